@@ -1,0 +1,1 @@
+#include "data/GameTypes.h"
