@@ -1,0 +1,106 @@
+#include "platform/GameJniHelper.h"
+
+#include "engine/Services.h"
+#include "harness/RecordingHost.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace lumidor {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+GameJniHelper& helper() {
+    return *GameJniHelper::getShareGameJniHelper();
+}
+
+std::time_t inMarch(int day, int hour) {
+    std::tm time{.tm_hour = hour, .tm_mday = day, .tm_mon = 2, .tm_year = 125, .tm_isdst = -1};
+    return std::mktime(&time);
+}
+
+TEST(GameJniHelper, MissingMethodsGiveTheDefaults) {
+    const Services services({});
+    {
+        RecordingHost host;
+        EXPECT_EQ(helper().fnScreenBrightness(), 255);
+        EXPECT_TRUE(helper().fnNetworkState());
+        host.missingMethods = {"fnSystemLightValueJNI", "fnNetworkStateJNI", "GoReview"};
+        EXPECT_EQ(helper().fnScreenBrightness(), -1);
+        EXPECT_FALSE(helper().fnNetworkState());
+        EXPECT_FALSE(callHost(host_method::GoReview));
+        EXPECT_TRUE(callHost(host_method::KillApp));
+    }
+    EXPECT_FALSE(callHost(host_method::KillApp));
+}
+
+TEST(GameJniHelper, SendsOnlyCompleteEvents) {
+    const Services services({});
+    RecordingHost host;
+    using Flow = GAME_ANALYTICS_FLOW_TYPE;
+    using Status = GAME_ANALYTICS_PROGRESSION_STATUS;
+
+    helper().FirebaseAnalytics_SendLog("e", "k", "v", nullptr, nullptr, "k3", "v3");
+    helper().FirebaseAnalytics_SendLog_int("e", nullptr, 1);
+    helper().fnGameAnalyticsResourceEventJNI(static_cast<Flow>(3), "Coin", 25, "reward", "videoAd");
+    helper().fnGameAnalyticsResourceEventJNI(Flow::Source, "Coin", 25, "", "videoAd");
+    helper().fnGameAnalyticsProgressionEventJNI(static_cast<Status>(4), "a", "b", "c", 1, 2);
+    helper().fnLocalNotificationDaySettingJNI("a", "", "c", 2);
+    EXPECT_THAT(host.takeCallTexts(), IsEmpty());
+
+    helper().FirebaseAnalytics_SendLog("e", "k", std::string());
+    helper().fnGameAnalyticsResourceEventJNI(Flow::Source, "Coin", 25, "reward", "videoAd");
+    helper().fnGameAnalyticsResourceEventJNI(Flow::Sink, "Coin", 50, "use", "hint");
+    helper().fnLocalNotificationDaySettingJNI("a", "two\nlines", "é", 2);
+    EXPECT_THAT(host.takeCallTexts(),
+                ElementsAre(R"(FirebaseAnalyticsSendLog("e", "k", "", "Empty", "Empty", "Empty", "Empty"))",
+                            R"(fnGameAnalyticsResourceEventJNI(0, "Coin", 25, "reward", "videoAd"))",
+                            R"(fnGameAnalyticsResourceEventJNI(1, "Coin", 50, "use", "hint"))",
+                            R"(fnDayAlarmSettingJNI("a", "two\nlines", 2, "é"))"));
+}
+
+TEST(GameJniHelper, SignsInOnceARunUntilThePlayerSignsOut) {
+    const TempFolder profile;
+    const auto signInsOfARun = [&](bool signOutAfterwards) {
+        const Services services({.profile = profile.path()});
+        const RecordingHost host;
+        helper().fnGoogleLoginJNI();
+        helper().fnGoogleLoginJNI();
+        if (signOutAfterwards) store().setBool("IsGoogleLogin", false);
+        store().commit();
+        return host.callsTo(host_method::fnGoogleLoginResume).size();
+    };
+    EXPECT_EQ(signInsOfARun(false), 1U);
+    EXPECT_EQ(signInsOfARun(true), 1U);
+    EXPECT_EQ(signInsOfARun(false), 0U);
+}
+
+TEST(GameJniHelper, ReportsTheSecondThirdFourthAndEighthDayOfPlay) {
+    std::time_t now = 0;
+    const Services services({.wallClock = [&] { return now; }});
+    RecordingHost host;
+    const auto openAt = [&](int day, int hour) {
+        now = inMarch(day, hour);
+        helper().fnAppsFlyerRetention();
+    };
+
+    openAt(1, 9);
+    EXPECT_EQ(store().getInt("retentiontime"), 0) << "nothing is counted before the first load";
+    store().setInt("RetentionCount", 1);
+    openAt(10, 9);
+    openAt(10, 23);
+    openAt(5, 9);
+    EXPECT_EQ(store().getInt("retentiontime"), inMarch(10, 9));
+    EXPECT_THAT(host.takeCallTexts(), IsEmpty());
+
+    for (int day = 11; day <= 20; ++day) openAt(day, 1);
+    EXPECT_THAT(host.takeCallTexts(),
+                ElementsAre("fnAPpsFlyerRetentionJNI(2025, 3, 11, 1)", "fnAPpsFlyerRetentionJNI(2025, 3, 12, 2)",
+                            "fnAPpsFlyerRetentionJNI(2025, 3, 13, 3)", "fnAPpsFlyerRetentionJNI(2025, 3, 17, 7)"));
+    EXPECT_EQ(store().getInt("RetentionCount"), 11);
+}
+
+} // namespace
+} // namespace lumidor
