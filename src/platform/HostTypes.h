@@ -25,8 +25,6 @@ struct HostMethod {
     std::string_view name;
     /// In JNI's notation.
     std::string_view signature;
-
-    bool operator==(const HostMethod&) const = default;
 };
 
 namespace detail {

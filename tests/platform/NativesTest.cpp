@@ -2,6 +2,7 @@
 
 #include "engine/Services.h"
 #include "harness/RecordingHost.h"
+#include "platform/MockListener.h"
 
 #include <gmock/gmock.h>
 
@@ -12,24 +13,6 @@ namespace {
 
 using testing::InSequence;
 using testing::StrictMock;
-
-struct MockListener : HostListener {
-    MockListener() { installHostListener(this); }
-
-    MOCK_METHOD(void, RewardTypeCall, (int));
-    MOCK_METHOD(void, GoogleConnectedCall, ());
-    MOCK_METHOD(void, GoogleDisConnectedCall, ());
-    MOCK_METHOD(void, ResumeAdsLock, ());
-    MOCK_METHOD(void, ReciveAdId, (const HostText&, const HostText&));
-    MOCK_METHOD(void, ReciveSaveGameVer2, (const HostText&, const HostText&));
-    MOCK_METHOD(void, fnResume, ());
-    MOCK_METHOD(void, fnAchievementUnlock, (const HostText&));
-    MOCK_METHOD(void, BackKeyCall, ());
-    MOCK_METHOD(void, fnProgressStart, ());
-    MOCK_METHOD(void, fnProgressEnd, ());
-    MOCK_METHOD(void, fnCurrentCountry, (const HostText&, const HostText&));
-    MOCK_METHOD(void, fnPuzzleGameData, (const HostText&, const HostText&));
-};
 
 NativeReply callWith(std::string_view name, const std::vector<std::string>& words) {
     return callNativeFromText(name, words);

@@ -1,0 +1,54 @@
+package lumidor.host;
+
+import static java.nio.charset.StandardCharsets.UTF_8;
+
+import java.io.IOException;
+import java.lang.ProcessBuilder.Redirect;
+import java.net.URLEncoder;
+import java.util.regex.Pattern;
+
+/** Hands web and mail addresses to the desktop's opener, as one argument and without a shell. */
+final class LinkOpener {
+    private static final Pattern ALLOWED = Pattern.compile("(https?://|mailto:)\\p{Graph}+", Pattern.CASE_INSENSITIVE);
+
+    private final String opener;
+    private final Game game;
+
+    LinkOpener(String opener, Game game) {
+        this.opener = opener;
+        this.game = game;
+    }
+
+    void openPage(String address) {
+        open(address, "No browser could be opened for this address:\n" + address);
+    }
+
+    /** The player fills in the recipient. */
+    void composeMail(String subject, String body) {
+        open("mailto:?subject=" + encode(subject) + "&body=" + encode(body), "No mail program could be opened.");
+    }
+
+    private void open(String address, String failure) {
+        if (!ALLOWED.matcher(address).matches()) {
+            Console.report("A link was not opened, because it is not a web or mail address.");
+            return;
+        }
+        Runnable tellPlayer = () -> game.showMessage("Lumidor", failure);
+        try {
+            Process process = new ProcessBuilder(opener, address)
+                    .redirectOutput(Redirect.DISCARD)
+                    .redirectError(Redirect.DISCARD)
+                    .start();
+            process.getOutputStream().close();
+            process.onExit().thenRun(() -> {
+                if (process.exitValue() != 0) tellPlayer.run();
+            });
+        } catch (IOException noOpener) {
+            tellPlayer.run();
+        }
+    }
+
+    private static String encode(String text) {
+        return URLEncoder.encode(text, UTF_8).replace("+", "%20");
+    }
+}
