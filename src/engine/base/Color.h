@@ -1,6 +1,8 @@
 // Colours of 8 bits a channel.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace lumidor {
@@ -40,6 +42,14 @@ struct Rgba {
     }
     constexpr Rgba premultiplied() const { return {times(r, a), times(g, a), times(b, a), a}; }
 };
+
+/// Past either end the channels stop at their limits.
+inline Rgba mixColors(Rgba from, Rgba to, float t) {
+    const auto channel = [t](float p, float q) {
+        return static_cast<std::uint8_t>(std::clamp(std::lround(p + (q - p) * t), 0L, 255L));
+    };
+    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
+}
 
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kBlack{0, 0, 0};

@@ -1,0 +1,166 @@
+#include "engine/Director.h"
+
+#include "engine/MessageBox.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/text/TextCache.h"
+
+#include <cassert>
+#include <utility>
+
+namespace lumidor {
+namespace {
+
+constexpr float kSaveRetrySeconds = 1;
+constexpr const char* kSavedProgressTitle = "Saved progress";
+
+Director* currentDirector = nullptr;
+
+} // namespace
+
+Director& director() {
+    assert(currentDirector);
+    return *currentDirector;
+}
+
+Director::Director(ServiceOptions services, View& view, std::unique_ptr<AudioOutput> audioOutput)
+    : m_services(std::move(services)), m_view(view), m_audio(std::move(audioOutput)),
+      m_pTextures(std::make_unique<TextureCache>()), m_pTexts(std::make_unique<TextCache>()),
+      m_pParticles(std::make_unique<ParticleCache>()), m_pCanvas(std::make_unique<Canvas>()),
+      m_pLastFrame(std::make_unique<DrawList>()), m_pMessageBox(std::make_unique<MessageBoxLayer>()) {
+    currentDirector = this;
+}
+
+Director::~Director() {
+    runWithScene(nullptr);
+    releaseRemovedNodes();
+    m_services.runCleanUps();
+    currentDirector = nullptr;
+}
+
+bool Director::launch(Application& application) {
+    m_pApplication = &application;
+    if (!store().usable() || !application.applicationDidFinishLaunching()) return false;
+    if (store().status() == Store::Status::Recovered) showMessageBox(store().statusMessage(), kSavedProgressTitle);
+    return true;
+}
+
+bool Director::openView(const std::string& title) {
+    m_viewOpen = m_view.open(title, m_pApplication ? m_pApplication->glContextAttributes() : GlContextAttributes{});
+    return m_viewOpen;
+}
+
+void Director::setDesignResolution(Size design) {
+    m_viewport = {m_view.pixelSize(), Viewport::noBorderFit(m_view.pixelSize(), design)};
+}
+
+void Director::runWithScene(std::unique_ptr<Scene> scene) {
+    if (m_pScene) m_pScene->leaveScene();
+    releaseAtFrameEnd(std::exchange(m_pScene, std::move(scene)));
+    if (m_pScene) m_pScene->enterScene();
+}
+
+void Director::releaseAtFrameEnd(std::unique_ptr<Node> node) {
+    if (node) m_removedNodes.push_back(std::move(node));
+}
+
+void Director::enterBackground() {
+    if (std::exchange(m_inBackground, true)) return;
+    m_input.cancelTouch();
+    if (m_pApplication) m_pApplication->applicationDidEnterBackground();
+    store().commit();
+}
+
+void Director::enterForeground() {
+    if (!std::exchange(m_inBackground, false)) return;
+    invalidate();
+    if (m_pApplication) m_pApplication->applicationWillEnterForeground();
+}
+
+void Director::touch(TouchEventType type, Vec2 location) {
+    if (m_pMessageBox->isOpen()) {
+        m_input.cancelTouch();
+        return m_pMessageBox->touch(type);
+    }
+    if (!m_pScene) return;
+    switch (type) {
+    case TouchEventType::Began: return m_input.touchBegan(*m_pScene, location);
+    case TouchEventType::Moved: return m_input.touchMoved(location);
+    case TouchEventType::Ended: return m_input.touchEnded(location);
+    case TouchEventType::Cancelled: return m_input.cancelTouch();
+    }
+}
+
+void Director::key(KeyCode code, bool pressed) {
+    if (m_pMessageBox->isOpen()) return m_pMessageBox->touch(pressed ? TouchEventType::Began : TouchEventType::Ended);
+    pressed ? m_input.keyPressed(code) : m_input.keyReleased(code);
+}
+
+void Director::update(float dt) {
+    runPostedWork();
+    if (m_animating) m_scheduler.update(dt);
+    releaseRemovedNodes();
+    commitStore(dt);
+}
+
+void Director::releaseRemovedNodes() {
+    // A destructor may remove further nodes.
+    while (!m_removedNodes.empty()) std::exchange(m_removedNodes, {}).clear();
+}
+
+void Director::commitStore(float dt) {
+    if (m_saveFailing && (m_saveRetryIn -= dt) > 0) return;
+
+    const bool failed = !store().commit();
+    if (failed && !m_saveFailing)
+        showMessageBox("Progress cannot be saved just now. Is the disk full? The game keeps trying.",
+                       kSavedProgressTitle);
+    m_saveFailing = failed;
+    m_saveRetryIn = kSaveRetrySeconds;
+}
+
+DrawList& Director::recordFrame() {
+    m_pCanvas->begin(m_viewport.visible);
+    if (m_pScene) m_pScene->visit(*m_pCanvas);
+    m_pMessageBox->visit(*m_pCanvas);
+    return m_pCanvas->finish();
+}
+
+bool Director::render(const DrawList& list) {
+    if (!m_pRenderer) {
+        if (!m_viewOpen || !m_view.prepareToDraw()) return false;
+        m_pRenderer = std::make_unique<Renderer>();
+    }
+    m_viewport.screen = m_view.pixelSize();
+    m_drawStats.drawCalls = m_pRenderer->render(list, m_viewport);
+    return true;
+}
+
+bool Director::draw() {
+    DrawList& list = recordFrame();
+    if (list == *m_pLastFrame && m_viewport.screen == m_view.pixelSize()) return false;
+    if (!render(list)) return false;
+
+    m_view.present();
+    ++m_drawStats.framesDrawn;
+    std::swap(list, *m_pLastFrame);
+    return true;
+}
+
+void Director::invalidate() {
+    *m_pLastFrame = {};
+}
+
+void Director::finishDrawing() {
+    if (m_pRenderer) m_pRenderer->finish();
+}
+
+std::optional<Image> Director::screenshot() {
+    if (!render(recordFrame())) return std::nullopt;
+    return m_pRenderer->readPixels(m_viewport.screen);
+}
+
+} // namespace lumidor

@@ -1,0 +1,117 @@
+#include "engine/desktop/Desktop.h"
+
+#include "engine/Director.h"
+#include "engine/audio/OpenAlOutput.h"
+#include "engine/desktop/SdlView.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace lumidor {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+// After a stall, animations go on from where they were instead of leaping.
+constexpr float kLongestFrame = 0.1F;
+constexpr Seconds kBackgroundPoll{0.1F};
+
+std::atomic<bool> quitRequested = false;
+
+class FrameLoop {
+public:
+    explicit FrameLoop(WindowView& view) : m_view(view) {}
+
+    void run(int maxFrames) {
+        auto previous = Clock::now();
+        for (int frame = 1; !quitRequested.exchange(false); ++frame) {
+            const auto start = Clock::now();
+            for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+            director().update(std::min(kLongestFrame, Seconds(start - previous).count()));
+            previous = start;
+            if (!director().isInBackground()) director().draw();
+            if (frame == maxFrames) return;
+
+            const Seconds interval =
+                director().isInBackground() ? kBackgroundPoll : Seconds(director().getFrameInterval());
+            std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(interval));
+        }
+    }
+
+private:
+    void handle(const SDL_Event& event) {
+        switch (event.type) {
+        case SDL_QUIT: return requestQuit();
+        case SDL_WINDOWEVENT: return handleWindow(event.window);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: return handleKey(event.key);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return handleButton(event.button);
+        case SDL_MOUSEMOTION:
+            if (m_fingerDown) touch(TouchEventType::Moved, event.motion.x, event.motion.y);
+            return;
+        default: return;
+        }
+    }
+
+    static void handleWindow(const SDL_WindowEvent& event) {
+        switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: return director().enterBackground();
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: return director().enterForeground();
+        case SDL_WINDOWEVENT_EXPOSED: return director().invalidate();
+        default: return;
+        }
+    }
+
+    static void handleKey(const SDL_KeyboardEvent& event) {
+        if (event.repeat) return;
+        if (event.keysym.sym == SDLK_ESCAPE) director().key(KeyCode::Back, event.state == SDL_PRESSED);
+        if (event.keysym.sym == SDLK_RETURN) director().key(KeyCode::Enter, event.state == SDL_PRESSED);
+    }
+
+    void handleButton(const SDL_MouseButtonEvent& event) {
+        if (event.button != SDL_BUTTON_LEFT) return;
+        m_fingerDown = event.state == SDL_PRESSED;
+        touch(m_fingerDown ? TouchEventType::Began : TouchEventType::Ended, event.x, event.y);
+    }
+
+    void touch(TouchEventType type, int x, int y) const {
+        const Vec2 location = director().viewport().toPoints(m_view.toPixels(x, y));
+        // The bars beside a resized window are not part of the screen.
+        if (type == TouchEventType::Began && !director().getVisibleRect().contains(location)) return;
+        director().touch(type, location);
+    }
+
+    WindowView& m_view;
+    bool m_fingerDown = false;
+};
+
+DesktopResult failure(std::string reason) {
+    return {1, director().drawStats().framesDrawn, std::move(reason)};
+}
+
+} // namespace
+
+DesktopResult runDesktop(Application& application, const DesktopOptions& options) {
+    WindowView view({options.width, options.height});
+    Director engine({{options.assets}, options.profile}, view, openSoundDevice());
+    if (!store().usable()) return failure(store().statusMessage());
+    if (!engine.launch(application)) return failure(view.error().empty() ? "The game cannot start." : view.error());
+
+    FrameLoop(view).run(options.maxFrames);
+    // A reward that the host reported in the last moment is still paid.
+    runPostedWork();
+    if (!store().commit()) return failure("The latest progress could not be saved. Is the disk full?");
+    return {0, engine.drawStats().framesDrawn, {}};
+}
+
+void requestQuit() {
+    quitRequested = true;
+}
+
+} // namespace lumidor

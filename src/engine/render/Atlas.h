@@ -1,0 +1,42 @@
+// Puts textures into video memory: small ones share pages so that they draw together, large ones get their own.
+#pragma once
+
+#include "engine/render/ShelfPacker.h"
+#include "engine/render/Texture.h"
+
+#include <vector>
+
+namespace lumidor {
+
+class AtlasPage;
+
+/// A texture's place in video memory, given back when the texture goes.
+class GpuImage {
+public:
+    GpuImage(std::shared_ptr<AtlasPage> page, std::optional<ShelfPacker::Slot> slot);
+    ~GpuImage();
+    GpuImage(const GpuImage&) = delete;
+    GpuImage& operator=(const GpuImage&) = delete;
+
+    unsigned glName() const;
+    /// From a point of the texture to the same point of the page, both from 0 to 1.
+    Vec2 toPage(Vec2 uv) const { return m_area.origin + uv.scaled(m_area.size.asVec2()); }
+
+private:
+    std::shared_ptr<AtlasPage> m_pPage;
+    std::optional<ShelfPacker::Slot> m_slot;
+    Rect m_area{{}, {1, 1}};
+};
+
+class Atlas {
+public:
+    /// Uploads the texture if this is its first use.
+    const GpuImage& place(Texture& texture, int density);
+
+private:
+    std::unique_ptr<GpuImage> uploadToSharedPage(const Image& image);
+
+    std::vector<std::weak_ptr<AtlasPage>> m_sharedPages;
+};
+
+} // namespace lumidor

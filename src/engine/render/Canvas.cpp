@@ -1,0 +1,112 @@
+#include "engine/render/Canvas.h"
+
+#include <algorithm>
+#include <array>
+
+namespace lumidor {
+namespace {
+
+constexpr std::array<Vec2, 6> kQuadCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}};
+
+Vec2 pointIn(const Rect& rect, Vec2 fraction) {
+    return rect.origin + fraction.scaled(rect.size.asVec2());
+}
+
+} // namespace
+
+Canvas::Canvas() : m_white({1, 1}, [](int) { return Image({1, 1}, kWhite); }) {}
+
+void Canvas::begin(const Rect& visible) {
+    m_list.vertices.clear();
+    m_list.items.clear();
+    m_list.clips.assign(1, {0, visible, {}});
+    m_space = {};
+}
+
+DrawList& Canvas::finish() {
+    if (!std::ranges::is_sorted(m_list.items, {}, &DrawItem::globalZ))
+        std::ranges::stable_sort(m_list.items, {}, &DrawItem::globalZ);
+    return m_list;
+}
+
+void Canvas::drawImage(Texture& texture, const Rect& source, const Rect& target, Paint paint) {
+    std::array<TexturedPoint, kQuadCorners.size()> corners;
+    std::ranges::transform(kQuadCorners, corners.begin(), [&](Vec2 corner) {
+        return TexturedPoint{pointIn(target, corner), pointIn(source, {corner.x, 1 - corner.y})};
+    });
+    drawTriangles(texture, corners, paint);
+}
+
+void Canvas::drawTriangles(Texture& texture, std::span<const TexturedPoint> corners, Paint paint) {
+    if (paint.color.a == 0 || corners.empty()) return;
+
+    const int first = vertexCount();
+    const Rgba color = paint.color.premultiplied();
+    const Size size = texture.getSize();
+    for (const auto& [position, source] : corners) {
+        const Vec2 uv{std::clamp(source.x / size.width, 0.0F, 1.0F), std::clamp(source.y / size.height, 0.0F, 1.0F)};
+        m_list.vertices.push_back(vertexAt(position, uv, color));
+    }
+    addItem(texture, paint.blend, first);
+}
+
+void Canvas::fillRect(const Rect& rect, Rgba color) {
+    drawImage(m_white, {{}, m_white.getSize()}, rect, {color});
+}
+
+void Canvas::fillTriangles(std::span<const Vec2> corners, Rgba color) {
+    std::vector<TexturedPoint> points;
+    for (const Vec2 corner : corners) points.push_back({corner, m_white.getSize().centre()});
+    drawTriangles(m_white, points, {color});
+}
+
+bool Canvas::clipToRect(const Rect& rect) {
+    if (m_space.transform.keepsAxes()) return addClip(m_space.transform.boundsOf(rect), {});
+
+    std::array<Vec2, kQuadCorners.size()> corners;
+    std::ranges::transform(kQuadCorners, corners.begin(), [&](Vec2 corner) { return pointIn(rect, corner); });
+    return clipToTriangles(corners);
+}
+
+bool Canvas::clipToTriangles(std::span<const Vec2> corners) {
+    if (corners.empty()) return false;
+
+    const int first = vertexCount();
+    for (const Vec2 corner : corners) m_list.vertices.push_back(vertexAt(corner, {}, kWhite));
+    if (addClip(boundsFrom(first), {first, vertexCount() - first})) return true;
+    m_list.vertices.resize(first);
+    return false;
+}
+
+Vertex Canvas::vertexAt(Vec2 local, Vec2 uv, Rgba color) const {
+    return {m_space.transform.apply(local), m_space.transform.depth(local), uv, color};
+}
+
+Rect Canvas::boundsFrom(int firstVertex) const {
+    Vec2 low = m_list.vertices[firstVertex].position;
+    Vec2 high = low;
+    for (const Vertex& vertex : std::span(m_list.vertices).subspan(firstVertex)) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+    }
+    return Rect::between(low, high);
+}
+
+void Canvas::addItem(Texture& texture, BlendMode blend, int firstVertex) {
+    const Rect bounds = boundsFrom(firstVertex).intersection(m_list.clips[m_space.clip].bounds);
+    if (bounds.empty()) return m_list.vertices.resize(firstVertex);
+
+    const VertexRange vertices{firstVertex, vertexCount() - firstVertex};
+    m_list.items.push_back({&texture, texture.serial(), blend, m_space.clip, m_space.globalZ, vertices, bounds});
+}
+
+bool Canvas::addClip(const Rect& bounds, VertexRange stencil) {
+    const Rect shown = bounds.intersection(m_list.clips[m_space.clip].bounds);
+    if (shown.empty()) return false;
+
+    m_list.clips.push_back({m_space.clip, shown, stencil});
+    m_space.clip = static_cast<int>(m_list.clips.size()) - 1;
+    return true;
+}
+
+} // namespace lumidor

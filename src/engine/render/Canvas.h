@@ -1,0 +1,63 @@
+// What nodes draw on. It records a draw list and leaves out whatever could not be seen.
+#pragma once
+
+#include "engine/base/Transform.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+#include <span>
+
+namespace lumidor {
+
+struct Paint {
+    Rgba color;
+    BlendMode blend = BlendMode::Normal;
+};
+
+/// A corner of a textured triangle: where it lies on the node, and where in the texture (from its top left).
+struct TexturedPoint {
+    Vec2 position;
+    Vec2 source;
+};
+
+class Canvas {
+public:
+    /// Where the node being visited draws.
+    struct Space {
+        Transform transform;
+        float globalZ = 0;
+        int clip = 0;
+    };
+
+    Canvas();
+
+    void begin(const Rect& visible);
+    /// The items in drawing order.
+    DrawList& finish();
+
+    const Space& space() const { return m_space; }
+    void setSpace(const Space& space) { m_space = space; }
+
+    /// A source rectangle of negative width or height mirrors the picture.
+    void drawImage(Texture& texture, const Rect& source, const Rect& target, Paint paint);
+    void drawTriangles(Texture& texture, std::span<const TexturedPoint> corners, Paint paint);
+    void fillRect(const Rect& rect, Rgba color);
+    void fillTriangles(std::span<const Vec2> corners, Rgba color);
+
+    /// These narrow the current space. They return false when nothing of it is left.
+    bool clipToRect(const Rect& rect);
+    bool clipToTriangles(std::span<const Vec2> corners);
+
+private:
+    Vertex vertexAt(Vec2 local, Vec2 uv, Rgba color) const;
+    Rect boundsFrom(int firstVertex) const;
+    void addItem(Texture& texture, BlendMode blend, int firstVertex);
+    bool addClip(const Rect& bounds, VertexRange stencil);
+    int vertexCount() const { return static_cast<int>(m_list.vertices.size()); }
+
+    DrawList m_list;
+    Space m_space;
+    Texture m_white;
+};
+
+} // namespace lumidor

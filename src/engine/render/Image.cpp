@@ -1,0 +1,67 @@
+#include "engine/render/Image.h"
+
+#include "engine/render/SdlSurface.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <fstream>
+
+namespace lumidor {
+namespace {
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::uint32_t kLargestSide = 8192;
+
+} // namespace
+
+std::optional<PixelSize> Image::sizeOfFile(const std::filesystem::path& path) {
+    std::array<char, 24> head{};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(head.data(), head.size()) || !std::string_view(head.data(), head.size()).starts_with(kPngSignature))
+        return std::nullopt;
+
+    std::array<std::uint32_t, 2> sides{};
+    std::memcpy(sides.data(), &head[16], sizeof sides);
+    for (auto& side : sides) {
+        side = SDL_SwapBE32(side);
+        if (side == 0 || side > kLargestSide) return std::nullopt;
+    }
+    return PixelSize{static_cast<int>(sides[0]), static_cast<int>(sides[1])};
+}
+
+std::optional<Image> Image::load(const std::filesystem::path& path) {
+    const SdlSurface file(IMG_Load(path.c_str()));
+    const SdlSurface surface(file ? SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (!surface) return std::nullopt;
+
+    Image image({surface->w, surface->h});
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = rowOf<Rgba>(*surface, y);
+        std::transform(row, row + surface->w, &image.at(0, y), [](Rgba pixel) { return pixel.premultiplied(); });
+    }
+    return image;
+}
+
+bool Image::save(const std::filesystem::path& path) const {
+    std::error_code error;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+    const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(data()), m_size.width, m_size.height,
+                                                                32, m_size.width * 4, SDL_PIXELFORMAT_RGBA32));
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+Image Image::withBorder() const {
+    Image result({m_size.width + 2, m_size.height + 2});
+    for (int y = 0; y < result.m_size.height; ++y) {
+        const Rgba* row = &at(0, std::clamp(y - 1, 0, m_size.height - 1));
+        std::copy_n(row, m_size.width, &result.at(1, y));
+        result.at(0, y) = row[0];
+        result.at(m_size.width + 1, y) = row[m_size.width - 1];
+    }
+    return result;
+}
+
+} // namespace lumidor

@@ -1,0 +1,236 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/base/Log.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <span>
+
+namespace lumidor {
+namespace {
+
+enum Attribute : GLuint { kPosition, kUv, kColor };
+
+// Text is drawn from a picture of twice the size once the screen has clearly more pixels than the design.
+constexpr float kHighDensityFrom = 1.2F;
+
+constexpr const char* kVertexShader = R"(
+    uniform vec4 toScreen;
+    attribute vec3 position;
+    attribute vec2 uv;
+    attribute vec4 color;
+    varying vec2 fragmentUv;
+    varying vec4 fragmentColor;
+    void main() {
+        gl_Position = vec4(position.xy * toScreen.xy + toScreen.zw, 0.0, 1.0) * position.z;
+        fragmentUv = uv;
+        fragmentColor = color;
+    })";
+
+constexpr const char* kFragmentShader = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    uniform sampler2D picture;
+    varying vec2 fragmentUv;
+    varying vec4 fragmentColor;
+    void main() {
+        gl_FragColor = texture2D(picture, fragmentUv) * fragmentColor;
+    })";
+
+void attachShader(GLuint program, GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint buildProgram() {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, kVertexShader);
+    attachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+    glBindAttribLocation(program, kPosition, "position");
+    glBindAttribLocation(program, kUv, "uv");
+    glBindAttribLocation(program, kColor, "color");
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, 512> reason{};
+        glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+        logError("the shaders do not build: {}", reason.data());
+    }
+    return program;
+}
+
+void describeAttribute(Attribute attribute, int count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+}
+
+void applyBlend(BlendMode blend) {
+    switch (blend) {
+    case BlendMode::Normal: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    case BlendMode::Add: return glBlendFunc(GL_ONE, GL_ONE);
+    case BlendMode::Glow: return glBlendFunc(GL_SRC_COLOR, GL_ONE);
+    }
+}
+
+std::span<const Vertex> verticesOf(const DrawList& list, VertexRange range) {
+    return std::span(list.vertices).subspan(range.first, range.count);
+}
+
+std::vector<int> stencilsAround(const DrawList& list, int clip) {
+    std::vector<int> stencils;
+    for (; clip != 0; clip = list.clips[clip].parent)
+        if (list.clips[clip].stencil.count > 0) stencils.insert(stencils.begin(), clip);
+    return stencils;
+}
+
+int densityOf(const Viewport& viewport) {
+    return viewport.pixelsPerPoint() >= kHighDensityFrom ? 2 : 1;
+}
+
+} // namespace
+
+Renderer::Renderer() : m_program(buildProgram()) {
+    glUseProgram(m_program);
+    glGenBuffers(1, &m_buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+    describeAttribute(kPosition, 3, GL_FLOAT, offsetof(Vertex, position));
+    describeAttribute(kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
+    describeAttribute(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    glEnable(GL_BLEND);
+    glDisable(GL_DITHER);
+}
+
+Renderer::~Renderer() {
+    glDeleteBuffers(1, &m_buffer);
+    glDeleteProgram(m_program);
+}
+
+int Renderer::render(const DrawList& list, const Viewport& viewport) {
+    m_viewport = viewport;
+    m_drawCalls = 0;
+    m_stencilStack.clear();
+
+    const std::vector<Batch> batches = prepareBatches(list);
+    const std::vector<VertexRange> ranges = uploadVertices(list, batches);
+    clearScreen();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        applyClip(list, batches[i].state.clip);
+        applyBlend(batches[i].state.blend);
+        glBindTexture(GL_TEXTURE_2D, batches[i].state.glTexture);
+        drawRange(ranges[i]);
+    }
+    return m_drawCalls;
+}
+
+std::vector<Batch> Renderer::prepareBatches(const DrawList& list) {
+    std::vector<Batch> batches;
+    const int density = densityOf(m_viewport);
+    for (const DrawItem& item : list.items)
+        addToBatches(batches, item, {m_atlas.place(*item.texture, density).glName(), item.blend, item.clip});
+    return batches;
+}
+
+std::vector<VertexRange> Renderer::uploadVertices(const DrawList& list, const std::vector<Batch>& batches) {
+    m_vertices.clear();
+    const auto uploaded = [this] { return static_cast<int>(m_vertices.size()); };
+
+    m_stencilRanges.clear();
+    for (const DrawClip& clip : list.clips) {
+        m_stencilRanges.push_back({uploaded(), clip.stencil.count});
+        std::ranges::copy(verticesOf(list, clip.stencil), std::back_inserter(m_vertices));
+    }
+
+    std::vector<VertexRange> ranges;
+    const int density = densityOf(m_viewport);
+    for (const Batch& batch : batches) {
+        const int first = uploaded();
+        for (const DrawItem* item : batch.items) {
+            const GpuImage& image = m_atlas.place(*item->texture, density);
+            for (const Vertex& vertex : verticesOf(list, item->vertices))
+                m_vertices.push_back({vertex.position, vertex.depth, image.toPage(vertex.uv), vertex.color});
+        }
+        ranges.push_back({first, uploaded() - first});
+    }
+
+    glBufferData(GL_ARRAY_BUFFER, uploaded() * static_cast<GLsizeiptr>(sizeof(Vertex)), m_vertices.data(),
+                 GL_STREAM_DRAW);
+    return ranges;
+}
+
+void Renderer::clearScreen() const {
+    const Size screen = m_viewport.screenSize();
+    const Vec2 perPixel{2 / screen.width, 2 / screen.height};
+    const Vec2 scale = perPixel * m_viewport.pixelsPerPoint();
+    const Vec2 offset = m_viewport.toPixels({}).scaled(perPixel) - Vec2{1, 1};
+    glUniform4f(glGetUniformLocation(m_program, "toScreen"), scale.x, scale.y, offset.x, offset.y);
+    glViewport(0, 0, m_viewport.screen.width, m_viewport.screen.height);
+
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void Renderer::applyClip(const DrawList& list, int clip) {
+    const std::vector<int> wanted = stencilsAround(list, clip);
+    const auto shared = std::ranges::mismatch(m_stencilStack, wanted).in2 - wanted.begin();
+    for (; std::ssize(m_stencilStack) > shared; m_stencilStack.pop_back())
+        drawStencil(list, m_stencilStack.back(), GL_DECR);
+    for (const int stencil : std::span(wanted).subspan(shared)) {
+        drawStencil(list, stencil, GL_INCR);
+        m_stencilStack.push_back(stencil);
+    }
+
+    wanted.empty() ? glDisable(GL_STENCIL_TEST) : glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, static_cast<GLint>(wanted.size()), 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    scissorTo(list.clips[clip].bounds);
+}
+
+void Renderer::drawStencil(const DrawList& list, int clip, unsigned operation) {
+    scissorTo(list.clips[clip].bounds);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, static_cast<GLint>(m_stencilStack.size()), 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, operation);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    drawRange(m_stencilRanges[clip]);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void Renderer::scissorTo(const Rect& bounds) const {
+    const Vec2 low = m_viewport.toPixels(bounds.origin);
+    const Vec2 high = m_viewport.toPixels(bounds.max());
+    const auto whole = [](float pixel) { return static_cast<GLint>(std::lround(pixel)); };
+    glScissor(whole(low.x), whole(low.y), whole(high.x) - whole(low.x), whole(high.y) - whole(low.y));
+}
+
+void Renderer::drawRange(VertexRange range) {
+    glDrawArrays(GL_TRIANGLES, range.first, range.count);
+    ++m_drawCalls;
+}
+
+Image Renderer::readPixels(PixelSize size) const {
+    Image bottomUp(size);
+    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    Image image(size);
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) image.at(x, y) = bottomUp.at(x, size.height - 1 - y).rgb();
+    return image;
+}
+
+void Renderer::finish() const {
+    glFinish();
+}
+
+} // namespace lumidor

@@ -1,0 +1,44 @@
+// Draws a draw list through OpenGL ES 2. The context must be current for as long as the renderer lives.
+#pragma once
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/Viewport.h"
+
+namespace lumidor {
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Returns the number of draw calls.
+    int render(const DrawList& list, const Viewport& viewport);
+    Image readPixels(PixelSize size) const;
+    /// Waits until everything submitted has been drawn.
+    void finish() const;
+
+private:
+    std::vector<Batch> prepareBatches(const DrawList& list);
+    std::vector<VertexRange> uploadVertices(const DrawList& list, const std::vector<Batch>& batches);
+    void clearScreen() const;
+    void applyClip(const DrawList& list, int clip);
+    void drawStencil(const DrawList& list, int clip, unsigned operation);
+    void scissorTo(const Rect& bounds) const;
+    void drawRange(VertexRange range);
+
+    Atlas m_atlas;
+    Viewport m_viewport;
+    unsigned m_program = 0;
+    unsigned m_buffer = 0;
+    int m_drawCalls = 0;
+    std::vector<Vertex> m_vertices;
+    /// Where each clip's shape lies in the uploaded vertices.
+    std::vector<VertexRange> m_stencilRanges;
+    /// The clips whose shapes are in the stencil buffer now, outermost first; a pixel holds how many it is inside.
+    std::vector<int> m_stencilStack;
+};
+
+} // namespace lumidor

@@ -1,0 +1,45 @@
+// A picture that can be drawn, and a rectangle of one.
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/render/Image.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace lumidor {
+
+class GpuImage;
+
+/// Knows its size at once but makes its pixels only when it is first drawn, so what is never seen costs nothing.
+class Texture {
+public:
+    /// The density is the pixels per point that the screen could show; a source may ignore it.
+    using Source = std::function<Image(int density)>;
+
+    Texture(Size size, Source source);
+    ~Texture();
+
+    Size getSize() const { return m_size; }
+    /// Never the same for two textures, unlike their addresses.
+    std::uint64_t serial() const { return m_serial; }
+
+private:
+    friend class Atlas;
+
+    Size m_size;
+    std::uint64_t m_serial;
+    Source m_source;
+    std::unique_ptr<GpuImage> m_pGpuImage;
+};
+
+struct SpriteFrame {
+    std::shared_ptr<Texture> texture;
+    /// Measured from the texture's top left corner, y down.
+    Rect rect;
+
+    explicit operator bool() const { return texture != nullptr; }
+};
+
+} // namespace lumidor

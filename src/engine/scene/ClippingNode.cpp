@@ -1,0 +1,12 @@
+#include "engine/scene/ClippingNode.h"
+
+#include "engine/render/Canvas.h"
+
+namespace lumidor {
+
+void ClippingNode::visitContents(Canvas& canvas) {
+    if (m_pStencil ? canvas.clipToTriangles(m_pStencil->shape()) : canvas.clipToRect(getContentRect()))
+        Node::visitContents(canvas);
+}
+
+} // namespace lumidor

@@ -1,0 +1,60 @@
+// A node that shows a picture, stretched over its content size.
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+
+namespace lumidor {
+
+class Sprite : public Node {
+public:
+    /// Without a frame it shows nothing until it is given one.
+    explicit Sprite(const SpriteFrame& frame = {});
+
+    /// These give null for a missing image or frame.
+    static std::unique_ptr<Sprite> create(const std::string& file);
+    static std::unique_ptr<Sprite> create(const std::string& file, const Rect& rect);
+    static std::unique_ptr<Sprite> createWithFrameName(const std::string& name);
+
+    const SpriteFrame& getSpriteFrame() const { return m_frame; }
+    /// Both also set the content size.
+    void setSpriteFrame(const SpriteFrame& frame);
+    void setTextureRect(const Rect& rect) { setSpriteFrame({m_frame.texture, rect}); }
+
+    bool isFlippedX() const { return m_flippedX; }
+    void setFlippedX(bool flipped) { m_flippedX = flipped; }
+    bool isFlippedY() const { return m_flippedY; }
+    void setFlippedY(bool flipped) { m_flippedY = flipped; }
+    BlendMode getBlendMode() const { return m_blend; }
+    void setBlendMode(BlendMode blend) { m_blend = blend; }
+
+protected:
+    void draw(Canvas& canvas) override;
+    /// The frame's rectangle, mirrored as the flips say.
+    Rect sourceRect() const;
+
+private:
+    SpriteFrame m_frame;
+    BlendMode m_blend = BlendMode::Normal;
+    bool m_flippedX = false;
+    bool m_flippedY = false;
+};
+
+/// A sprite whose corners keep their size when it is stretched.
+class NineSliceSprite final : public Sprite {
+public:
+    /// The cap insets are the part that stretches, from the frame's top left corner; empty means its middle third.
+    NineSliceSprite(const SpriteFrame& frame, const Rect& capInsets);
+
+protected:
+    void draw(Canvas& canvas) override;
+
+private:
+    Rect m_capInsets;
+};
+
+/// Shows the frames in turn on a sprite, each for the given seconds.
+Action animate(std::vector<SpriteFrame> frames, float frameDelay, bool restoreOriginal = false);
+
+} // namespace lumidor

@@ -1,0 +1,45 @@
+// Texts laid out and ready to draw, shared between labels and kept for a while after their last use.
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/text/FontLibrary.h"
+
+#include <deque>
+
+namespace lumidor {
+
+/// The pictures are white, so one block serves labels of every colour.
+class TextBlock {
+public:
+    TextBlock(FontLibrary& fonts, std::string_view text, const TextStyle& style);
+
+    Size getSize() const { return m_size; }
+    int getLineCount() const { return static_cast<int>(m_lines.size()); }
+    /// The glyphs, grown by the outline's width. It is centred on the block and larger than it.
+    Texture& picture(int outline);
+
+private:
+    Image render(int density, int outline) const;
+    PixelSize pictureSize(int outline) const;
+
+    FontLibrary& m_fonts;
+    TextStyle m_style;
+    std::vector<std::u32string> m_lines;
+    FontMetrics m_metrics;
+    Size m_size;
+    std::map<int, Texture> m_pictures;
+};
+
+class TextCache {
+public:
+    std::shared_ptr<TextBlock> layOut(const std::string& text, const TextStyle& style);
+    void setLanguage(const std::string& code);
+    void clear();
+
+private:
+    FontLibrary m_fonts;
+    std::map<std::pair<std::string, TextStyle>, std::weak_ptr<TextBlock>> m_blocks;
+    std::deque<std::shared_ptr<TextBlock>> m_recent;
+};
+
+} // namespace lumidor
