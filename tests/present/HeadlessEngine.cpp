@@ -27,6 +27,11 @@ HeadlessEngine::HeadlessEngine(PixelSize screen, std::uint32_t seed)
     m_director.setDesignResolution({720, 1280});
 }
 
+void HeadlessEngine::writeSkinTable(int storedSkin) const {
+    write("data/skinData.csv", "index,folder,name,sortindex\r\n0,night,101,2\r\n1,paper,102,1\r\n");
+    store().setInt("CurrentSkin", storedSkin);
+}
+
 void HeadlessEngine::writeImage(std::string_view name, PixelSize size) const {
     Image(size, kWhite).save(m_assets.path() / name);
 }

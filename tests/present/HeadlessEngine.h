@@ -28,6 +28,8 @@ public:
     void write(std::string_view name, std::string_view bytes) const { m_assets.write(name, bytes); }
     /// A PNG among the assets, of one colour.
     void writeImage(std::string_view name, PixelSize size) const;
+    /// The night skin 0 in folder "night", the paper skin 1 in "paper", and the player's choice among them.
+    void writeSkinTable(int storedSkin) const;
 
     Director& engine() { return m_director; }
     /// What has been played since the last take.
