@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace lumidor {
 namespace {
 
@@ -107,6 +109,45 @@ TEST(GameJniHelper, MissingMethodsGiveTheDefaults) {
         EXPECT_TRUE(callHost(host_method::KillApp));
     }
     EXPECT_FALSE(callHost(host_method::KillApp));
+}
+
+TEST(GameJniHelper, EachOperationCallsItsHostMethodWithItsArgumentsInOrder) {
+    const Services services({});
+    RecordingHost host;
+    using Status = GAME_ANALYTICS_PROGRESSION_STATUS;
+    const std::vector<std::pair<std::function<void()>, std::string>> cases{
+        {[] { helper().fnGetDisPlayJNI(); }, "fnGetDisPlayJNI()"},
+        {[] { helper().fnLocalNotificationTimestampSettingJNI("a", "b", "c", "d"); },
+         R"(fnAlarmSettingJNI("a", "b", "c", "d"))"},
+        {[] { helper().fnLocalNotificationCencelJNI("7"); }, R"(fnAlarmCancelJNI("7"))"},
+        {[] { helper().fnGameAnalyticsBusinessEventJNI("a", 3, "b", "c", "d", "", ""); },
+         R"(fnGameAnalyticsBusinessEventJNI("a", 3, "b", "c", "d", "", ""))"},
+        {[] { helper().fnGameAnalyticsProgressionEventJNI(Status::Fail, "a", "b", "", 4, 5); },
+         R"(fnGameAnalyticsProgressionEventJNI(3, "a", "b", "", 4, 5))"},
+        {[] { helper().fnEmailSupportJNI(); }, "getAdIdJNI()"},
+        {[] { EXPECT_FALSE(helper().fnGoogleLoginCheckJNI()); }, "GetIsGoogleLoginJNI()"},
+        {[] { helper().fnGoogleLoginStartJNI(); }, "GoogleGameLoginStartJNI()"},
+        {[] { helper().fnGoogleLoginBtnTouchJNI(); }, "GoogleSigninJNI()"},
+        {[] { helper().fnGoogleLogOutBtnTouchJNI(); }, "GoogleSignoutJNI()"},
+        {[] { helper().fnADInitJNI(true); }, "fnADInitJNI(true)"},
+        {[] { helper().fnRewardShowJNI(); }, "fnRewardShowJNI()"},
+        {[] { EXPECT_TRUE(helper().fnRewardADShowCheckJNI()); }, "RewardADShowCheckJNI()"},
+        {[] { helper().fnExitJNI(); }, "fnExitJNI()"},
+        {[] { helper().fnSoundPitch(2, 1.5F); }, "fnPlaySound(2, 1.5)"},
+        {[] { helper().FirebaseAnalytics_SendLog("e", "k1", "v1", "k2", "v2", "k3", "v3"); },
+         R"(FirebaseAnalyticsSendLog("e", "k1", "v1", "k2", "v2", "k3", "v3"))"},
+        {[] { helper().FirebaseAnalytics_SendLog_int("level", "value", 12); },
+         R"(FirebaseAnalyticsSendLogInt("level", "value", 12))"},
+        {[] { helper().fnGetAchievementState(); }, "fnAchievementCheckJNI()"},
+        {[] { helper().fnAppsFlyerStageInfoLog(kStageCleared, 4, 57, 300); }, "fnAppsFlyerStageInfoJNI(3, 4, 57, 300)"},
+        {[] { helper().fnErrorADSReLoad(); }, "fnErrorADSReLoadJNI()"},
+        {[] { helper().fnWifiSettingWindowOpen(); }, "fnOpenWifiSettingJNI()"},
+        {[] { EXPECT_TRUE(helper().fnNetworkState()); }, "fnNetworkStateJNI()"},
+    };
+    for (const auto& [operation, call] : cases) {
+        operation();
+        EXPECT_THAT(host.takeCallTexts(), ElementsAre(call));
+    }
 }
 
 TEST(GameJniHelper, SendsOnlyCompleteEvents) {
