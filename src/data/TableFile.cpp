@@ -13,8 +13,7 @@ std::optional<std::string_view> TableRow::optionalText(std::string_view column) 
 Table::Table(std::string_view text) : m_pReader(std::make_unique<CCSVReader>()) {
     m_pReader->CSVRead(text);
     const auto& rows = m_pReader->rows();
-    for (int row = 1; row < std::ssize(rows); ++row)
-        if (!rows[row].empty()) m_rows.emplace_back(*m_pReader, row);
+    for (int row = 1; row < std::ssize(rows); ++row) m_rows.emplace_back(*m_pReader, row);
 }
 
 std::string loadText(std::string_view name, TableForm form) {

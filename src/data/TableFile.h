@@ -29,7 +29,7 @@ private:
     int m_nRow;
 };
 
-/// The data rows in file order, without the header and blank lines.
+/// The data rows in file order, without the header. A blank line is a row whose cells are all missing.
 class Table {
 public:
     explicit Table(std::string_view text);

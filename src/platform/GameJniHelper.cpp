@@ -1,9 +1,11 @@
 #include "platform/GameJniHelper.h"
 
 #include "engine/Services.h"
+#include "engine/base/Log.h"
 #include "platform/Host.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace lumidor {
 namespace {
@@ -46,6 +48,7 @@ void GameJniHelper::fnSoundPitch(int sound, float pitch) {
 }
 
 void GameJniHelper::fnEmailSupportJNI() {
+    logInfo("menuCloseCallback_Email Call");
     callHost(host_method::getAdIdJNI);
 }
 
@@ -74,13 +77,16 @@ void GameJniHelper::fnLocalNotificationCencelJNI(Text id) {
 }
 
 void GameJniHelper::fnGoogleLoginJNI() {
-    if (m_signInRequested) return;
-    m_signInRequested = true;
+    logInfo("### fnGoogleLoginJNI 1 ###");
+    if (std::exchange(m_signInRequested, true)) return logInfo("### fnGoogleLoginJNI 3 ###");
+
+    // The first run signs in by default; later runs only while the player has not signed out.
     if (!store().getBool(kNotFirstGameKey)) {
         store().setBool(kNotFirstGameKey, true);
         store().setBool(kSignedInKey, true);
     }
     if (store().getBool(kSignedInKey)) callHost(host_method::fnGoogleLoginResume);
+    logInfo("### fnGoogleLoginJNI 8 ###");
 }
 
 bool GameJniHelper::fnGoogleLoginCheckJNI() {

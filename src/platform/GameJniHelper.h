@@ -83,10 +83,16 @@ public:
     /// Always gives the default. Asking for "old_user_value" records the time of installation.
     int fnFerrowindCloudIntInfomation(Text section, Text key, int defaultValue, int);
 
-    // No service of the host stands behind these.
+    // No service of the host stands behind these: achievements and snapshots go through the game manager's own calls.
+    void fnAchievementShowJNI() {}
+    void fnAchievementUpdateJNI(Text /*id*/) {}
+    void fnGoogleCloudSaveJNI(Text /*name*/, Text /*data*/) {}
+    void fnGoogleCloudLoadJNI(Text /*name*/) {}
+    void fnGoogleCloudSaveCheckTmp() {}
     void fnCrashlyticsLogSend(Text /*breadcrumb*/) {}
     void fnFerrowindLevelReport(int /*game*/, int /*stageNumber*/, int /*kind*/) {}
     void fnFerrowindFirstReport(int /*game*/, int /*kind*/) {}
+    void fnFerrowindCloudLanguageSetting(Text /*language*/) {}
 
 private:
     static std::unique_ptr<GameJniHelper> sm_pGameJniHelper;

@@ -66,10 +66,11 @@ std::unique_ptr<Sprite> GameImageMgr::fnCreateImgAtCash(const std::string& frame
 std::unique_ptr<NineSliceSprite> GameImageMgr::fnScale9SpriteCreateImg(const std::string& path, const Rect& rect,
                                                                        const Rect& capInsets, bool additive) {
     if (path.empty()) return nullptr;
-    SpriteFrame frame = frameOf(path);
+    const std::string file = fnTransformToFitTheTheme(path);
+    SpriteFrame frame = director().textures().frameOfFile(file);
     if (!rect.empty()) frame.rect = rect;
     return finished(frame ? std::make_unique<NineSliceSprite>(frame, capInsets) : nullptr, additive,
-                    "fnScale9SpriteCreateImg", fnTransformToFitTheTheme(path));
+                    "fnScale9SpriteCreateImg", file);
 }
 
 std::unique_ptr<ParticleSystem> GameImageMgr::fnParticleCreateImg(const std::string& plist) {
@@ -112,7 +113,9 @@ void GameImageMgr::fnRemoveGameFileImg() {
 void GameImageMgr::fnChangeSkinInfo(const tagSKININFO* skin) {
     if (!skin) return;
     store().setInt(kCurrentSkinKey, skin->index);
-    m_pCurrentSkin = skin;
+    // Our own row of that skin, which lives as long as we do, whoever's copy the caller holds.
+    const auto listed = std::ranges::find(m_vecSkinInfo, skin->index, &tagSKININFO::index);
+    m_pCurrentSkin = listed != m_vecSkinInfo.end() ? &*listed : nullptr;
 }
 
 void GameImageMgr::fnAllImgReLoad(const tagSKININFO* skin) {

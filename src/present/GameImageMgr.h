@@ -55,7 +55,7 @@ public:
     const tagSKININFO* getCurrentSkin() const { return m_pCurrentSkin; }
     /// No skin counts as the night skin.
     int getSkinIndex() const { return m_pCurrentSkin ? m_pCurrentSkin->index : kNightSkin; }
-    /// Makes a skin of the list current without reloading anything.
+    /// Stores the skin's index and makes the listed skin of that index current, without reloading anything.
     void fnChangeSkinInfo(const tagSKININFO* skin);
     /// Makes it current and reloads the sheets. Sprites made before keep their old pictures.
     void fnAllImgReLoad(const tagSKININFO* skin);

@@ -171,6 +171,7 @@ int GameMath::fnRandom(int lo, int hi) {
 }
 
 std::vector<int> GameMath::fnRandomNumber(int lo, int hi) {
+    // Shuffled rather than drawn until every number has come: the same uniform order in a bounded number of draws.
     std::vector<int> numbers;
     for (long long number = lo; number <= hi; ++number) numbers.push_back(static_cast<int>(number));
     std::ranges::shuffle(numbers, Services::current().random());

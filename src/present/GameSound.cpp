@@ -17,6 +17,7 @@ void play(const std::string& file, int pitchIndex) {
     logDebug("### sound fnPlaySoundEffect end {} ###", pitchIndex);
     director().audio().setEffectsVolume(1);
     director().audio().playEffect(file, kPitches[pitchIndex]);
+    logDebug("### sound fnPlaySoundEffect end ###");
 }
 
 } // namespace
@@ -31,7 +32,8 @@ void GameSound::fnPlaySoundEffect(const std::string& file, int step) const {
     const Situation now = m_situation();
     if (now.soundOff) return;
     if (file != kLineSound) return play(file, step);
-    if (now.game != VUVERIDUR && now.game != PIPE) return play(kBulbSound, 0);
+    // The other games answer a join with the bulb's sound, as it is, at the volume it has.
+    if (now.game != VUVERIDUR && now.game != PIPE) return director().audio().playEffect(kBulbSound);
     play(step >= kFirstHighStep ? kHighLineSound : kLineSound, step - 1);
 }
 

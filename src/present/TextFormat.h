@@ -18,8 +18,8 @@ struct TextValue {
     std::string text;
 };
 
-/// Each value in turn replaces the next placeholder of its kind: %d for a number, %s for a text. %% is one percent
-/// sign; everything else stays as written, and values left over are dropped.
+/// Each placeholder takes the next value of its kind: %d a number, %s a text. %% is one percent sign. A placeholder
+/// without a value, and every other mark, stays as written; values left over are dropped.
 std::string formatTextWith(const TextValue& text, std::initializer_list<TextValue> values);
 
 template <class... Values>

@@ -127,11 +127,16 @@ TEST(DataCipher, FilesAreZeroPaddedAes128UnderTheBuildsKey) {
 }
 
 TEST(DataCipher, ATruncatedFileEndsAfterItsLastWholeBlock) {
-    std::string bytes = "0123456789abcdef0123456789abcdef";
-    CHMXMLEncryptHelper::_instance.encodeBuffer(bytes);
-    bytes.pop_back();
-    CHMXMLEncryptHelper::_instance.decodeBuffer(bytes);
-    EXPECT_EQ(bytes, "0123456789abcdef" + std::string(15, '\0'));
+    const std::string plain = "0123456789abcdefFEDCBA9876543210";
+    for (const auto& [size, expected] : {std::pair<std::size_t, std::string>{32, plain},
+                                         {31, plain.substr(0, 16) + std::string(15, '\0')},
+                                         {15, std::string(15, '\0')}}) {
+        std::string bytes = plain;
+        CHMXMLEncryptHelper::_instance.encodeBuffer(bytes);
+        bytes.resize(size);
+        CHMXMLEncryptHelper::_instance.decodeBuffer(bytes);
+        EXPECT_EQ(bytes, expected) << size;
+    }
 }
 
 TEST(DataCipher, XorModeReversesTheBytesAndRepeatsItsTable) {

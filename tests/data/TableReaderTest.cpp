@@ -50,6 +50,9 @@ TEST(CsvReader, LooksCellsUpAndReadsWhatIsMissingAsNothing) {
         EXPECT_EQ(reader.getDataChar(row, column), nullptr);
     }
     EXPECT_EQ(reader.getData(2, 2), " -1");
+    CCSVReader blankThenMinusOne;
+    blankThenMinusOne.CSVRead("t\n -1\n");
+    EXPECT_STREQ(blankThenMinusOne.getDataChar(1, "t"), " -1");
     EXPECT_EQ(reader.getData(UINT_MAX, 0), "");
     EXPECT_EQ(reader.findColsData(2, "second"), 1);
     EXPECT_EQ(reader.findColsData(2, ""), 3);
@@ -82,7 +85,8 @@ TEST(TableFile, WalksPlainAndEncipheredTablesAlike) {
     const auto describe = [](const TableRow& row) {
         return std::pair(row.number("n"), std::string(row.optionalText("t").value_or("none")));
     };
-    const auto expected = ElementsAre(std::pair(3, "one"), std::pair(INT_MAX, "none"), std::pair(0, ""));
+    const auto expected =
+        ElementsAre(std::pair(3, "one"), std::pair(0, "none"), std::pair(INT_MAX, "none"), std::pair(0, ""));
     EXPECT_THAT(loadRecords("plain.csv", TableForm::Plain, describe), expected);
     EXPECT_THAT(loadRecords("hidden.csv", TableForm::Enciphered, describe), expected);
     EXPECT_TRUE(loadTable("missing.csv", TableForm::Enciphered).empty());
