@@ -2,7 +2,9 @@
 #pragma once
 
 #include "engine/Director.h"
+#include "engine/MessageBox.h"
 #include "engine/desktop/SdlView.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "support/TempFolder.h"
 
@@ -75,6 +77,15 @@ protected:
             fingerMove(mix(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
         }
         fingerUp(to);
+    }
+
+    /// The heading, the message and the button's caption of the box on screen; empty when none is open.
+    std::vector<std::string> messageBoxTexts() {
+        std::vector<std::string> texts;
+        if (Node* box = m_director.messageBox().current())
+            for (Node* child : box->getChildren())
+                if (const auto* label = dynamic_cast<const Label*>(child)) texts.push_back(label->getString());
+        return texts;
     }
 
     Scene& scene() { return *m_pScene; }
