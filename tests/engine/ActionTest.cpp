@@ -333,6 +333,28 @@ TEST_F(ActionTest, StoppedAnimationHoldsActionsAndTicksButRunsPostedWork) {
     EXPECT_EQ(node.getPosition(), kStart + Vec2(60, 0));
 }
 
+TEST_F(ActionTest, TheBackgroundHoldsActionsTicksAndSound) {
+    assets().write("Sound/Bulb.wav", "");
+    Node& node = addNode();
+    int ticks = 0;
+    node.schedule("count", [&ticks](float) { ++ticks; });
+    node.runAction(moveBy(1, {60, 0}));
+    engine().enterBackground();
+    engine().audio().playEffect("Sound/Bulb.wav");
+    wait(1);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(node.getPosition(), kStart);
+    EXPECT_TRUE(sound().played.empty());
+
+    engine().enterForeground();
+    engine().audio().playEffect("Sound/Bulb.wav");
+    wait(1);
+    EXPECT_EQ(ticks, 60);
+    EXPECT_EQ(node.getPosition(), kStart + Vec2(60, 0));
+    EXPECT_EQ(sound().played.size(), 1U);
+    EXPECT_THAT(sound().pauses, ElementsAre(true, false));
+}
+
 TEST_F(ActionTest, RunsWorkPostedFromOtherThreadsOnItsOwnInOrder) {
     constexpr int kThreads = 4;
     constexpr int kPosts = 250;
