@@ -311,6 +311,17 @@ TEST_F(ScrollTest, ContentIsNeverSmallerThanTheViewAndPercentZeroIsTheTop) {
     m_pView->jumpToPercentVertical(50);
     EXPECT_EQ(scrolled(), 300);
     m_pView->jumpToPercentVertical(-5);
+    EXPECT_EQ(scrolled(), -30);
+    wait(1);
+    EXPECT_EQ(scrolled(), 0);
+    m_pView->jumpToPercentVertical(150);
+    EXPECT_EQ(scrolled(), 900);
+    step();
+    EXPECT_LT(scrolled(), 900);
+    wait(1);
+    EXPECT_EQ(scrolled(), 600);
+    m_pView->setBounceEnabled(false);
+    m_pView->jumpToPercentVertical(-5);
     EXPECT_EQ(scrolled(), 0);
 
     m_pView->setInnerContainerSize({100, 100});
