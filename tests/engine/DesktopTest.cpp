@@ -1,5 +1,6 @@
 #include "engine/desktop/Desktop.h"
 #include "engine/Director.h"
+#include "engine/desktop/SdlView.h"
 #include "engine/scene/Layer.h"
 
 #include <SDL.h>
@@ -141,6 +142,28 @@ TEST_F(DesktopTest, TheWindowFitsTheDesktopInThePhonesShape) {
     EXPECT_EQ(window.width * 16, window.height * 9);
     EXPECT_LE(window.height, desktop.h);
     EXPECT_GT(window.height, desktop.h * 8 / 10);
+}
+
+TEST(DesktopWindow, KeepsThePhonesShapeOnEveryDesktop) {
+    const struct {
+        PixelSize desktop;
+        PixelSize window;
+    } cases[] = {
+        {{1920, 1050}, {522, 928}},
+        {{3840, 2100}, {1053, 1872}},
+        {{1050, 1920}, {936, 1664}},
+        {{800, 570}, {279, 496}},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(phoneWindowFor(test.desktop), test.window) << test.desktop.width << "x" << test.desktop.height;
+    }
+}
+
+TEST(DesktopWindow, TheMouseFindsItsPixelOnDisplaysOfAnyDensity) {
+    EXPECT_EQ(mouseToPixels(0, 0, {360, 640}, {360, 640}), Vec2(0.5F, 639.5F));
+    EXPECT_EQ(mouseToPixels(359, 639, {360, 640}, {360, 640}), Vec2(359.5F, 0.5F));
+    EXPECT_EQ(mouseToPixels(0, 0, {360, 640}, {720, 1280}), Vec2(1, 1279));
+    EXPECT_EQ(mouseToPixels(100, 200, {360, 640}, {720, 1280}), Vec2(201, 879));
 }
 
 } // namespace
