@@ -2,6 +2,7 @@
 #include "engine/Director.h"
 #include "engine/desktop/SdlView.h"
 #include "engine/scene/Layer.h"
+#include "support/TempFolder.h"
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -142,6 +143,15 @@ TEST_F(DesktopTest, TheWindowFitsTheDesktopInThePhonesShape) {
     EXPECT_EQ(window.width * 16, window.height * 9);
     EXPECT_LE(window.height, desktop.h);
     EXPECT_GT(window.height, desktop.h * 8 / 10);
+}
+
+TEST_F(DesktopTest, ASecondGameOnTheSameProfileIsRefusedWithAClearMessage) {
+    const TempFolder profile;
+    const Store first(profile.path());
+    const DesktopResult result = runDesktop(application, {.profile = profile.path(), .maxFrames = 1});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.error, "The game is already running with the profile " + profile.path().string() + ".");
+    EXPECT_EQ(application.ticks, 0);
 }
 
 TEST(DesktopWindow, KeepsThePhonesShapeOnEveryDesktop) {
