@@ -2,6 +2,7 @@
 #include "engine/Director.h"
 #include "engine/desktop/SdlView.h"
 #include "engine/scene/Layer.h"
+#include "support/LoadedLibraries.h"
 #include "support/TempFolder.h"
 
 #include <SDL.h>
@@ -73,6 +74,7 @@ class ScriptedApplication final : public Application {
 public:
     bool applicationDidFinishLaunching() override {
         if (!director().openView("test")) return false;
+        keepLoadedLibrariesToTheEnd();
         director().setDesignResolution(kDesign);
         SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &windowSize.width, &windowSize.height);
         auto scene = std::make_unique<Scene>();
