@@ -70,6 +70,7 @@ void Director::releaseAtFrameEnd(std::unique_ptr<Node> node) {
 void Director::enterBackground() {
     if (std::exchange(m_inBackground, true)) return;
     m_input.cancelTouch();
+    m_audio.pauseAll();
     if (m_pApplication) m_pApplication->applicationDidEnterBackground();
     store().commit();
 }
@@ -77,6 +78,7 @@ void Director::enterBackground() {
 void Director::enterForeground() {
     if (!std::exchange(m_inBackground, false)) return;
     invalidate();
+    m_audio.resumeAll();
     if (m_pApplication) m_pApplication->applicationWillEnterForeground();
 }
 
@@ -101,7 +103,7 @@ void Director::key(KeyCode code, bool pressed) {
 
 void Director::update(float dt) {
     runPostedWork();
-    if (m_animating) m_scheduler.update(dt);
+    if (m_animating && !m_inBackground) m_scheduler.update(dt);
     releaseRemovedNodes();
     commitStore(dt);
 }

@@ -62,6 +62,7 @@ public:
     // For the owner
 
     bool launch(Application& application);
+    /// Actions, ticks and sound stand still in the background; posted work still runs and is still saved.
     void enterBackground();
     void enterForeground();
     bool isInBackground() const { return m_inBackground; }

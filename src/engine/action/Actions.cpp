@@ -16,6 +16,30 @@ Action follow(float duration, std::function<Vec2(Vec2, float)> path) {
     });
 }
 
+/// The path gives the offset from the start at each progress.
+Action travel(float duration, std::function<Vec2(float)> path) {
+    return tween(duration, [path = std::move(path)](Node& node) {
+        // Measured from the start, so that a move left alone ends exactly and rounding does not add up.
+        return [path, &node, base = node.getPosition(), done = Vec2{}](float t) mutable {
+            if (node.getPosition() != base + done) base = node.getPosition() - done;
+            const Vec2 now = path(t);
+            node.motion().relativeTravel += now - done;
+            done = now;
+            node.setPosition(base + done);
+        };
+    });
+}
+
+Vec2 hop(float t, float height, int jumps) {
+    const float arc = std::fmod(t * static_cast<float>(jumps), 1.0F);
+    return {0, 4 * height * arc * (1 - arc)};
+}
+
+Vec2 cubic(Vec2 from, Vec2 control1, Vec2 control2, Vec2 to, float t) {
+    const float s = 1 - t;
+    return from * (s * s * s) + control1 * (3 * s * s * t) + control2 * (3 * s * t * t) + to * (t * t * t);
+}
+
 Action ease(const Action& action, std::function<float(float)> curve) {
     const float duration = action.getDuration();
     return {duration, [action, duration, curve = std::move(curve)](Node& node, const Task& task) {
@@ -50,15 +74,7 @@ Action removeSelf() {
 }
 
 Action moveBy(float duration, Vec2 offset) {
-    return tween(duration, [offset](Node& node) {
-        // Measured from the start, so that a move left alone ends exactly and rounding does not add up.
-        return [offset, &node, base = node.getPosition(), done = Vec2{}](float t) mutable {
-            if (node.getPosition() != base + done) base = node.getPosition() - done;
-            node.motion().relativeTravel += offset * t - done;
-            done = offset * t;
-            node.setPosition(base + done);
-        };
-    });
+    return travel(duration, [offset](float t) { return offset * t; });
 }
 
 Action moveTo(float duration, Vec2 target) {
@@ -66,17 +82,19 @@ Action moveTo(float duration, Vec2 target) {
 }
 
 Action jumpTo(float duration, Vec2 target, float height, int jumps) {
-    return follow(duration, [=](Vec2 from, float t) {
-        const float arc = std::fmod(t * static_cast<float>(jumps), 1.0F);
-        return mix(from, target, t) + Vec2{0, 4 * height * arc * (1 - arc)};
-    });
+    return follow(duration, [=](Vec2 from, float t) { return mix(from, target, t) + hop(t, height, jumps); });
+}
+
+Action jumpBy(float duration, Vec2 offset, float height, int jumps) {
+    return travel(duration, [=](float t) { return offset * t + hop(t, height, jumps); });
 }
 
 Action bezierTo(float duration, Vec2 control1, Vec2 control2, Vec2 target) {
-    return follow(duration, [=](Vec2 from, float t) {
-        const float s = 1 - t;
-        return from * (s * s * s) + control1 * (3 * s * s * t) + control2 * (3 * s * t * t) + target * (t * t * t);
-    });
+    return follow(duration, [=](Vec2 from, float t) { return cubic(from, control1, control2, target, t); });
+}
+
+Action bezierBy(float duration, Vec2 control1, Vec2 control2, Vec2 offset) {
+    return travel(duration, [=](float t) { return cubic({}, control1, control2, offset, t); });
 }
 
 Action scaleTo(float duration, float scale) {

@@ -15,8 +15,12 @@ Action removeSelf();
 /// Relative moves add to each other and to an absolute move. An absolute move takes over from any earlier one.
 Action moveBy(float duration, Vec2 offset);
 Action moveTo(float duration, Vec2 target);
+/// Hops along the straight way; each hop rises the height above it.
 Action jumpTo(float duration, Vec2 target, float height, int jumps);
+Action jumpBy(float duration, Vec2 offset, float height, int jumps);
 Action bezierTo(float duration, Vec2 control1, Vec2 control2, Vec2 target);
+/// The control points and the end are offsets from the start.
+Action bezierBy(float duration, Vec2 control1, Vec2 control2, Vec2 offset);
 
 Action scaleTo(float duration, float scale);
 Action scaleTo(float duration, float scaleX, float scaleY);
@@ -37,6 +41,7 @@ Action easeExponentialIn(const Action& action);
 Action easeExponentialOut(const Action& action);
 Action easeBackIn(const Action& action);
 Action easeBackOut(const Action& action);
-Action easeElasticOut(const Action& action, float period);
+/// Overshoots and settles; a shorter period swings more often.
+Action easeElasticOut(const Action& action, float period = 0.3F);
 
 } // namespace lumidor

@@ -6,6 +6,12 @@
 #include <algorithm>
 
 namespace lumidor {
+namespace {
+
+// A device refuses a pitch of zero or below.
+constexpr float kLowestPitch = 0.01F;
+
+} // namespace
 
 void Audio::preloadEffect(const std::string& file) {
     if (const auto& path = resolve(file); m_pOutput && !path.empty()) m_pOutput->preload(path);
@@ -13,7 +19,7 @@ void Audio::preloadEffect(const std::string& file) {
 
 void Audio::playEffect(const std::string& file, float pitch, float gain) {
     if (const auto& path = resolve(file); m_pOutput && !path.empty() && !m_paused)
-        m_pOutput->play(path, pitch, gain * m_volume);
+        m_pOutput->play(path, std::max(pitch, kLowestPitch), std::max(gain, 0.0F) * m_volume);
 }
 
 void Audio::setEffectsVolume(float volume) {

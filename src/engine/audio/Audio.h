@@ -24,7 +24,7 @@ public:
     explicit Audio(std::unique_ptr<AudioOutput> output) : m_pOutput(std::move(output)) {}
 
     void preloadEffect(const std::string& file);
-    /// Effects overlap. A missing file is silent and is logged once.
+    /// Effects overlap. A missing file is silent and is logged once. While paused, nothing new is played.
     void playEffect(const std::string& file, float pitch = 1, float gain = 1);
     /// From 0 to 1; more counts as 1.
     void setEffectsVolume(float volume);

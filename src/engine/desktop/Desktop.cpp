@@ -60,9 +60,12 @@ private:
 
     static void handleWindow(const SDL_WindowEvent& event) {
         switch (event.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: return director().enterBackground();
+        // Some window managers only hide a window that is minimised, and only show it again.
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: return director().enterBackground();
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: return director().enterForeground();
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: return director().enterForeground();
         case SDL_WINDOWEVENT_EXPOSED: return director().invalidate();
         default: return;
         }

@@ -15,8 +15,7 @@ constexpr int kPercentOfDesktop = 90;
 PixelSize sizeThatSuitsTheDesktop() {
     SDL_Rect desktop{0, 0, 1280, 720};
     SDL_GetDisplayUsableBounds(0, &desktop);
-    const int unit = std::min(desktop.w / kPhoneShape.width, desktop.h / kPhoneShape.height) * kPercentOfDesktop / 100;
-    return {kPhoneShape.width * unit, kPhoneShape.height * unit};
+    return phoneWindowFor({desktop.w, desktop.h});
 }
 
 /// Without a display SDL falls back on drivers that show nothing, and the game would seem to hang.
@@ -26,6 +25,17 @@ bool fellBackOnNoDisplay() {
 }
 
 } // namespace
+
+PixelSize phoneWindowFor(PixelSize desktop) {
+    const int unit =
+        std::min(desktop.width / kPhoneShape.width, desktop.height / kPhoneShape.height) * kPercentOfDesktop / 100;
+    return {kPhoneShape.width * unit, kPhoneShape.height * unit};
+}
+
+Vec2 mouseToPixels(int mouseX, int mouseY, PixelSize window, PixelSize drawable) {
+    const float density = static_cast<float>(drawable.width) / static_cast<float>(window.width);
+    return Vec2{static_cast<float>(mouseX) + 0.5F, static_cast<float>(window.height - mouseY) - 0.5F} * density;
+}
 
 SdlView::~SdlView() {
     if (m_pContext) SDL_GL_DeleteContext(m_pContext);
@@ -96,8 +106,7 @@ PixelSize WindowView::pixelSize() const {
 Vec2 WindowView::toPixels(int mouseX, int mouseY) const {
     PixelSize size;
     SDL_GetWindowSize(window(), &size.width, &size.height);
-    const float density = static_cast<float>(pixelSize().width) / static_cast<float>(size.width);
-    return Vec2{static_cast<float>(mouseX) + 0.5F, static_cast<float>(size.height - mouseY) - 0.5F} * density;
+    return mouseToPixels(mouseX, mouseY, size, pixelSize());
 }
 
 bool OffscreenView::open(const std::string&, const GlContextAttributes& attributes) {

@@ -8,6 +8,12 @@ struct SDL_Window;
 
 namespace lumidor {
 
+/// The largest window of a phone's shape that leaves room for the desktop's own bars.
+PixelSize phoneWindowFor(PixelSize desktop);
+/// From the mouse's coordinates in a window to pixels from its lower left corner, at the middle of the pixel. The
+/// window counts in points, which on a high-density display hold several pixels.
+Vec2 mouseToPixels(int mouseX, int mouseY, PixelSize window, PixelSize drawable);
+
 class SdlView : public View {
 public:
     ~SdlView() override;
@@ -38,7 +44,6 @@ public:
     PixelSize pixelSize() const override;
     bool prepareToDraw() override { return true; }
 
-    /// From the mouse's coordinates to pixels from the lower left corner; they differ on a high-density display.
     Vec2 toPixels(int mouseX, int mouseY) const;
 
 private:

@@ -15,12 +15,13 @@ bool ancestorsPass(const Node& node, Vec2 location) {
     return true;
 }
 
+/// The one drawn last: global z first, then the order of the tree.
 Widget* topmostWidgetAt(Node& scene, Vec2 location) {
     Widget* topmost = nullptr;
     scene.forEachShown([&](Node& node) {
         auto* widget = dynamic_cast<Widget*>(&node);
-        if (widget && widget->isEnabled() && widget->covers(location) && ancestorsPass(node, location))
-            topmost = widget;
+        if (!widget || !widget->isEnabled() || !widget->covers(location) || !ancestorsPass(node, location)) return;
+        if (!topmost || widget->getGlobalZOrder() >= topmost->getGlobalZOrder()) topmost = widget;
     });
     return topmost;
 }

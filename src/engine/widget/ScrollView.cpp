@@ -23,7 +23,8 @@ void ScrollView::setInnerContainerSize(Size size) {
 
 void ScrollView::jumpToPercentVertical(float percent) {
     stopMoving();
-    setOffset(percent > 0 ? maxOffset() * std::min(percent, 100.0F) / 100 : 0);
+    setOffset(maxOffset() * percent / 100);
+    if (offset() != std::clamp(offset(), 0.0F, maxOffset())) keepMoving();
 }
 
 void ScrollView::layOut() {

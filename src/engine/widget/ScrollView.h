@@ -21,7 +21,8 @@ public:
     void setInnerContainerSize(Size size);
     void setScrollBar(const ScrollBar& bar) { m_bar = bar; }
 
-    /// 0 is the top and 100 the bottom; anything else counts as the nearer of the two.
+    /// At once: 0 is the top and 100 the bottom. Beyond them the content springs back to the end when it bounces,
+    /// and stops at the end when it does not.
     void jumpToPercentVertical(float percent);
     void jumpToTop() { jumpToPercentVertical(0); }
     float getScrolledPercentVertical() const { return maxOffset() > 0 ? 100 * offset() / maxOffset() : 0; }

@@ -54,6 +54,10 @@ void Scroller::handleTouch(TouchEventType type, const Touch& touch) {
         if (std::exchange(m_dragging, false)) onDragEnded();
         break;
     }
+    keepMoving();
+}
+
+void Scroller::keepMoving() {
     schedule(kMotionTick, [this](float dt) { tick(dt); });
 }
 

@@ -32,6 +32,8 @@ protected:
     virtual void onDragEnded() {}
     /// One frame of an easing towards the offset; false on arrival.
     bool approach(float target, float dt);
+    /// Coasts from the next frame on, as after a release.
+    void keepMoving();
     void stopMoving();
     bool isMoving() const { return isScheduled(kMotionTick); }
 
