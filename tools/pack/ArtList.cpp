@@ -9,6 +9,16 @@
 #include <sstream>
 
 namespace lumidor {
+namespace {
+
+/// A comment begins with a "#" that starts the line or follows a blank, so that colours such as #ffd23f are values.
+std::string withoutComment(const std::string& line) {
+    for (std::size_t at = line.find('#'); at != std::string::npos; at = line.find('#', at + 1))
+        if (at == 0 || line[at - 1] == ' ' || line[at - 1] == '\t') return line.substr(0, at);
+    return line;
+}
+
+} // namespace
 
 std::vector<ArtEntry> readArtList(const std::filesystem::path& list) {
     std::istringstream text(readInput(list));
@@ -17,7 +27,7 @@ std::vector<ArtEntry> readArtList(const std::filesystem::path& list) {
     int number = 0;
     for (std::string line; std::getline(text, line);) {
         ++number;
-        std::istringstream words(line.substr(0, line.find('#')));
+        std::istringstream words(withoutComment(line));
         ArtEntry entry;
         std::string source;
         if (!(words >> entry.name)) continue;

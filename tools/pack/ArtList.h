@@ -18,7 +18,8 @@ struct ArtEntry {
     std::vector<std::string> values;
 };
 
-/// Blank lines and what follows a "#" are ignored. A list without entries is an error.
+/// Blank lines and comments, from a "#" at the start of a line or after a blank, are ignored. A list without entries is
+/// an error.
 std::vector<ArtEntry> readArtList(const std::filesystem::path& list);
 
 /// The source as the skin draws it: NAME.SKIN.svg where there is one, else NAME.svg.
