@@ -37,15 +37,29 @@ TEST(PackCommand, EnciphersSoThatTheGameReadsTheSameTable) {
     for (const std::size_t length : {plain.size(), std::size_t{16}, std::size_t{17}}) {
         SCOPED_TRACE(length);
         const std::string text = plain.substr(0, length);
-        folder.write("stage.csv", text);
-        ASSERT_EQ(pack(folder, "encipher stage.csv -o packed.csv").status, 0);
-        const std::string packed = readFile(folder.path() / "packed.csv").value();
-        EXPECT_EQ(packed.size(), (text.size() + 15) / 16 * 16);
-        EXPECT_EQ(packed.find(text.substr(0, 10)), std::string::npos);
+        // In place one way, to another file the other, and each way both.
+        for (const auto& [encipher, decipher] :
+             {std::pair{"encipher packed.csv", "decipher packed.csv -o plain.csv"},
+              std::pair{"encipher stage.csv -o packed.csv", "decipher packed.csv"}}) {
+            folder.write("stage.csv", text);
+            folder.write("packed.csv", text);
+            std::filesystem::remove(folder.path() / "plain.csv");
+            ASSERT_EQ(pack(folder, encipher).status, 0);
+            const std::string packed = readFile(folder.path() / "packed.csv").value();
+            EXPECT_EQ(packed.size(), (text.size() + 15) / 16 * 16);
+            EXPECT_EQ(packed.find(text.substr(0, 10)), std::string::npos);
 
-        ASSERT_EQ(pack(folder, "decipher packed.csv").status, 0);
-        const std::string deciphered = readFile(folder.path() / "packed.csv").value();
-        EXPECT_EQ(deciphered, text + std::string(packed.size() - text.size(), '\0'));
+            ASSERT_EQ(pack(folder, decipher).status, 0);
+            const auto deciphered = readFile(
+                folder.path() /
+                (std::string_view(decipher).find("-o") != std::string_view::npos ? "plain.csv" : "packed.csv"));
+            EXPECT_EQ(deciphered, text + std::string(packed.size() - text.size(), '\0'));
+            CCSVReader fromPacked;
+            CCSVReader fromPlain;
+            fromPacked.CSVRead(deciphered.value_or(""));
+            fromPlain.CSVRead(text);
+            EXPECT_EQ(fromPacked.rows(), fromPlain.rows());
+        }
     }
 
     // Through the game's own loader, the packed table reads as the plain one.
@@ -156,6 +170,7 @@ TEST(PackCommand, RefusesBadInputWithAMessageAndLeavesNoOutput) {
         std::string arguments, message;
     } cases[] = {
         {"encipher gone.csv -o out", "gone.csv: cannot be read"},
+        {"decipher latin1.csv -o out", "latin1.csv: is 11 bytes, not whole blocks of 16"},
         {"table zero.csv out", "zero.csv: line 2 holds a zero byte"},
         {"table latin1.csv out", "latin1.csv: line 2 is not UTF-8"},
         {"svg nosize.svg out", "nosize.svg: needs a width and a height"},

@@ -16,6 +16,8 @@ namespace {
 
 using Path = std::filesystem::path;
 
+constexpr std::size_t kCipherBlock = 16;
+
 struct Options {
     Path input;
     Path output;
@@ -35,9 +37,18 @@ Palette paletteOf(const Options& o) {
 }
 
 void cipher(const Options& o, bool encipher) {
+    const CHMXMLEncryptHelper& helper = CHMXMLEncryptHelper::_instance;
     std::string bytes = readInput(o.input);
-    encipher ? CHMXMLEncryptHelper::_instance.encodeBuffer(bytes) : CHMXMLEncryptHelper::_instance.decodeBuffer(bytes);
-    writeOutput(o.output.empty() ? o.input : o.output, bytes);
+    if (!encipher && bytes.size() % kCipherBlock != 0)
+        throw PackError(o.input, "is {} bytes, not whole blocks of {}, so it was never enciphered", bytes.size(),
+                        kCipherBlock);
+    if (o.output.empty()) {
+        if (!(encipher ? helper.encodeAES(o.input) : helper.decodeFile(o.input)))
+            throw PackError(o.input, "cannot be rewritten");
+        return;
+    }
+    encipher ? helper.encodeBuffer(bytes) : helper.decodeBuffer(bytes);
+    writeOutput(o.output, bytes);
 }
 
 void table(const Options& o) {
