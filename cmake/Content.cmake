@@ -52,21 +52,7 @@ if(NOT skin_folders)
 endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${content}/tables/skinData.csv)
 
-# Where a resource path lies in a skin: the rule of src/data/SkinPath.cpp, which a test holds the two to.
-function(lumidor_skin_path result path index folder)
-    if(path MATCHES "img/album" OR NOT path MATCHES "/")
-        set(mapped ${path})
-    elseif(NOT index EQUAL 1 OR NOT path MATCHES "^ui")
-        set(mapped img/${folder}/${path})
-    elseif(path MATCHES "ui/icon")
-        string(FIND ${path} "/" slash)
-        string(SUBSTRING ${path} ${slash} -1 rest)
-        set(mapped img/${folder}/New_Resource/ui/icon${rest})
-    else()
-        set(mapped img/${folder}/New_Resource/${path})
-    endif()
-    set(${result} ${mapped} PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/SkinPath.cmake)
 
 # --- Art. NAME.svg is one picture, NAME.SKIN.svg its own look in that skin, NAME.family a list of pictures drawn
 # from templates, NAME.sheet a sprite sheet, NAME.plist a particle file. Files that begin with "_" are templates.
@@ -156,6 +142,8 @@ foreach(file IN LISTS art_files)
                 ARGS svg ${content}/art/${folder}${template} @OUTPUT@ ${words})
         endforeach()
     elseif(base MATCHES "\\.sheet$")
+        # The frames' sources are known once the packer has read the list; until then, all pictures beside it.
+        file(GLOB_RECURSE frame_sources ${content}/art/${folder}*.svg ${content}/art/${folder}*.png)
         foreach(index folder_name IN ZIP_LISTS skin_indices skin_folders)
             lumidor_skin_path(plist ${folder}${stem}.plist ${index} ${folder_name})
             lumidor_skin_path(image ${folder}${stem}.png ${index} ${folder_name})
@@ -163,7 +151,7 @@ foreach(file IN LISTS art_files)
                 continue()
             endif()
             set(depfile ${art_work}/${plist}.d)
-            lumidor_pack(${plist} ALSO ${LUMIDOR_ASSETS_DIR}/${image} DEPFILE ${depfile} DEPENDS ${source} ${palette}
+            lumidor_pack(${plist} ALSO ${LUMIDOR_ASSETS_DIR}/${image} DEPFILE ${depfile} DEPENDS ${source} ${palette} ${frame_sources}
                 ARGS sheet ${source} ${LUMIDOR_ASSETS_DIR}/${plist} ${LUMIDOR_ASSETS_DIR}/${image}
                      --palette ${palette} --skin ${folder_name} --depfile ${depfile})
         endforeach()

@@ -158,7 +158,7 @@ TEST(PackCommand, RefusesBadInputWithAMessageAndLeavesNoOutput) {
     folder.write("unknown.svg",
                  R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4" fill="var(--nope)"/>)svg");
     folder.write("broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\"");
-    folder.write("zero.csv", std::string("a,b\r\n1,\0\r\n", 11));
+    folder.write("zero.csv", std::string_view("a,b\r\n1,\0\r\n", 10));
     folder.write("latin1.csv", "a,b\r\nn\xe9,1\r\n");
     folder.write("loud.recipe", "tone note=1 for=0.2 gain=0.7\ntone note=8 for=0.2 gain=0.7\n");
     folder.write("odd.recipe", "tone note=1 for=0.1\nchime note=2 for=0.1\n");

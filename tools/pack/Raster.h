@@ -1,12 +1,12 @@
 // Pictures in memory as the packer makes them: rendered from SVG, read from PNG, drawn onto each other.
 #pragma once
 
+#include <cairo.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
-
-using cairo_surface_t = struct _cairo_surface;
 
 namespace lumidor {
 

@@ -24,6 +24,7 @@ struct Placed {
 /// The smallest square page, a power of two wide, that takes every frame.
 std::pair<int, std::vector<Placed>> place(const std::vector<SheetFrame>& frames) {
     std::vector<const SheetFrame*> tallestFirst;
+    tallestFirst.reserve(frames.size());
     for (const SheetFrame& frame : frames) tallestFirst.push_back(&frame);
     std::ranges::stable_sort(tallestFirst, std::greater{}, [](const SheetFrame* f) { return f->picture.height(); });
 
