@@ -221,4 +221,17 @@ else()
     message(WARNING "The Poppins fonts are missing, so labels will use the system font. scripts/setup.sh fetches them.")
 endif()
 
-add_custom_target(assets ALL DEPENDS ${packed_files})
+# Files that nothing packs any more go; the list changes, and so this runs, only when the set of outputs does.
+cmake_path(IS_PREFIX CMAKE_BINARY_DIR ${LUMIDOR_ASSETS_DIR} NORMALIZE assets_in_build)
+set(prune_stamp "")
+if(assets_in_build)
+    list(JOIN packed_files "\n" manifest)
+    file(CONFIGURE OUTPUT ${art_work}/packed.txt CONTENT "${manifest}\n")
+    set(prune_stamp ${art_work}/pruned.stamp)
+    add_custom_command(OUTPUT ${prune_stamp}
+        COMMAND ${CMAKE_COMMAND} -DASSETS=${LUMIDOR_ASSETS_DIR} -DMANIFEST=${art_work}/packed.txt -DSTAMP=${prune_stamp}
+                -P ${CMAKE_CURRENT_LIST_DIR}/PruneAssets.cmake
+        DEPENDS ${art_work}/packed.txt ${CMAKE_CURRENT_LIST_DIR}/PruneAssets.cmake VERBATIM)
+endif()
+
+add_custom_target(assets ALL DEPENDS ${packed_files} ${prune_stamp})
