@@ -151,7 +151,8 @@ foreach(file IN LISTS art_files)
                 continue()
             endif()
             set(depfile ${art_work}/${plist}.d)
-            lumidor_pack(${plist} ALSO ${LUMIDOR_ASSETS_DIR}/${image} DEPFILE ${depfile} DEPENDS ${source} ${palette} ${frame_sources}
+            lumidor_pack(${plist} ALSO ${LUMIDOR_ASSETS_DIR}/${image} DEPFILE ${depfile}
+                DEPENDS ${source} ${palette} ${frame_sources}
                 ARGS sheet ${source} ${LUMIDOR_ASSETS_DIR}/${plist} ${LUMIDOR_ASSETS_DIR}/${image}
                      --palette ${palette} --skin ${folder_name} --depfile ${depfile})
         endforeach()

@@ -40,8 +40,8 @@ fetch_fonts() {
     # Not in packages.txt: where Node.js comes from elsewhere, its own npm stands in, and Debian's would clash with it.
     if ! command -v npm >/dev/null && { [ "$(id -u)" -eq 0 ] || [ ${#as_root[@]} -gt 0 ]; }; then
         echo "Installing npm for the label fonts${as_root[*]:+ (through sudo)}"
-        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends npm >/dev/null ||
-            true
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends npm \
+            >/dev/null || true
     fi
     if ! command -v npm >/dev/null; then
         echo "npm is missing, so the Poppins fonts cannot be fetched and labels will use the system font." >&2
