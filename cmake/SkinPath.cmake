@@ -1,0 +1,21 @@
+# Where a resource path lies in a skin, for the packer's outputs: the rule of src/data/SkinPath.cpp, to which a test
+# holds it. As a script, `cmake -DPATH=P -DINDEX=N -DFOLDER=F -P SkinPath.cmake` prints the mapped path.
+function(lumidor_skin_path result path index folder)
+    if(path MATCHES "img/album" OR NOT path MATCHES "/")
+        set(mapped ${path})
+    elseif(NOT index EQUAL 1 OR NOT path MATCHES "^ui")
+        set(mapped img/${folder}/${path})
+    elseif(path MATCHES "ui/icon")
+        string(FIND ${path} "/" slash)
+        string(SUBSTRING ${path} ${slash} -1 rest)
+        set(mapped img/${folder}/New_Resource/ui/icon${rest})
+    else()
+        set(mapped img/${folder}/New_Resource/${path})
+    endif()
+    set(${result} ${mapped} PARENT_SCOPE)
+endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+    lumidor_skin_path(mapped "${PATH}" "${INDEX}" "${FOLDER}")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${mapped}")
+endif()
