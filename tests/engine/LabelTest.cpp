@@ -1,6 +1,6 @@
 #include "engine/scene/Label.h"
-#include "engine/text/TextCache.h"
 #include "RenderFixture.h"
+#include "engine/text/TextCache.h"
 #include "support/LoggedLines.h"
 
 namespace lumidor {
@@ -77,6 +77,37 @@ TEST_F(LabelTest, WrapsAtSpacesOrBetweenCharactersWrittenWithoutThem) {
     }
     const Label unboxed("one two three four", Font{Font::kSystem, 20});
     EXPECT_EQ(unboxed.getLineCount(), 1);
+}
+
+TEST_F(LabelTest, SitsInItsBoxAsItsAlignmentSays) {
+    struct Case {
+        HAlign h;
+        VAlign v;
+        Vec2 share; ///< Where the middle of the lit pixels lies, from 0 to 1 across the box.
+    };
+    const Case cases[] = {{HAlign::Left, VAlign::Top, {0, 1}},
+                          {HAlign::Centre, VAlign::Centre, {0.5F, 0.5F}},
+                          {HAlign::Right, VAlign::Bottom, {1, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(c.h), static_cast<int>(c.v)));
+        scene().removeAllChildren();
+        auto* label =
+            scene().addChild(std::make_unique<Label>("ii", Font{Font::kSystem, 20}, Size{200, 120}, c.h, c.v));
+        label->setPosition({120, 160});
+        shoot();
+        Rect lit{{1000, 1000}, {}};
+        bool any = false;
+        for (float y = 90; y < 230; ++y)
+            for (float x = 10; x < 230; ++x)
+                if (near(pixelAt({x, y}), kWhite, 100))
+                    lit = any ? lit.including({x, y}) : Rect{{x, y}, {}}, any = true;
+        ASSERT_TRUE(any);
+        const Vec2 box{20, 100};
+        const Vec2 spare = Vec2{200, 120} - label->getTextSize().asVec2();
+        const Vec2 wanted = box + spare.scaled(c.share) + label->getTextSize().centre();
+        EXPECT_NEAR(lit.centre().x, wanted.x, 4);
+        EXPECT_NEAR(lit.centre().y, wanted.y, 8);
+    }
 }
 
 TEST_F(LabelTest, ItsSizeIsCurrentRightAfterItsTextIsSet) {
