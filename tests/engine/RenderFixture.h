@@ -9,6 +9,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
 #include <functional>
 
@@ -28,6 +31,17 @@ inline std::string describe(Rgba pixel) {
     return fmt::format("#{:02x}{:02x}{:02x}", pixel.r, pixel.g, pixel.b);
 }
 
+/// The GL driver is unloaded when the view closes, and what it never frees would then be reported as leaks of
+/// unknown origin. Kept loaded, the leak checker can name the driver's libraries and the suppressions match them.
+inline void keepLoadedLibrariesToTheEnd() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 /// The design space and the screen are the same size, so a design point is a pixel.
 class RenderTest : public testing::Test {
 protected:
@@ -39,6 +53,7 @@ protected:
         m_pScene = scene.get();
         m_director.runWithScene(std::move(scene));
     }
+    ~RenderTest() override { keepLoadedLibrariesToTheEnd(); }
 
     /// A PNG among the assets; the painter gives each pixel, counted from the top left.
     void writeImage(const std::string& name, PixelSize size, const std::function<Rgba(int x, int y)>& painter) const {
