@@ -229,5 +229,47 @@ TEST_F(SpriteTest, ProgressTimersClampAndSweepClockwiseFromTwelve) {
     }
 }
 
+TEST_F(SpriteTest, ARadialAboutACornerSweepsOnlyWhatThePictureHolds) {
+    writeSolid("white.png", {40, 40}, {kWhite, 255});
+    auto* timer = scene().addChild(
+        std::make_unique<ProgressTimer>(engine().textures().frameOfFile("white.png"), ProgressTimer::Type::Radial));
+    timer->setPosition({120, 160});
+    timer->setMidpoint({0.9999F, 0.9999F});
+    // From the top right corner, 6 o'clock runs down the right edge and 9 o'clock along the top.
+    const Vec2 nearRightEdge{136, 144};
+    const Vec2 nearTopEdge{104, 176};
+    struct Case {
+        float percent;
+        bool reverse;
+        bool right;
+        bool top;
+    };
+    const Case cases[] = {{50, false, false, false}, {60, false, true, false}, {75, false, true, true},
+                          {25, true, false, false},  {40, true, false, true},  {50, true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{}% {}", c.percent, c.reverse ? "reversed" : ""));
+        timer->setPercentage(c.percent);
+        timer->setReverseDirection(c.reverse);
+        shoot();
+        EXPECT_EQ(near(pixelAt(nearRightEdge), kWhite), c.right);
+        EXPECT_EQ(near(pixelAt(nearTopEdge), kWhite), c.top);
+    }
+
+    // A progress action runs from where the timer stands; one from a given start sets it first.
+    timer->setReverseDirection(false);
+    timer->setPercentage(10);
+    timer->runAction(progressTo(1, 30));
+    engine().update(0);
+    engine().update(0.5F);
+    EXPECT_NEAR(timer->getPercentage(), 20, 0.5F);
+    timer->stopAllActions();
+    timer->runAction(progressFromTo(0.5F, 50, 75));
+    engine().update(0);
+    engine().update(0.25F);
+    EXPECT_NEAR(timer->getPercentage(), 62.5F, 0.5F);
+    engine().update(0.5F);
+    EXPECT_EQ(timer->getPercentage(), 75);
+}
+
 } // namespace
 } // namespace lumidor
