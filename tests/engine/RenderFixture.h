@@ -42,13 +42,14 @@ inline void keepLoadedLibrariesToTheEnd() {
         nullptr);
 }
 
-/// The design space and the screen are the same size, so a design point is a pixel.
+/// By default the design space and the screen are the same size, so a design point is a pixel.
 class RenderTest : public testing::Test {
 protected:
-    explicit RenderTest(PixelSize screen = {240, 320})
+    explicit RenderTest(PixelSize screen = {240, 320}, Size design = {})
         : m_view(screen), m_director({{m_assets.path()}, {}, [] { return std::time_t{0}; }, 7}, m_view, nullptr) {
         m_director.openView("test");
-        m_director.setDesignResolution({static_cast<float>(screen.width), static_cast<float>(screen.height)});
+        m_director.setDesignResolution(
+            design.width > 0 ? design : Size{static_cast<float>(screen.width), static_cast<float>(screen.height)});
         auto scene = std::make_unique<Scene>();
         m_pScene = scene.get();
         m_director.runWithScene(std::move(scene));
@@ -77,8 +78,9 @@ protected:
     }
     /// A point of the design space, y up, in the last shot.
     Rgba pixelAt(Vec2 point) const {
-        const int x = static_cast<int>(point.x);
-        const int y = m_shot.size().height - 1 - static_cast<int>(point.y);
+        const Vec2 pixel = m_director.viewport().toPixels(point);
+        const int x = static_cast<int>(std::floor(pixel.x));
+        const int y = m_shot.size().height - 1 - static_cast<int>(std::floor(pixel.y));
         if (x < 0 || y < 0 || x >= m_shot.size().width || y >= m_shot.size().height) return kTransparent;
         return m_shot.at(x, y);
     }
