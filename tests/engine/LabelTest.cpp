@@ -13,6 +13,8 @@ struct Lit {
 
 class LabelTest : public RenderTest {
 protected:
+    using RenderTest::RenderTest;
+
     Label* add(const std::string& text, Vec2 position, Size box = {}, float size = 24) {
         auto* label = scene().addChild(std::make_unique<Label>(text, Font{Font::kSystem, size}, box));
         label->setPosition(position);
@@ -173,6 +175,28 @@ TEST_F(LabelTest, AFontFileStandsInForTheSystemFontAndAMissingOneFallsBack) {
     EXPECT_NE(serif.getContentSize().width, system.getContentSize().width);
     EXPECT_EQ(missing.getContentSize(), system.getContentSize());
     EXPECT_THAT(log.lines, testing::IsEmpty());
+}
+
+/// Twice as many pixels as points, where text is drawn from a picture of twice the size.
+class DenseLabelTest : public LabelTest {
+protected:
+    DenseLabelTest() : LabelTest({480, 640}, {240, 320}) {}
+};
+
+TEST_F(DenseLabelTest, DrawsSharpAndInTheSamePlace) {
+    Label* label = add("HHHH", {120, 160}, {}, 20);
+    shoot();
+    const Lit lit = litIn(label->getBoundingBox(), kWhite);
+    // Stems of full brightness.
+    EXPECT_GT(lit.count, 150);
+    EXPECT_EQ(lit.brightest, (Rgba{kWhite, 255}));
+    Rect box{{1000, 1000}, {}};
+    bool any = false;
+    for (float y = 140; y < 180; y += 0.5F)
+        for (float x = 60; x < 180; x += 0.5F)
+            if (near(pixelAt({x, y}), kWhite, 100)) box = any ? box.including({x, y}) : Rect{{x, y}, {}}, any = true;
+    EXPECT_NEAR(box.centre().x, 120, 1.5F);
+    EXPECT_NEAR(box.centre().y, 160, 4);
 }
 
 } // namespace
