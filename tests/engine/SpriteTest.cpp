@@ -108,7 +108,14 @@ TEST_F(SpriteTest, ReadsFramesFromASheetAndAnimatesThem) {
     shoot(0.1F);
     EXPECT_PIXEL(Vec2(100, 110), kBlue);
 
+    // A name in two sheets comes from the one loaded first, until that one is removed.
+    writeFile("zz.plist", R"(<plist><dict><key>frames</key><dict><key>left.png</key><dict><key>x</key><real>20</real>
+<key>y</key><real>20</real><key>width</key><real>20</real><key>height</key><real>20</real></dict></dict></dict></plist>)");
+    engine().textures().addSheet("zz.plist", "quads.png");
+    EXPECT_EQ(engine().textures().frameByName("left.png").rect, left.rect);
     engine().textures().removeSheet("sheet.plist");
+    EXPECT_EQ(engine().textures().frameByName("left.png").rect, (Rect{{20, 20}, {20, 20}}));
+    engine().textures().removeSheet("zz.plist");
     const LoggedLines log;
     EXPECT_EQ(Sprite::createWithFrameName("left.png"), nullptr);
     EXPECT_EQ(log.lines.size(), 1U);
