@@ -174,5 +174,38 @@ TEST_F(SceneTreeTest, ImagesOfOneAtlasDrawInOneCall) {
     EXPECT_PIXEL(Vec2(112, 100), kBlue);
 }
 
+/// Tells when it goes.
+class Watched final : public Node {
+public:
+    explicit Watched(bool& gone) : m_gone(gone) {}
+    ~Watched() override { m_gone = true; }
+
+private:
+    bool& m_gone;
+};
+
+TEST_F(SceneTreeTest, ACallbackMayRemoveItsOwnNodesParentWhichGoesAtTheEndOfTheFrame) {
+    bool parentGone = false;
+    bool childGone = false;
+    auto* parent = scene().addChild(std::make_unique<Watched>(parentGone));
+    auto* child = parent->addChild(std::make_unique<Watched>(childGone));
+    int ticks = 0;
+    child->schedule("count", [&](float) { ++ticks; });
+    bool stillThereInTheCallback = false;
+    int ticksAtRemoval = -1;
+    child->runAfter(0.05F, [&] {
+        parent->removeFromParent();
+        ticksAtRemoval = ticks;
+        stillThereInTheCallback = !parentGone && !childGone && !child->isRunning();
+    });
+    for (int frame = 0; frame < 10; ++frame) engine().update(1.0F / 60);
+    EXPECT_TRUE(stillThereInTheCallback);
+    EXPECT_TRUE(parentGone);
+    EXPECT_TRUE(childGone);
+    EXPECT_GT(ticksAtRemoval, 0);
+    EXPECT_EQ(ticks, ticksAtRemoval);
+    EXPECT_EQ(scene().getChildrenCount(), 0);
+}
+
 } // namespace
 } // namespace lumidor
