@@ -136,6 +136,21 @@ TEST_F(SpriteTest, ANineSliceKeepsItsCornersWhenStretched) {
     for (const Vec2 rim : {Vec2{25, 160}, Vec2{214, 160}, Vec2{120, 115}, Vec2{120, 205}}) EXPECT_PIXEL(rim, kRed);
     for (const Vec2 middle : {Vec2{45, 160}, Vec2{195, 160}, Vec2{120, 135}, Vec2{120, 185}})
         EXPECT_PIXEL(middle, kGreen);
+
+    // From a rectangle of a larger picture, with the insets measured from the rectangle's corner.
+    writeImage("pair.png", {60, 30}, [](int x, int y) {
+        const bool rim = x < 40 || x >= 50 || y < 10 || y >= 20;
+        return Rgba{x < 30 ? kBlue : rim ? kRed : kGreen, 255};
+    });
+    scene().removeAllChildren();
+    const SpriteFrame part{engine().textures().frameOfFile("pair.png").texture, {{30, 0}, {30, 30}}};
+    auto* fromPart = scene().addChild(std::make_unique<NineSliceSprite>(part, Rect{{10, 10}, {10, 10}}));
+    fromPart->setContentSize({100, 60});
+    fromPart->setPosition({120, 160});
+    shoot();
+    EXPECT_PIXEL(Vec2(73, 160), kRed);
+    EXPECT_PIXEL(Vec2(120, 160), kGreen);
+    EXPECT_PIXEL(Vec2(166, 186), kRed);
 }
 
 TEST_F(SpriteTest, BlendModesMixWithWhatLiesBehind) {
