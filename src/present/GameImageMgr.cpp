@@ -12,6 +12,9 @@ namespace {
 
 constexpr const char* kCurrentSkinKey = "CurrentSkin";
 constexpr const char* kFirstSkinKey = "FirstSkin";
+// The mesh of a polygon sprite keeps within this many pixels of the opaque outline.
+constexpr float kOutlineTolerance = 2;
+constexpr float kOutlineAlphaThreshold = 0.05F;
 
 template <class T>
 std::unique_ptr<T> finished(std::unique_ptr<T> sprite, bool additive, const char* maker, const std::string& name) {
@@ -52,10 +55,12 @@ std::string GameImageMgr::fnTransformToFitTheTheme(const std::string& path) {
     return mapped;
 }
 
-std::unique_ptr<Sprite> GameImageMgr::fnCreateImg(const std::string& path, bool additive, bool) {
+std::unique_ptr<Sprite> GameImageMgr::fnCreateImg(const std::string& path, bool additive, bool polygon) {
     if (path.empty()) return nullptr;
     const std::string file = fnTransformToFitTheTheme(path);
-    return finished(Sprite::create(file), additive, "fnCreateImg", file);
+    std::unique_ptr<Sprite> sprite =
+        polygon ? PolygonSprite::create(file, kOutlineTolerance, kOutlineAlphaThreshold) : Sprite::create(file);
+    return finished(std::move(sprite), additive, "fnCreateImg", file);
 }
 
 std::unique_ptr<Sprite> GameImageMgr::fnCreateImgAtCash(const std::string& frameName, bool additive) {

@@ -31,7 +31,7 @@ public:
 
     std::string fnTransformToFitTheTheme(const std::string& path);
 
-    /// The polygon flag changes nothing: an outline mesh would give the same picture as the plain quad.
+    /// A polygon sprite's mesh follows the image's opaque outline, so that its clear parts cost no filling.
     std::unique_ptr<Sprite> fnCreateImg(const std::string& path, bool additive = false, bool polygon = false);
     /// From a frame of a loaded sheet.
     std::unique_ptr<Sprite> fnCreateImgAtCash(const std::string& frameName, bool additive = false);

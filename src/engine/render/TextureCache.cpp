@@ -44,7 +44,8 @@ void TextureCache::addSheet(const std::string& plist, const std::string& image) 
     const SpriteFrame whole = frameOfFile(image);
     if (!whole) return;
 
-    auto& frames = m_sheets[plist];
+    if (!isSheetLoaded(plist)) m_sheets.push_back({plist, {}});
+    auto& frames = std::ranges::find(m_sheets, plist, &Sheet::plist)->frames;
     for (const Plist& frame : (*description)["frames"].entries) {
         const Rect rect{{frame.number("x"), frame.number("y")}, {frame.number("width"), frame.number("height")}};
         frames[frame.key] = {whole.texture, rect};
@@ -52,8 +53,8 @@ void TextureCache::addSheet(const std::string& plist, const std::string& image) 
 }
 
 SpriteFrame TextureCache::frameByName(const std::string& name) {
-    for (const auto& [plist, frames] : m_sheets)
-        if (const auto found = frames.find(name); found != frames.end()) return found->second;
+    for (const Sheet& sheet : m_sheets)
+        if (const auto found = sheet.frames.find(name); found != sheet.frames.end()) return found->second;
     reportMissing("frame", name);
     return {};
 }

@@ -3,10 +3,12 @@
 
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lumidor {
 
@@ -17,9 +19,16 @@ public:
     void removeTexture(const std::string& file) { m_textures.erase(file); }
     void removeUnusedTextures();
 
+    /// A sheet is a property list whose dictionary "frames" holds, under each frame's name, a dictionary of the
+    /// numbers "x", "y", "width" and "height": the frame's rectangle in the image, in pixels from its top left.
     void addSheet(const std::string& plist, const std::string& image);
-    bool isSheetLoaded(const std::string& plist) const { return m_sheets.contains(plist); }
-    void removeSheet(const std::string& plist) { m_sheets.erase(plist); }
+    bool isSheetLoaded(const std::string& plist) const {
+        return std::ranges::count(m_sheets, plist, &Sheet::plist) > 0;
+    }
+    void removeSheet(const std::string& plist) {
+        std::erase_if(m_sheets, [&](const Sheet& s) { return s.plist == plist; });
+    }
+    /// A name in several sheets gives the frame of the sheet loaded first.
     SpriteFrame frameByName(const std::string& name);
 
     /// Forgets every texture and sheet.
@@ -29,7 +38,12 @@ private:
     void reportMissing(std::string_view what, const std::string& name);
 
     std::map<std::string, std::shared_ptr<Texture>> m_textures;
-    std::map<std::string, std::map<std::string, SpriteFrame>> m_sheets;
+    struct Sheet {
+        std::string plist;
+        std::map<std::string, SpriteFrame> frames;
+    };
+
+    std::vector<Sheet> m_sheets;
     std::set<std::string> m_reported;
 };
 

@@ -43,7 +43,8 @@ public:
     /// Clockwise degrees.
     float getRotation() const { return m_rotation; }
     void setRotation(float degrees) { m_rotation = degrees; }
-    /// Degrees about the horizontal line through the anchor; negative leans the top away.
+    /// Degrees about the horizontal line through the anchor, seen from straight in front of the anchor; negative
+    /// leans the top away.
     float getTilt() const { return m_tilt; }
     void setTilt(float degrees) { m_tilt = degrees; }
 

@@ -3,6 +3,7 @@
 #include "engine/render/Canvas.h"
 
 #include <limits>
+#include <optional>
 
 namespace lumidor {
 namespace {
@@ -56,12 +57,24 @@ void ProgressTimer::draw(Canvas& canvas) {
     canvas.drawTriangles(*getSpriteFrame().texture, corners, {drawColor(), getBlendMode()});
 }
 
-Action progressTo(float duration, float percentage) {
-    return tween(duration, [percentage](Node& node) -> Progress {
+namespace {
+
+Action progress(float duration, std::optional<float> from, float to) {
+    return tween(duration, [from, to](Node& node) -> Progress {
         auto* timer = dynamic_cast<ProgressTimer*>(&node);
         if (!timer) return [](float) {};
-        return [=, from = timer->getPercentage()](float t) { timer->setPercentage(mix(from, percentage, t)); };
+        return [=, start = from.value_or(timer->getPercentage())](float t) { timer->setPercentage(mix(start, to, t)); };
     });
+}
+
+} // namespace
+
+Action progressTo(float duration, float percentage) {
+    return progress(duration, std::nullopt, percentage);
+}
+
+Action progressFromTo(float duration, float from, float to) {
+    return progress(duration, from, to);
 }
 
 } // namespace lumidor

@@ -36,6 +36,8 @@ private:
     bool m_reverse = false;
 };
 
+/// From the percentage that the timer shows when the action starts.
 Action progressTo(float duration, float percentage);
+Action progressFromTo(float duration, float from, float to);
 
 } // namespace lumidor

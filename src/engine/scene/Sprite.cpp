@@ -1,7 +1,9 @@
 #include "engine/scene/Sprite.h"
 
 #include "engine/Director.h"
+#include "engine/base/Log.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/OutlineMesh.h"
 #include "engine/render/TextureCache.h"
 
 namespace lumidor {
@@ -77,6 +79,32 @@ void NineSliceSprite::draw(Canvas& canvas) {
             if (!target.empty()) canvas.drawImage(*frame.texture, source, target, {drawColor(), getBlendMode()});
         }
     }
+}
+
+std::unique_ptr<PolygonSprite> PolygonSprite::create(const std::string& file, float tolerance, float alphaThreshold) {
+    const SpriteFrame frame = director().textures().frameOfFile(file);
+    if (!frame) return nullptr;
+    const auto image = Image::load(files().fullPath(file));
+    if (!image) {
+        logError("damaged image {}", file);
+        return nullptr;
+    }
+    return std::make_unique<PolygonSprite>(frame, outlineMesh(*image, tolerance, alphaThreshold));
+}
+
+void PolygonSprite::draw(Canvas& canvas) {
+    const SpriteFrame& frame = getSpriteFrame();
+    if (!frame || m_mesh.empty()) return;
+
+    const Vec2 frameSize = frame.rect.size.asVec2();
+    std::vector<TexturedPoint> corners;
+    corners.reserve(m_mesh.size());
+    for (const Vec2 pixel : m_mesh) {
+        const Vec2 share{pixel.x / frameSize.x, pixel.y / frameSize.y};
+        const Vec2 shown{isFlippedX() ? 1 - share.x : share.x, isFlippedY() ? share.y : 1 - share.y};
+        corners.push_back({shown.scaled(getContentSize().asVec2()), frame.rect.origin + pixel});
+    }
+    canvas.drawTriangles(*frame.texture, corners, {drawColor(), getBlendMode()});
 }
 
 Action animate(std::vector<SpriteFrame> frames, float frameDelay, bool restoreOriginal) {

@@ -54,6 +54,25 @@ private:
     Rect m_capInsets;
 };
 
+/// A sprite drawn as a mesh that covers only the opaque part of its picture, which saves filling what is clear.
+class PolygonSprite final : public Sprite {
+public:
+    /// The mesh is in the frame's pixels, y down, and belongs to this frame.
+    PolygonSprite(const SpriteFrame& frame, std::vector<Vec2> mesh) : Sprite(frame), m_mesh(std::move(mesh)) {}
+
+    /// Null for a missing image. The tolerance is in pixels, the threshold from 0 to 1; see outlineMesh.
+    static std::unique_ptr<PolygonSprite> create(const std::string& file, float tolerance = 2,
+                                                 float alphaThreshold = 0.05F);
+
+    int getTriangleCount() const { return static_cast<int>(m_mesh.size() / 3); }
+
+protected:
+    void draw(Canvas& canvas) override;
+
+private:
+    std::vector<Vec2> m_mesh;
+};
+
 /// Shows the frames in turn on a sprite, each for the given seconds.
 Action animate(std::vector<SpriteFrame> frames, float frameDelay, bool restoreOriginal = false);
 

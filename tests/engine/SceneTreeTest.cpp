@@ -1,0 +1,211 @@
+#include "RenderFixture.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widget/Button.h"
+
+namespace lumidor {
+namespace {
+
+class SceneTreeTest : public RenderTest {
+protected:
+    SceneTreeTest() { writeSolid("white.png", {20, 20}, {kWhite, 255}); }
+
+    Sprite* square(Node& parent, Rgb color, Vec2 position, int z = 0) {
+        auto sprite = Sprite::create("white.png");
+        sprite->setColor(color);
+        sprite->setPosition(position);
+        return parent.addChild(std::move(sprite), z);
+    }
+};
+
+TEST_F(SceneTreeTest, DrawsByZThenArrivalAndGlobalZBeatsTheTree) {
+    struct Case {
+        const char* what;
+        std::function<void(Sprite& first, Sprite& second)> change;
+        Rgb onTop;
+    };
+    const Case cases[] = {
+        {"later arrival on top", [](Sprite&, Sprite&) {}, kBlue},
+        {"higher z on top", [](Sprite& first, Sprite&) { first.setLocalZOrder(1); }, kRed},
+        {"setting z again is a new arrival", [](Sprite& first, Sprite&) { first.setLocalZOrder(0); }, kRed},
+        {"global z over a later sibling", [](Sprite& first, Sprite&) { first.setGlobalZOrder(1); }, kRed},
+        {"global z over a higher z",
+         [](Sprite& first, Sprite& second) {
+             second.setLocalZOrder(5);
+             first.setGlobalZOrder(1);
+         },
+         kRed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene().removeAllChildren();
+        Sprite* first = square(scene(), kRed, {100, 100});
+        Sprite* second = square(scene(), kBlue, {110, 100});
+        c.change(*first, *second);
+        shoot();
+        EXPECT_PIXEL(Vec2(105, 100), c.onTop);
+    }
+}
+
+TEST_F(SceneTreeTest, NegativeZDrawsBehindTheParent) {
+    Sprite* parent = square(scene(), kRed, {100, 100});
+    square(*parent, kBlue, {0, 10}, -1);
+    square(*parent, kGreen, {20, 10}, 0);
+    shoot();
+    // The parent's lower-left corner is its children's origin.
+    EXPECT_PIXEL(Vec2(95, 100), kRed);
+    EXPECT_PIXEL(Vec2(85, 100), kBlue);
+    EXPECT_PIXEL(Vec2(105, 100), kGreen);
+    EXPECT_PIXEL(Vec2(115, 100), kGreen);
+}
+
+TEST_F(SceneTreeTest, VisibilityIsInheritedButOpacityAndColourAreNot) {
+    Sprite* hidden = square(scene(), kRed, {50, 100});
+    Sprite* hiddenChild = square(*hidden, kRed, {10, 10});
+    hidden->setVisible(false);
+    Sprite* faded = square(scene(), kRed, {150, 100});
+    faded->setOpacity(0);
+    faded->setColor(kBlack);
+    square(*faded, kGreen, {10, 40});
+    shoot();
+    EXPECT_PIXEL(Vec2(50, 100), kBlack);
+    EXPECT_TRUE(hiddenChild->isVisible());
+    EXPECT_FALSE(hiddenChild->isShown());
+    EXPECT_PIXEL(Vec2(150, 100), kBlack);
+    EXPECT_PIXEL(Vec2(150, 130), kGreen);
+}
+
+TEST_F(SceneTreeTest, AMenuItemPassesItsOpacityAndColourToItsOwnImages) {
+    auto* menu = scene().addChild(std::make_unique<Menu>());
+    auto* item = menu->addChild(
+        std::make_unique<MenuItem>(Looks{Sprite::create("white.png"), nullptr, nullptr}, [](MenuItem&) {}));
+    item->setPosition({100, 100});
+    item->setColor(kRed);
+    auto* button = scene().addChild(std::make_unique<Button>(Looks{Sprite::create("white.png"), nullptr, nullptr}));
+    button->setPosition({160, 100});
+    button->setOpacity(0);
+    shoot();
+    // A menu at (0, 0) adds no offset; the item anchors at its centre.
+    EXPECT_PIXEL(Vec2(91, 91), kRed);
+    EXPECT_PIXEL(Vec2(108, 108), kRed);
+    EXPECT_PIXEL(Vec2(112, 100), kBlack);
+    EXPECT_PIXEL(Vec2(160, 100), kBlack);
+}
+
+TEST_F(SceneTreeTest, BoxesIncludeScaleAndWorkOnHiddenNodes) {
+    Node* parent = scene().addChild(std::make_unique<Node>());
+    parent->setPosition({10, 20});
+    parent->setScale(2);
+    parent->setVisible(false);
+    Sprite* sprite = square(*parent, kRed, {30, 40});
+    sprite->setScale(1.5F, 0.5F);
+    EXPECT_EQ(sprite->getBoundingBox(), (Rect{{15, 35}, {30, 10}}));
+    EXPECT_EQ(sprite->getWorldBoundingBox(), (Rect{{40, 90}, {60, 20}}));
+    EXPECT_EQ(sprite->getScaleX(), 1.5F);
+    sprite->setRotation(370);
+    EXPECT_EQ(sprite->getRotation(), 370);
+    EXPECT_EQ((Vec2{}.normalized()), (Vec2{}));
+}
+
+TEST_F(SceneTreeTest, WorldConversionWorksDetachedAndThroughATilt) {
+    Node root;
+    root.setPosition({100, 200});
+    root.setRotation(30);
+    auto* tilted = root.addChild(std::make_unique<Node>());
+    tilted->setContentSize({200, 100});
+    tilted->setAnchorPoint(kAnchorCentre);
+    tilted->setTilt(-40);
+    for (const Vec2 local : {Vec2{0, 0}, Vec2{200, 100}, Vec2{37, 81}}) {
+        const Vec2 back = tilted->convertToNodeSpace(tilted->convertToWorldSpace(local));
+        EXPECT_NEAR(back.x, local.x, 1e-2);
+        EXPECT_NEAR(back.y, local.y, 1e-2);
+    }
+    // Leaning the top away makes it narrower than the bottom, and the line through the anchor keeps its place.
+    root.setRotation(0);
+    const Vec2 topLeft = tilted->convertToWorldSpace({0, 100});
+    const Vec2 topRight = tilted->convertToWorldSpace({200, 100});
+    const Vec2 bottomLeft = tilted->convertToWorldSpace({0, 0});
+    const Vec2 bottomRight = tilted->convertToWorldSpace({200, 0});
+    EXPECT_LT(topRight.x - topLeft.x, bottomRight.x - bottomLeft.x);
+    EXPECT_LT(topLeft.y - 200, 200 - bottomLeft.y);
+    const Vec2 middle = tilted->convertToWorldSpace({0, 50});
+    EXPECT_NEAR(middle.x, 0, 1e-3);
+    EXPECT_NEAR(middle.y, 200, 1e-3);
+}
+
+TEST_F(SceneTreeTest, AFrameInWhichNothingVisibleChangedIsNotDrawnAgain) {
+    Sprite* sprite = square(scene(), kRed, {100, 100});
+    Sprite* hidden = square(scene(), kBlue, {50, 50});
+    hidden->setVisible(false);
+    engine().update(0);
+    EXPECT_TRUE(engine().draw());
+    EXPECT_FALSE(engine().draw());
+    hidden->setPosition({60, 60});
+    sprite->setName("renamed");
+    EXPECT_FALSE(engine().draw());
+    sprite->setPosition({101, 100});
+    EXPECT_TRUE(engine().draw());
+    EXPECT_FALSE(engine().draw());
+    sprite->setOpacity(200);
+    EXPECT_TRUE(engine().draw());
+    engine().invalidate();
+    EXPECT_TRUE(engine().draw());
+    EXPECT_EQ(engine().drawStats().framesDrawn, 4);
+}
+
+TEST_F(SceneTreeTest, ImagesOfOneAtlasDrawInOneCall) {
+    writeSolid("other.png", {10, 10}, {kGreen, 255});
+    for (int i = 0; i < 50; ++i) {
+        square(scene(), kRed, {static_cast<float>(5 * i), 100});
+        auto other = Sprite::create("other.png");
+        other->setPosition({static_cast<float>(5 * i), 200});
+        scene().addChild(std::move(other));
+    }
+    engine().update(0);
+    ASSERT_TRUE(engine().draw());
+    EXPECT_EQ(engine().drawStats().drawCalls, 1);
+
+    // An additive sprite between two that overlap it keeps its place, at the price of calls.
+    scene().removeAllChildren();
+    square(scene(), kRed, {100, 100});
+    square(scene(), kGreen, {105, 100})->setBlendMode(BlendMode::Add);
+    square(scene(), kBlue, {110, 100});
+    shoot();
+    EXPECT_PIXEL(Vec2(97, 100), (Rgb{255, 255, 0}));
+    EXPECT_PIXEL(Vec2(112, 100), kBlue);
+}
+
+/// Tells when it goes.
+class Watched final : public Node {
+public:
+    explicit Watched(bool& gone) : m_gone(gone) {}
+    ~Watched() override { m_gone = true; }
+
+private:
+    bool& m_gone;
+};
+
+TEST_F(SceneTreeTest, ACallbackMayRemoveItsOwnNodesParentWhichGoesAtTheEndOfTheFrame) {
+    bool parentGone = false;
+    bool childGone = false;
+    auto* parent = scene().addChild(std::make_unique<Watched>(parentGone));
+    auto* child = parent->addChild(std::make_unique<Watched>(childGone));
+    int ticks = 0;
+    child->schedule("count", [&](float) { ++ticks; });
+    bool stillThereInTheCallback = false;
+    int ticksAtRemoval = -1;
+    child->runAfter(0.05F, [&] {
+        parent->removeFromParent();
+        ticksAtRemoval = ticks;
+        stillThereInTheCallback = !parentGone && !childGone && !child->isRunning();
+    });
+    for (int frame = 0; frame < 10; ++frame) engine().update(1.0F / 60);
+    EXPECT_TRUE(stillThereInTheCallback);
+    EXPECT_TRUE(parentGone);
+    EXPECT_TRUE(childGone);
+    EXPECT_GT(ticksAtRemoval, 0);
+    EXPECT_EQ(ticks, ticksAtRemoval);
+    EXPECT_EQ(scene().getChildrenCount(), 0);
+}
+
+} // namespace
+} // namespace lumidor
