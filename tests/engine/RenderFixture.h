@@ -4,13 +4,11 @@
 #include "engine/Director.h"
 #include "engine/desktop/SdlView.h"
 #include "engine/scene/Node.h"
+#include "support/LoadedLibraries.h"
 #include "support/TempFolder.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-
-#include <dlfcn.h>
-#include <link.h>
 
 #include <cstdlib>
 #include <functional>
@@ -29,17 +27,6 @@ inline bool near(Rgba seen, Rgb wanted, int tolerance = 8) {
 
 inline std::string describe(Rgba pixel) {
     return fmt::format("#{:02x}{:02x}{:02x}", pixel.r, pixel.g, pixel.b);
-}
-
-/// The GL driver is unloaded when the view closes, and what it never frees would then be reported as leaks of
-/// unknown origin. Kept loaded, the leak checker can name the driver's libraries and the suppressions match them.
-inline void keepLoadedLibrariesToTheEnd() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void*) {
-            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
 }
 
 /// By default the design space and the screen are the same size, so a design point is a pixel.
