@@ -46,6 +46,16 @@ TEST_F(SceneTreeTest, DrawsByZThenArrivalAndGlobalZBeatsTheTree) {
     }
 }
 
+TEST_F(SceneTreeTest, AButtonLiftedByGlobalZTakesItsImagesWithIt) {
+    auto* button = scene().addChild(std::make_unique<Button>(Looks{Sprite::create("white.png"), nullptr, nullptr}));
+    button->setColor(kRed);
+    button->setPosition({100, 100});
+    button->setGlobalZOrder(1);
+    square(scene(), kBlue, {100, 100});
+    shoot();
+    EXPECT_PIXEL(Vec2(100, 100), kRed);
+}
+
 TEST_F(SceneTreeTest, NegativeZDrawsBehindTheParent) {
     Sprite* parent = square(scene(), kRed, {100, 100});
     square(*parent, kBlue, {0, 10}, -1);

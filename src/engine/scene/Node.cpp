@@ -115,7 +115,9 @@ void Node::leaveScene() {
 void Node::visit(Canvas& canvas) {
     if (!m_visible) return;
     const Canvas::Space outer = canvas.space();
-    canvas.setSpace({outer.transform * getNodeToParentTransform(), m_globalZ, outer.clip});
+    // A part belongs to its owner's look, so it is lifted with it unless it is lifted on its own.
+    const float globalZ = m_isPart && m_globalZ == 0 ? outer.globalZ : m_globalZ;
+    canvas.setSpace({outer.transform * getNodeToParentTransform(), globalZ, outer.clip});
     visitContents(canvas);
     canvas.setSpace(outer);
 }

@@ -94,7 +94,7 @@ public:
     /// Counts as a new arrival.
     void setLocalZOrder(int z);
     float getGlobalZOrder() const { return m_globalZ; }
-    /// Lifts this node's own drawing, not its children's, over everything with a lower value.
+    /// Lifts this node's own drawing and its parts, not its children, over everything with a lower value.
     void setGlobalZOrder(float z) { m_globalZ = z; }
     /// Whether it is part of the running scene.
     bool isRunning() const { return m_running; }
