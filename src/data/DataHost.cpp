@@ -1,5 +1,7 @@
 #include "data/DataHost.h"
 
+#include "engine/base/Log.h"
+
 namespace lumidor {
 namespace {
 
@@ -7,6 +9,10 @@ DataHost g_defaultHost;
 DataHost* g_pHost = &g_defaultHost;
 
 } // namespace
+
+void DataHost::showMessage(const std::string& message, const std::string& title) {
+    logWarning("### {}: {} ###", title, message);
+}
 
 DataHost& dataHost() {
     return *g_pHost;

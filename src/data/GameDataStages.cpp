@@ -1,7 +1,7 @@
 // The stage files of the sliding, block, line, pipe, unblock, maze, hue, uncross, roller and tangram games.
+#include "data/DataHost.h"
 #include "data/GameData.h"
 #include "data/TableFile.h"
-#include "engine/MessageBox.h"
 #include "engine/Services.h"
 #include "engine/base/Log.h"
 
@@ -309,7 +309,7 @@ std::vector<std::string> GameData::readStageLines(int game, std::string_view fil
     const std::string path = stagePath(game, file);
     logDebug("flatGame name = {}", path);
     if (!files().exists(path)) {
-        showMessageBox("Name fail", "file name error");
+        dataHost().showMessage("Name fail", "file name error");
         return {};
     }
     const std::string whole = loadText(path, TableForm::Enciphered);
