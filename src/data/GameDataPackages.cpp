@@ -81,7 +81,8 @@ void GameData::fnPackageOpenDataRead() {
     // Without rules there is nothing to apply, and saving would write an empty text over what the player paid for.
     if (m_vecPackageOpen.empty()) return;
 
-    const std::vector<std::string_view> games = splitList(store().getString(kOpenKey), '!');
+    const std::string saved = store().getString(kOpenKey);
+    const std::vector<std::string_view> games = splitList(saved, '!');
     for (std::size_t i = 0; i < games.size(); ++i) {
         const Parts entry(games[i], '@');
         const Parts head(entry.text(0), '^');
