@@ -1,6 +1,7 @@
 #include "data/CGameDataMgr.h"
 
 #include "data/DataHost.h"
+#include "data/FirstMatch.h"
 #include "data/GameData.h"
 #include "data/TableFile.h"
 #include "data/UserSaveData.h"
@@ -115,8 +116,7 @@ void CGameDataMgr::readDailyMissions() {
 }
 
 const GameInfoData* CGameDataMgr::getGameInfoData_at_GameType(int game) const {
-    const auto found = std::ranges::find(m_vecGameInfo, game, &GameInfoData::GameType);
-    return found == m_vecGameInfo.end() ? nullptr : &*found;
+    return firstWith(m_vecGameInfo, game, &GameInfoData::GameType);
 }
 
 GameInfoData* CGameDataMgr::gameInfo(int game) {
@@ -124,8 +124,7 @@ GameInfoData* CGameDataMgr::gameInfo(int game) {
 }
 
 const GameInfoData* CGameDataMgr::fnGetGameInfoData_at_Level(int level) const {
-    const auto found = std::ranges::find(m_vecGameInfo, level, &GameInfoData::UnlockLevel);
-    return found == m_vecGameInfo.end() ? nullptr : &*found;
+    return firstWith(m_vecGameInfo, level, &GameInfoData::UnlockLevel);
 }
 
 int CGameDataMgr::fnGetGameLockLevel(EN_GAME_NAME game) const {
@@ -144,7 +143,8 @@ int CGameDataMgr::getLevel_at_Exp(int exp) const {
 float CGameDataMgr::getPercent_at_Exp(int exp) const {
     if (m_vecUserExp.empty()) return 0;
     // The first level is measured from no experience at all, so the gauge never runs below empty.
-    if (exp < m_vecUserExp[0].NeedExp) return static_cast<float>(std::max(exp, 0)) / m_vecUserExp[0].NeedExp * kPercent;
+    if (exp < m_vecUserExp[0].NeedExp)
+        return exp <= 0 ? 0 : static_cast<float>(exp) / static_cast<float>(m_vecUserExp[0].NeedExp) * kPercent;
     for (std::size_t i = 1; i < m_vecUserExp.size(); ++i) {
         if (m_vecUserExp[i].NeedExp <= exp) continue;
         const int from = m_vecUserExp[i - 1].NeedExp;
@@ -199,8 +199,7 @@ void CGameDataMgr::fnExperienceStageClear(EN_GAME_NAME game, int stage) {
 }
 
 const PackageOpenData* CGameDataMgr::getPackageData_at_SubIndex(int packIndex) const {
-    const auto found = std::ranges::find(m_vecPackageOpen, packIndex, &PackageOpenData::packIndex);
-    return found == m_vecPackageOpen.end() ? nullptr : &*found;
+    return firstWith(m_vecPackageOpen, packIndex, &PackageOpenData::packIndex);
 }
 
 std::vector<const MissionData*> CGameDataMgr::getMissionData_atIndex(int type) const {

@@ -2,6 +2,7 @@
 
 #include "data/CGameDataMgr.h"
 #include "data/DataHost.h"
+#include "data/FirstMatch.h"
 #include "data/TableFile.h"
 #include "engine/Services.h"
 #include "engine/base/Log.h"
@@ -193,8 +194,7 @@ tagBAGICDATA* GameData::fnGetCurrentBagicData() {
 }
 
 tagPACKDATA* GameData::fnGetCurrentPackageData() {
-    const auto found = std::ranges::find(m_vecPackData, m_nCurPackage, &tagPACKDATA::index);
-    return found == m_vecPackData.end() ? nullptr : &*found;
+    return firstWith(m_vecPackData, m_nCurPackage, &tagPACKDATA::index);
 }
 
 bool GameData::fnCurrentPackageClearCheck() {

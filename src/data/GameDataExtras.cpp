@@ -1,6 +1,7 @@
 // The small tables of the extras: seasonal themes, events, roulette prizes, the album, daily and level-up rewards.
 #include "data/CGameDataMgr.h"
 #include "data/DataHost.h"
+#include "data/FirstMatch.h"
 #include "data/GameData.h"
 #include "data/TableFile.h"
 #include "data/UserSaveData.h"
@@ -84,9 +85,8 @@ int GameData::fnGetCurrentTheme() const {
 
 const tagEVENTINFO* GameData::runningEvent() const {
     const std::time_t now = wallTime();
-    const auto found = std::ranges::find_if(
-        m_vecEventInfo, [now](const tagEVENTINFO& event) { return event.StartTime <= now && now <= event.EndTime; });
-    return found == m_vecEventInfo.end() ? nullptr : &*found;
+    return firstWhere(m_vecEventInfo,
+                      [now](const tagEVENTINFO& event) { return event.StartTime <= now && now <= event.EndTime; });
 }
 
 void GameData::fnEventInfoDataRead() {
@@ -150,10 +150,9 @@ void GameData::fnReadRouleteData() {
 }
 
 const tagROULETEDATA* GameData::fnGetRouletData(eROULETE_WHERE_TYPE where, int slot) const {
-    const auto found = std::ranges::find_if(m_vecRouleteData, [&](const tagROULETEDATA& row) {
+    return firstWhere(m_vecRouleteData, [&](const tagROULETEDATA& row) {
         return row.where == static_cast<int>(where) && row.dgree == slot;
     });
-    return found == m_vecRouleteData.end() ? nullptr : &*found;
 }
 
 void GameData::fnAlbumDataRead() {

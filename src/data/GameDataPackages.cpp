@@ -1,6 +1,7 @@
 // The rules that open a game's packages and its second tab, and the saved text of what is open.
 #include "data/CGameDataMgr.h"
 #include "data/DataHost.h"
+#include "data/FirstMatch.h"
 #include "data/GameData.h"
 #include "data/TableFile.h"
 #include "data/UserSaveData.h"
@@ -48,15 +49,13 @@ int firstTabClears(int game, GameSize size) {
 } // namespace
 
 tagPACKAGEOPENCONDITION* GameData::packageRules(int game) {
-    const auto found = std::ranges::find(m_vecPackageOpen, game, &tagPACKAGEOPENCONDITION::Game);
-    return found == m_vecPackageOpen.end() ? nullptr : &*found;
+    return firstWith(m_vecPackageOpen, game, &tagPACKAGEOPENCONDITION::Game);
 }
 
 const tagPACKAGEOPENCONDITIONDATA* GameData::packageRow(int game, int package) const {
-    const auto rules = std::ranges::find(m_vecPackageOpen, game, &tagPACKAGEOPENCONDITION::Game);
-    if (rules == m_vecPackageOpen.end()) return nullptr;
-    const auto row = std::ranges::find(rules->m_vecData, package, &tagPACKAGEOPENCONDITIONDATA::PackageNumber);
-    return row == rules->m_vecData.end() ? nullptr : &*row;
+    const auto* rules = firstWith(m_vecPackageOpen, game, &tagPACKAGEOPENCONDITION::Game);
+    if (!rules) return nullptr;
+    return firstWith(rules->m_vecData, package, &tagPACKAGEOPENCONDITIONDATA::PackageNumber);
 }
 
 tagPACKAGEOPENCONDITIONDATA* GameData::packageRow(int game, int package) {

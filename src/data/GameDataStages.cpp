@@ -1,5 +1,6 @@
 // The stage files of the sliding, block, line, pipe, unblock, maze, hue, uncross, roller and tangram games.
 #include "data/DataHost.h"
+#include "data/FirstMatch.h"
 #include "data/GameData.h"
 #include "data/TableFile.h"
 #include "engine/Services.h"
@@ -235,8 +236,7 @@ void GameData::fnFillReadData() {
 }
 
 const tagFILLBASICDATA* GameData::fnFillMapData(int stage) const {
-    const auto found = std::ranges::find(m_vecFillData, stage, &tagFILLBASICDATA::stage);
-    return found == m_vecFillData.end() ? nullptr : &*found;
+    return firstWith(m_vecFillData, stage, &tagFILLBASICDATA::stage);
 }
 
 void GameData::fnPipeReadData() {
@@ -271,8 +271,7 @@ void GameData::fnReadMazeDashData() {
 }
 
 const tagMAZEDASHDATA* GameData::fnGetMazeDashStageInfo(int stage) const {
-    const auto found = std::ranges::find(m_vecMazeDash, stage, &tagMAZEDASHDATA::MapIndex);
-    return found == m_vecMazeDash.end() ? nullptr : &*found;
+    return firstWith(m_vecMazeDash, stage, &tagMAZEDASHDATA::MapIndex);
 }
 
 void GameData::fnHueGameDataRead() {
@@ -291,13 +290,11 @@ void GameData::fnHueLockGameDataRead() {
 }
 
 const tagHUESTAGEINFO* GameData::fnGetHueStageInfo(int stage) const {
-    const auto found = std::ranges::find(m_vecHueStage, stage, &tagHUESTAGEINFO::stage);
-    return found == m_vecHueStage.end() ? nullptr : &*found;
+    return firstWith(m_vecHueStage, stage, &tagHUESTAGEINFO::stage);
 }
 
 const tagHUELOCKINFO* GameData::fnGetHueLockInfo(int lock) const {
-    const auto found = std::ranges::find(m_vecHueLock, lock, &tagHUELOCKINFO::lock_index);
-    return found == m_vecHueLock.end() ? nullptr : &*found;
+    return firstWith(m_vecHueLock, lock, &tagHUELOCKINFO::lock_index);
 }
 
 void GameData::fnHueGameDataDestroy() {

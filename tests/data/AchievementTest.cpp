@@ -12,28 +12,21 @@ namespace {
 class AchievementTest : public DataTest {
 protected:
     AchievementTest() { gameTable(); }
-
-    UserSaveData& load() {
-        start();
-        UserSaveData* save = UserSaveData::getInstance();
-        save->Get_UserGameData();
-        return *save;
-    }
 };
 
 TEST_F(AchievementTest, FlagsFromBeforeTheDataVersionAreReadAsUnsetOnce) {
     start();
     store().setString("AchieveGetData13", "101000000");
-    EXPECT_EQ(load().m_cAchieve[13][0], 0);
+    EXPECT_EQ(loadSave().m_cAchieve[13][0], 0);
     EXPECT_EQ(store().getInt("UpdateVersion"), kDataVersion);
 
-    const UserSaveData& save = load();
+    const UserSaveData& save = loadSave();
     EXPECT_THAT(std::vector<int>(std::begin(save.m_cAchieve[13]), std::end(save.m_cAchieve[13])),
                 testing::ElementsAre(1, 0, 1, 0, 0, 0, 0, 0, 0));
 }
 
 TEST_F(AchievementTest, FlagsStoreAsNineDigitsAGame) {
-    UserSaveData& save = load();
+    UserSaveData& save = loadSave();
     save.m_cAchieve[5][8] = 1;
     save.Save_AchieveData();
     EXPECT_EQ(store().getString("AchieveGetData5"), "000000001");
@@ -67,7 +60,7 @@ TEST_F(AchievementTest, EveryPackageAchievementHasItsOwnIdentifier) {
 }
 
 TEST_F(AchievementTest, ReportedAchievementsRestoreTheirPackages) {
-    UserSaveData& save = load();
+    UserSaveData& save = loadSave();
     save.m_cStageState[VUVERIDUR][3][0] = eCLEAR_FIRST_TAB;
     save.m_cStageState[UNCROSS][0][4] = eCLEAR_SECOND_TAB;
     const std::string ids = "nonsense#" + achievementId(VUVERIDUR, 12) + "##" + achievementId(UNCROSS, 0) + "#" +

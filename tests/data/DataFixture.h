@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/DataHost.h"
+#include "data/UserSaveData.h"
 #include "data/cipher/CHMXMLEncryptHelper.h"
 #include "engine/Services.h"
 #include "support/TempFolder.h"
@@ -59,8 +60,11 @@ protected:
 
     /// Rows as lines; they are stored with CR-LF, as the packed tables are.
     void table(std::string_view name, std::initializer_list<std::string_view> lines, bool enciphered = false) const {
+        writeTable(name, {lines.begin(), lines.end()}, enciphered);
+    }
+    void writeTable(std::string_view name, const std::vector<std::string>& lines, bool enciphered = false) const {
         std::string text;
-        for (const std::string_view line : lines) (text += line) += "\r\n";
+        for (const std::string& line : lines) (text += line) += "\r\n";
         if (enciphered) CHMXMLEncryptHelper::_instance.encodeBuffer(text);
         folder.write(name, text);
     }
@@ -72,15 +76,21 @@ protected:
         std::vector<std::string> rows{"GameType,PackageCount,StageCount,UnlockLevel,UnlockCoin,PackageNameIndex"};
         for (int game = 0; game < kGameCount; ++game)
             rows.push_back(std::to_string(game) + (game == DEZADIRI ? ",9" : ",18") + ",50,0,0,");
-        std::string text;
-        for (const std::string& row : rows) (text += row) += "\r\n";
-        folder.write("data/GameInfoData.csv", text);
+        writeTable("data/GameInfoData.csv", rows);
     }
 
     /// As on a new installation.
     void forgetProfile() {
         services.reset();
         std::filesystem::remove_all(folder.path() / "profile");
+    }
+
+    /// A new run that loads the saved data as the start-up does.
+    UserSaveData& loadSave() {
+        start();
+        UserSaveData* save = UserSaveData::getInstance();
+        save->Get_UserGameData();
+        return *save;
     }
 
     /// A new run of the game on the same profile.

@@ -21,9 +21,7 @@ protected:
         gameTable();
         std::vector<std::string> levels{"UserLevel,NeedExp"};
         for (int level = 1; level <= 20; ++level) levels.push_back(fmt::format("{},{}", level, 100 * (level - 1)));
-        std::string text;
-        for (const std::string& row : levels) (text += row) += "\r\n";
-        folder.write("data/UserLevelData.csv", text);
+        writeTable("data/UserLevelData.csv", levels);
     }
 
     GameData& data() {
@@ -34,11 +32,9 @@ protected:
     }
 
     void events(std::initializer_list<std::string_view> rows) const {
-        std::vector<std::string_view> lines{"StartTime,EndTime,EventType,EventPercent"};
-        lines.insert(lines.end(), rows);
-        std::string text;
-        for (const std::string_view line : lines) (text += line) += "\r\n";
-        folder.write("data/EventInfo.csv", text);
+        std::vector<std::string> lines{"StartTime,EndTime,EventType,EventPercent"};
+        lines.insert(lines.end(), rows.begin(), rows.end());
+        writeTable("data/EventInfo.csv", lines);
     }
 };
 

@@ -104,10 +104,7 @@ TEST_F(GameDataTest, VuveridurPacksHoldTheirStagesAndPaths) {
 TEST_F(GameDataTest, TheSelectedStageIsFoundByItsPlaceInTheFirstPack) {
     std::vector<std::string> rows{"stage,size_w,size_h,dot"};
     for (int stage = 1; stage <= 460; ++stage) rows.push_back(fmt::format("{},5,5,0#1", stage));
-    std::string text;
-    for (const std::string& row : rows) (text += row) += "\r\n";
-    CHMXMLEncryptHelper::_instance.encodeBuffer(text);
-    folder.write("data/all.csv", text);
+    writeTable("data/all.csv", rows, true);
     table("data/datafile.csv", {"index,datafilename", "0,all"});
     data().fnReadPackData();
 

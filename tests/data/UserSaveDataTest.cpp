@@ -12,13 +12,6 @@ class UserSaveDataTest : public DataTest {
 protected:
     UserSaveDataTest() { gameTable(); }
 
-    UserSaveData& load() {
-        start();
-        UserSaveData* save = UserSaveData::getInstance();
-        save->Get_UserGameData();
-        return *save;
-    }
-
     static std::string repeat(std::string_view piece, int times) {
         std::string text;
         for (int i = 0; i < times; ++i) text += piece;
@@ -31,7 +24,7 @@ TEST_F(UserSaveDataTest, ANewPlayerStartsWithCoinsAndAnEmptyBoard) {
          {std::pair{eBUILD_CATEGORY::Standard, 100}, {eBUILD_CATEGORY::Television, 2500}}) {
         forgetProfile();
         host.edition = edition;
-        const UserSaveData& save = load();
+        const UserSaveData& save = loadSave();
         EXPECT_EQ(save.m_nCoin, coins);
         EXPECT_EQ(store().getInt("UserCoinData"), coins);
         EXPECT_TRUE(store().getBool("IsNotFirstUser"));
@@ -52,14 +45,14 @@ TEST_F(UserSaveDataTest, TheCoinMigrationRunsOnceAndKeepsWhatWasEarned) {
     start();
     store().setInt("UserCoinData", 37);
     store().setString("Brisko_0", "1" + std::string(449, '0'));
-    EXPECT_EQ(load().m_nCoin, 370);
+    EXPECT_EQ(loadSave().m_nCoin, 370);
     EXPECT_FALSE(store().getBool("IsNotFirstUser"));
-    EXPECT_EQ(load().m_nCoin, 370);
+    EXPECT_EQ(loadSave().m_nCoin, 370);
 
     forgetProfile();
     start();
     store().setInt("UserCoinData", 0);
-    EXPECT_EQ(load().m_nCoin, 100);
+    EXPECT_EQ(loadSave().m_nCoin, 100);
 }
 
 TEST_F(UserSaveDataTest, OlderProgressStringsWidenToNinePackages) {
@@ -69,7 +62,7 @@ TEST_F(UserSaveDataTest, OlderProgressStringsWidenToNinePackages) {
     store().setString(progressKey(DEZADIRI), old);
     store().setString(progressKey(SLIDE), "111111111");
     store().setString(progressKey(PIPE), std::string(500, '2'));
-    const UserSaveData& save = load();
+    const UserSaveData& save = loadSave();
 
     EXPECT_EQ(save.m_strGameData[VUVERIDUR],
               repeat("1", 250) + repeat("0", 50) + repeat("1", 50) + repeat("0", 50) + repeat("1", 50));
@@ -93,7 +86,7 @@ TEST_F(UserSaveDataTest, StoredGarbageLoadsAsNothingEarned) {
     store().setInt("LastPlayedGame", 40);
     store().setInt("LastPlayedGamePackage", 2);
     store().setInt("LastPlayedGameStage", 7);
-    const UserSaveData& save = load();
+    const UserSaveData& save = loadSave();
 
     EXPECT_THAT(std::vector<int>({save.stageState(HUE, 0, 1), save.stageState(HUE, 0, 2), save.stageState(HUE, 0, 4),
                                   save.stageState(HUE, 0, 5), save.stageState(HUE, 0, 6)}),
@@ -107,7 +100,7 @@ TEST_F(UserSaveDataTest, StoredGarbageLoadsAsNothingEarned) {
 }
 
 TEST_F(UserSaveDataTest, AStageClearSavesTheGameAndWhereToContinue) {
-    UserSaveData& save = load();
+    UserSaveData& save = loadSave();
     save.m_cStageState[ONELINE][3][11] = eCLEAR_FIRST_TAB;
     host.game = ONELINE;
     for (const auto& [package, stage, storedPackage, storedStage] :
@@ -126,7 +119,7 @@ TEST_F(UserSaveDataTest, AStageClearSavesTheGameAndWhereToContinue) {
 
 TEST_F(UserSaveDataTest, AGameWithoutItsTableRowIsNotSaved) {
     folder.write("data/GameInfoData.csv", "GameType,PackageCount,StageCount\r\n0,18,50\r\n");
-    UserSaveData& save = load();
+    UserSaveData& save = loadSave();
     host.game = TANGRAM;
     store().setString("LastPlayedGame", "");
     save.Save_Now_GameData();
@@ -135,7 +128,7 @@ TEST_F(UserSaveDataTest, AGameWithoutItsTableRowIsNotSaved) {
 }
 
 TEST_F(UserSaveDataTest, CountersAndThemeStoreOnlyChanges) {
-    UserSaveData& save = load();
+    UserSaveData& save = loadSave();
     for (int i = 0; i < 11; ++i) save.fnUpdateStageClearCount();
     EXPECT_EQ(store().getInt("StageClearCount"), kMaxStageClearCount);
     save.fnStageClearCountInit();
