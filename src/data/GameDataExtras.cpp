@@ -9,7 +9,6 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace lumidor {
 namespace {
@@ -209,8 +208,10 @@ bool GameData::fnAlbumObjOpenCheck() const {
     const int coins = UserSaveData::getInstance()->m_nCoin;
     return std::ranges::any_of(m_vecAlbumData, [&](const tagALBUMDATA& entry) {
         if (entry.OpenLevel > level) return false;
-        const auto prices = entry.OpenNeedCoin | std::views::drop(std::max(entry.m_nProgress, 0));
-        return std::ranges::any_of(prices, [coins](int price) { return price <= coins; });
+        for (std::size_t next = static_cast<std::size_t>(std::max(entry.m_nProgress, 0));
+             next < entry.OpenNeedCoin.size(); ++next)
+            if (entry.OpenNeedCoin[next] <= coins) return true;
+        return false;
     });
 }
 

@@ -33,7 +33,7 @@ void mergeDigits(StageDigits& digits, std::string_view text) {
 std::string digitsText(const StageDigits& digits, int stageCount) {
     stageCount = std::clamp(stageCount, 0, kDigitRowCells);
     std::string text;
-    text.reserve(static_cast<std::size_t>(kDigitRows * stageCount));
+    text.reserve(static_cast<std::size_t>(kDigitRows) * static_cast<std::size_t>(stageCount));
     for (const auto& row : digits)
         for (int cell = 0; cell < stageCount; ++cell) text += static_cast<char>('0' + std::clamp<int>(row[cell], 0, 9));
     return text;

@@ -13,7 +13,9 @@ namespace lumidor {
 /// Cell n of a grid numbered row by row. A width of 0 gives (n, 0).
 constexpr Vec2 gridCell(int n, int width) {
     if (width == 0) return {static_cast<float>(n), 0};
-    return {static_cast<float>(n % width), static_cast<float>(n / width)};
+    const int column = n % width;
+    const int row = n / width;
+    return {static_cast<float>(column), static_cast<float>(row)};
 }
 
 // VUVERIDUR
