@@ -30,12 +30,7 @@ void UserSaveData::Save_All_Data() {
 
     const CGameDataMgr* tables = CGameDataMgr::getShareGameDataManager();
     for (const EN_GAME_NAME game : kAllGames)
-        if (tables->getGameInfoData_at_GameType(game)) Save_UserGameData(game, progressString(game));
-}
-
-void UserSaveData::storeProgress(int game) {
-    m_strGameData[game] = progressString(game);
-    store().setString(progressKey(game), m_strGameData[game]);
+        if (tables->getGameInfoData_at_GameType(game)) Save_GameProgress(game);
 }
 
 void UserSaveData::GetUserMapdata_from_Cloud(EN_GAME_NAME game, const char* data) {
@@ -59,7 +54,7 @@ void UserSaveData::GetUserMapdata_from_Cloud(EN_GAME_NAME game, const char* data
     }
     logDebug(" GetUserMapdata_from_Cloud = NotAllSave");
     mergeDigits(m_cStageState[game], text);
-    storeProgress(game);
+    Save_GameProgress(game);
     if (game == VUVERIDUR) dataHost().loadOtherSnapshots();
     Save_All_Data();
     if (game == HONEYCELL) dataHost().uploadProgress();

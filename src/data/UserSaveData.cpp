@@ -118,12 +118,16 @@ void UserSaveData::Save_UserGameData(EN_GAME_NAME game, const std::string& text)
 void UserSaveData::Save_Now_GameData() {
     const EN_GAME_NAME game = dataHost().selectedGame();
     if (!isGame(game) || !CGameDataMgr::getShareGameDataManager()->getGameInfoData_at_GameType(game)) return;
-    Save_UserGameData(game, progressString(game));
+    Save_GameProgress(game);
     const int stage = dataHost().selectedStage();
     if (stage < kStagesPerPackage)
         fnLastGameSave(game, dataHost().selectedPackage(), stage + 1);
     else
         fnLastGameSave(game, kNoPackage, kNoStage);
+}
+
+void UserSaveData::Save_GameProgress(EN_GAME_NAME game) {
+    Save_UserGameData(game, progressString(game));
 }
 
 void UserSaveData::fnLastGameSave(EN_GAME_NAME game, EN_PACKAGE_NAME package, int stage) {

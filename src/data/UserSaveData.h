@@ -36,6 +36,8 @@ public:
     void Save_UserDataLight();
     void Save_UserGameData(EN_GAME_NAME game, const std::string& text);
     void Save_Now_GameData();
+    /// Stores a game's progress string from its digits and leaves the continue record alone.
+    void Save_GameProgress(EN_GAME_NAME game);
     void fnLastGameSave(EN_GAME_NAME game, EN_PACKAGE_NAME package, int stage);
     void Save_MissionData();
     void Save_MissionData_Server() {}
@@ -86,7 +88,6 @@ private:
     void applyStoredProgress(int game, std::string_view text);
     void loadAchieveData();
     void mergeCombinedSnapshot(std::string_view text);
-    void storeProgress(int game);
 
     static std::unique_ptr<UserSaveData> m_pInstance;
 };

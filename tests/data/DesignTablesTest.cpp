@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "data/UserSaveData.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace lumidor {
@@ -157,6 +158,23 @@ TEST_F(DesignTablesTest, ADailyDayKeepsItsProgressAndAClockSetBackKeepsTheDay) {
     now += 2 * 86400;
     EXPECT_EQ(manager.fnGetDailyMissionData()->Day, 2);
     EXPECT_FALSE(store().getBool("DailyMission1_0"));
+}
+
+TEST_F(DesignTablesTest, TheNextStepShowsTheGameThatEndedTheLastOne) {
+    table("data/DailyMIssion1.csv", {"Day,Mission", "0,0#1", "1,0#20^5#20^6#20^4#20^8#21"});
+    table("data/DailyMIssion2.csv", {"Day,Mission", "0,0#1", "1,0#30^5#30^6#30^8#30^5#31"});
+    now = 1'767'268'800;
+    CGameDataMgr& manager = tables();
+    manager.fnDailyMissionFirstRewardUserDefaultSave();
+    manager.fnGetDailyMissionData();
+    for (int i = 0; i < 5; ++i) store().setBool(fmt::format("DailyMission1_{}", i), true);
+    // UNBLOCK, game 8, ended the first step.
+    EXPECT_EQ(manager.fnLastClearGameIconName(), "title_gameicon0009.png");
+    manager.setDailyMissionClearStep(2);
+    EXPECT_EQ(manager.fnLastClearGameIconName(), "title_gameicon0009.png");
+    EXPECT_THAT(manager.fnGetCompleteStep(), ElementsAre(1));
+    store().setBool("DailyMission2_0", true);
+    EXPECT_EQ(manager.fnLastClearGameIconName(), "");
 }
 
 } // namespace

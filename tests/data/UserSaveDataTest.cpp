@@ -117,6 +117,18 @@ TEST_F(UserSaveDataTest, AStageClearSavesTheGameAndWhereToContinue) {
     EXPECT_EQ(save.m_nLastGame, NO_GAME);
 }
 
+TEST_F(UserSaveDataTest, SavingAnotherGamesProgressLeavesTheContinueRecord) {
+    UserSaveData& save = loadSave();
+    host.game = PIPE;
+    host.stage = 4;
+    save.Save_Now_GameData();
+    save.m_cStageState[HUE][0][2] = eCLEAR_FIRST_TAB;
+    save.Save_GameProgress(HUE);
+    EXPECT_EQ(store().getString(progressKey(HUE)).substr(0, 4), "0010");
+    EXPECT_EQ(store().getInt("LastPlayedGame"), PIPE);
+    EXPECT_EQ(store().getInt("LastPlayedGameStage"), 5);
+}
+
 TEST_F(UserSaveDataTest, AGameWithoutItsTableRowIsNotSaved) {
     folder.write("data/GameInfoData.csv", "GameType,PackageCount,StageCount\r\n0,18,50\r\n");
     UserSaveData& save = loadSave();
