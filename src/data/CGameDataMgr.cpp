@@ -92,8 +92,9 @@ void CGameDataMgr::readDailyMissions() {
         if (game != DEZADIRI && game != HUE && fnGameOpenCheck(game)) openGames.push_back(game);
 
     for (int step = 1; step <= kDailySteps; ++step) {
-        const Table table = loadTable(fmt::format("data/DailyMIssion{}.csv", step));
-        if (table.empty()) break;
+        const std::string text = loadText(fmt::format("data/DailyMIssion{}.csv", step), TableForm::Plain);
+        if (text.empty()) break;
+        const Table table(text);
         for (const TableRow& row : table) {
             tagDAILYMISSIONDATA record{.Day = row.number("Day")};
             for (const std::string_view mission : splitList(row.text("Mission"), '^')) {

@@ -36,7 +36,7 @@ constexpr EN_GAME_NAME kFreedOnGameList[] = {VUVERIDUR, ONELINE, HONEYCELL, SLID
 std::optional<tagDOTINFO> readPath(std::string_view text, int color, int width, int height) {
     tagDOTINFO path{.m_nColor = color + 1, .m_Color = GameData::fnGetColorForIndex(color)};
     for (const int n : parseIntList(text, '#')) {
-        if (width > 0 && height > 0 && (n < 0 || n >= width * height)) return std::nullopt;
+        if (width > 0 && height > 0 && (n < 0 || n >= static_cast<long long>(width) * height)) return std::nullopt;
         path.m_vecMapPos.push_back(gridCell(n, width));
     }
     if (path.m_vecMapPos.empty()) return std::nullopt;

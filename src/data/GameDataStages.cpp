@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <map>
 
 namespace lumidor {
 namespace {
@@ -24,7 +25,7 @@ constexpr Vec2 kTrayCellPitch{75, 86};
 constexpr Vec2 kTrayCellOrigin{-7, 50};
 constexpr float kTrayOddColumnLift = 43;
 
-std::vector<Vec2> cells(std::string_view text, int width, bool skipNegative = false) {
+std::vector<Vec2> cells(std::string_view text, long long width, bool skipNegative = false) {
     std::vector<Vec2> list;
     for (const int n : parseIntList(text, '#'))
         if (!skipNegative || n >= 0) list.push_back(gridCell(n, width));
@@ -136,14 +137,11 @@ tagMAZEDASHDATA readMazeDash(const TableRow& row) {
         raw.MapNumber = *mapNumber;
         const std::vector<int> ids = parseIntList(*mapData, '#');
         const std::vector<int> orders = parseIntList(*mapNumber, '#');
-        for (int id = 1;; ++id) {
-            tagSEQUENCEINFO sequence{.m_nSequence = id};
-            for (int n = 0; n < std::ssize(ids); ++n)
-                if (ids[n] == id)
-                    sequence.m_vecOrder.push_back({gridCell(n, width), n < std::ssize(orders) ? orders[n] : 0});
-            if (sequence.m_vecOrder.empty()) break;
-            maze.m_vecSequence.push_back(std::move(sequence));
-        }
+        std::map<int, std::vector<tagMAPORDER>> cellsOf;
+        for (int n = 0; n < std::ssize(ids); ++n)
+            cellsOf[ids[n]].push_back({gridCell(n, width), n < std::ssize(orders) ? orders[n] : 0});
+        // Sequences count from 1; the first id that no cell has ends them.
+        for (int id = 1; cellsOf.contains(id); ++id) maze.m_vecSequence.push_back({id, std::move(cellsOf[id])});
     }
     if (const auto objects = row.optionalText("MapObjectData")) {
         raw.MapObjectData = *objects;
@@ -175,9 +173,9 @@ tagTANGRAMSTAGEDATA readTangramStage(const TableRow& row) {
     const int width = row.number("MapSizeW");
     for (const std::string_view text : splitList(row.text("Data"), '!')) {
         const Parts parts(text, '@');
-        if (parts.size() < kTangramParts) continue; // A piece without its outlines cannot be drawn.
-        stage.Data.push_back({.m_vecVertex = cells(parts.text(2), width + 1),
-                              .m_vecFineVertex = cells(parts.text(3), kFineSteps * width + 1),
+        if (parts.size() < kTangramParts || !parts.has(2) || !parts.has(3)) continue; // Without outlines: no piece.
+        stage.Data.push_back({.m_vecVertex = cells(parts.text(2), static_cast<long long>(width) + 1),
+                              .m_vecFineVertex = cells(parts.text(3), kFineSteps * static_cast<long long>(width) + 1),
                               .m_nID = parts.number(1),
                               .m_bFixed = parts.number(0) != 0});
     }
@@ -191,7 +189,7 @@ void GameData::fnLoadSlideMap() {
     fnSlideDestroy();
     for (const TableRow& row : loadTable(stagePath(SLIDE, "Slide.csv"), TableForm::Enciphered)) {
         const auto data = row.optionalText("Data");
-        if (!data) continue;
+        if (!data || data->empty()) continue;
         tagSLIDESTAGEDATA stage{.SizeW = row.number("SizeW"),
                                 .SizeH = row.number("SizeH"),
                                 .stage = row.number("stage"),
@@ -258,7 +256,7 @@ void GameData::fnUnblockDataRead() {
                                   .Goal = gridCell(row.number("Goal"), width)};
         for (const std::string_view text : splitList(row.text("data"), '!')) {
             const Parts parts(text, '@');
-            if (parts.size() < kUnblockParts) continue; // A block without its cells has no place on the board.
+            if (parts.size() < kUnblockParts || !parts.has(2)) continue; // A block without cells has no place.
             stage.data.push_back({parts.number(0), parts.number(1), cells(parts.text(2), width)});
         }
         m_vecUnblockStage.push_back(std::move(stage));

@@ -10,11 +10,11 @@
 
 namespace lumidor {
 
-/// Cell n of a grid numbered row by row. A width of 0 gives (n, 0).
-constexpr Vec2 gridCell(int n, int width) {
-    if (width == 0) return {static_cast<float>(n), 0};
-    const int column = n % width;
-    const int row = n / width;
+/// Cell n of a grid numbered row by row. A width of 0 or less gives (n, 0). Wide enough that no table value overflows.
+constexpr Vec2 gridCell(long long n, long long width) {
+    if (width <= 0) return {static_cast<float>(n), 0};
+    const long long column = n % width;
+    const long long row = n / width;
     return {static_cast<float>(column), static_cast<float>(row)};
 }
 

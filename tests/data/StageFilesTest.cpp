@@ -172,5 +172,34 @@ TEST_F(StageFilesTest, TangramPiecesAndColours) {
     EXPECT_EQ(data().fnGetTangramColorList()[0].color, (Rgb{255, 0, 255}));
 }
 
+TEST_F(StageFilesTest, TablesOfExtremeValuesLoadWithoutFault) {
+    const std::string huge = "99999999999";
+    const std::string low = "-99999999999";
+    const std::string cells = low + "#" + huge + "#-1#x##";
+    hiddenTable("data/Slide.csv", {"stage,stageneme,SizeW,SizeH,Data", "1,-1,-1,0," + cells + "^^", "2,,0,0,"});
+    hiddenTable("data/Square.csv", {"StageName,Stage,Lock,Data", "a,1," + cells + ",$$$!" + cells + "!1$1$" + cells});
+    hiddenTable("data/fillonline.csv", {"stage,w,h,data", "1," + huge + "," + low + "," + cells});
+    hiddenTable("data/pipedata.csv", {"stage,w,h,data", "1,0,0,!^^^^^^#!" + cells + "^" + cells});
+    hiddenTable("data/unblock.csv", {"Goal,stage,size_w,size_h,data", low + ",1,-1,0,@@!1@1@" + cells + "!@"});
+    hiddenTable("data/MazeRun.csv",
+                {"Width,Height,MapIndex,MapData,MapNumber,MapObjectData", low + ",0,1," + cells + ",#,50#" + huge});
+    hiddenTable("data/HueData.csv", {"stage,w,h,lock_index,Color_0", "1,nan,inf,0,###"});
+    hiddenTable("data/HueLockData.csv", {"lock_index,lock_w,lock_h,lock_pos", "0,-1,0," + cells});
+    hiddenTable("data/TangramData.csv",
+                {"stage,MapSizeW,MapSizeH,Data", "1," + huge + ",1,1@1@" + cells + "@" + cells});
+    table("data/datafile.csv", {"index,datafilename", "0,p"});
+    hiddenTable("data/p.csv", {"stage,size_w,size_h,dot", "1," + huge + "," + huge + "," + cells, "2,-3,0," + cells});
+    for (const EN_GAME_NAME game : kAllGames) data().fnLoadStageTable(game);
+
+    EXPECT_EQ(data().fnGetSlideStageList().size(), 1U);
+    EXPECT_EQ(data().fnGetSquareMapList().size(), 1U);
+    EXPECT_EQ(data().fnGetUnblockStageList().at(0).data.size(), 1U);
+    EXPECT_EQ(data().fnGetTangramStageList().at(0).Data.size(), 1U);
+    EXPECT_EQ(data().fnGetMazeDashStageInfo(1)->m_vecObstacle.size(), 1U);
+    ASSERT_EQ(data().getPackList().at(0).m_vecStage.size(), 2U);
+    // Cells off a board that big are still off it.
+    EXPECT_TRUE(data().getPackList()[0].m_vecStage[0].dot.empty());
+}
+
 } // namespace
 } // namespace lumidor
