@@ -38,6 +38,12 @@ std::string snapshotName(int game) {
     return fmt::format("BrisKo_{}", progressSlot(game));
 }
 
+EN_GAME_NAME gameOfSnapshot(std::string_view name) {
+    for (const EN_GAME_NAME game : kAllGames)
+        if (name == snapshotName(game)) return game;
+    return NO_GAME;
+}
+
 UserSaveData::UserSaveData()
     : m_nCoin(store().getInt("UserCoinData")), m_nExp(store().getInt("UserExpData")), m_nTheme(store().getInt("Theme")),
       m_nStageClearCount(store().getInt("StageClearCount")) {}

@@ -26,6 +26,8 @@ enum eCLEAR_DIGIT : signed char { eCLEAR_NONE, eCLEAR_FIRST_TAB, eCLEAR_SECOND_T
 std::string progressKey(int game);
 /// The snapshot name under which the cloud holds the same.
 std::string snapshotName(int game);
+/// The game whose progress a snapshot of that name holds; NO_GAME for any other name.
+EN_GAME_NAME gameOfSnapshot(std::string_view name);
 
 class UserSaveData {
 public:

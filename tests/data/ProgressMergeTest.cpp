@@ -72,6 +72,23 @@ TEST_F(ProgressMergeTest, ACellKeepsEveryClearOfEitherSide) {
     }
 }
 
+TEST(ProgressKeys, NumberTheGamesInTheOrderTheyWereAdded) {
+    // Game, local key, snapshot name.
+    for (const auto& [game, key, snapshot] : {std::tuple{VUVERIDUR, "Brisko_0", "BrisKo_0"},
+                                              {HONEYCELL, "Brisko_3", "BrisKo_3"},
+                                              {ONELINE, "Brisko_1", "BrisKo_1"},
+                                              {DEZADIRI, "Brisko_2", "BrisKo_2"},
+                                              {SLIDE, "Brisko_4", "BrisKo_4"},
+                                              {TANGRAM, "Brisko_13", "BrisKo_13"}}) {
+        EXPECT_EQ(progressKey(game), key);
+        EXPECT_EQ(snapshotName(game), snapshot);
+        EXPECT_EQ(gameOfSnapshot(snapshot), game);
+    }
+    EXPECT_EQ(progressKey(NO_GAME), "Brisko_999");
+    for (const std::string_view other : {"Brisko_3", "BrisKo_14", "BrisKo_", "UserSaveData", "BrisKo_03"})
+        EXPECT_EQ(gameOfSnapshot(other), NO_GAME) << other;
+}
+
 TEST_F(ProgressMergeTest, AOneGameSnapshotIsStoredAndLeadsToTheOthers) {
     std::string digits(kProgressLength, '0');
     digits[60] = '2';
