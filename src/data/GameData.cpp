@@ -47,10 +47,7 @@ std::optional<tagDOTINFO> readPath(std::string_view text, int color, int width, 
 
 } // namespace
 
-GameData::GameData() {
-    // The game manager stands above us; it publishes its package only through the host seam.
-    m_nCurPackage = dataHost().selectedPackage();
-}
+GameData::GameData() : m_nCurPackage(dataHost().selectedPackage()) {}
 
 GameData* GameData::getShareGameData() {
     if (sm_pGameData) return sm_pGameData.get();

@@ -16,6 +16,7 @@ constexpr int kFirstUserCoinFloor = 10;
 constexpr int kCoinMigrationFactor = 10;
 constexpr int kTelevisionStartCoins = 2500;
 constexpr int kMinProgressLength = 10;
+constexpr int kNoProgressSlot = 999;
 
 /// The slot of a game in the key names: the games are numbered in the order they were added.
 int progressSlot(int game) {
@@ -24,7 +25,7 @@ int progressSlot(int game) {
     case ONELINE: return 1;
     case DEZADIRI: return 2;
     case HONEYCELL: return 3;
-    default: return isGame(game) ? game : 999;
+    default: return isGame(game) ? game : kNoProgressSlot;
     }
 }
 
@@ -59,7 +60,7 @@ void UserSaveData::Get_UserGameData() {
     for (int game = 0; game < kGameCount; ++game) {
         const std::string text = widenOldProgress(game, store().getString(progressKey(game)));
         if (game == VUVERIDUR) {
-            if (text.empty() && m_nCoin <= kFirstUserCoinFloor - 1) {
+            if (text.empty() && m_nCoin < kFirstUserCoinFloor) {
                 store().setBool("IsNotFirstUser", true);
                 m_nCoin = kFirstUserCoinFloor;
             }
