@@ -1,0 +1,84 @@
+#include "DataFixture.h"
+#include "data/Achievements.h"
+#include "data/UserSaveData.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace lumidor {
+namespace {
+
+class AchievementTest : public DataTest {
+protected:
+    AchievementTest() { gameTable(); }
+};
+
+TEST_F(AchievementTest, FlagsFromBeforeTheDataVersionAreReadAsUnsetOnce) {
+    start();
+    store().setString("AchieveGetData13", "101000000");
+    EXPECT_EQ(loadSave().m_cAchieve[13][0], 0);
+    EXPECT_EQ(store().getInt("UpdateVersion"), kDataVersion);
+
+    const UserSaveData& save = loadSave();
+    EXPECT_THAT(std::vector<int>(std::begin(save.m_cAchieve[13]), std::end(save.m_cAchieve[13])),
+                testing::ElementsAre(1, 0, 1, 0, 0, 0, 0, 0, 0));
+}
+
+TEST_F(AchievementTest, FlagsStoreAsNineDigitsAGame) {
+    UserSaveData& save = loadSave();
+    save.m_cAchieve[5][8] = 1;
+    save.Save_AchieveData();
+    EXPECT_EQ(store().getString("AchieveGetData5"), "000000001");
+    EXPECT_EQ(store().getString("AchieveGetData0"), "000000000");
+}
+
+TEST_F(AchievementTest, EveryPackageAchievementHasItsOwnIdentifier) {
+    std::set<std::string> ids;
+    int first = 0;
+    int second = 0;
+    for (int game = 0; game < kGameCount; ++game)
+        for (int package = 0; package < kMaxPackages; ++package) {
+            const std::string id = achievementId(game, package);
+            if (id.empty()) continue;
+            ids.insert(id);
+            const bool inFirst = UserSaveData::fnGetGameNameFromAchievementID(id, 1) == game;
+            const bool inSecond = UserSaveData::fnGetGameNameFromAchievementID1(id, 1) == game;
+            EXPECT_NE(inFirst, inSecond) << id;
+            EXPECT_EQ(inFirst ? UserSaveData::fnGetGameNameFromAchievementID(id, 2)
+                              : UserSaveData::fnGetGameNameFromAchievementID1(id, 2),
+                      package);
+            EXPECT_EQ(UserSaveData::fnGetGameNameFromAchievementID(id, 3), -1);
+            (inFirst ? first : second)++;
+        }
+    EXPECT_EQ(ids.size(), 189U);
+    EXPECT_EQ(first, 117);
+    EXPECT_EQ(second, 72);
+    EXPECT_EQ(achievementId(ROLLER_SPLAT, 0), "");
+    EXPECT_EQ(achievementId(PIPE, 9), "");
+    EXPECT_EQ(achievementId(DEZADIRI, 9), "");
+}
+
+TEST_F(AchievementTest, ReportedAchievementsRestoreTheirPackages) {
+    UserSaveData& save = loadSave();
+    save.m_cStageState[VUVERIDUR][3][0] = eCLEAR_FIRST_TAB;
+    save.m_cStageState[UNCROSS][0][4] = eCLEAR_SECOND_TAB;
+    const std::string ids = "nonsense#" + achievementId(VUVERIDUR, 12) + "##" + achievementId(UNCROSS, 0) + "#" +
+                            achievementId(SLIDE, 2) + "x";
+    save.fnCheckAchievementDataSetting(ids.c_str());
+
+    EXPECT_EQ(save.stageState(VUVERIDUR, 3, 1), eCLEAR_BOTH);
+    for (int stage = 2; stage <= 50; ++stage) EXPECT_EQ(save.stageState(VUVERIDUR, 3, stage), eCLEAR_SECOND_TAB);
+    EXPECT_EQ(save.stageState(VUVERIDUR, 2, 1), eCLEAR_NONE);
+    EXPECT_EQ(save.stageState(UNCROSS, 0, 5), eCLEAR_BOTH);
+    EXPECT_EQ(save.stageState(UNCROSS, 0, 50), eCLEAR_FIRST_TAB);
+    EXPECT_EQ(save.stageState(SLIDE, 2, 1), eCLEAR_NONE);
+    // Nothing is stored until the next save of that game.
+    EXPECT_EQ(store().getString(progressKey(VUVERIDUR))[150], '0');
+
+    save.fnCheckAchievementDataSetting(nullptr);
+    EXPECT_EQ(save.stageState(VUVERIDUR, 3, 1), eCLEAR_BOTH);
+}
+
+} // namespace
+} // namespace lumidor
