@@ -1,0 +1,190 @@
+#include "drive/Monkey.h"
+#include "drive/Script.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "present/GameMath.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace lumidor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct Outcome {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+HeadlessOptions optionsWith(std::vector<std::pair<std::string, std::string>> settings = {}) {
+    HeadlessOptions options;
+    options.assetFolders = {LUMIDOR_ASSETS_DIR};
+    options.settings = std::move(settings);
+    return options;
+}
+
+Outcome runIn(HeadlessGame& game, const std::string& script) {
+    std::istringstream lines(script);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runScript(game, lines, "test", out, err);
+    return {status, out.str(), err.str()};
+}
+
+Outcome drive(const std::string& script, const HeadlessOptions& options = optionsWith()) {
+    HeadlessGame game(options);
+    EXPECT_TRUE(game.launchTheGame()) << game.startError();
+    return runIn(game, script);
+}
+
+TEST(Drive, StopsAtTheFirstFailingLineAndNamesIt) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"tap 10", "expected: tap X Y"},
+        {"jump 1 2", "unknown command \"jump\"; the commands are wait, tap, drag,"},
+        {"tap 721 10", "721 10 is off the screen, which spans 0 to 720 and 0 to 1280"},
+        {"tap ten 10", "\"ten 10\" is not a point"},
+        {"wait -1", "the seconds are a number of 0 or more"},
+        {"drag 1 2 3", "expected: drag X Y X Y..."},
+        {"drag 1 2 3 4 5", "a drag goes through pairs of numbers"},
+        {"stage 3 0 1", "no game 3 yet"},
+        {"stage 14 0 1", "there is no game 14; games count from 0 to 13"},
+        {"stage 3 zero 1", "the game, package and stage are whole numbers"},
+        {"solve", "no stage is running"},
+        {"native Reward 1", "there is no native method \"Reward\""},
+        {"native fnCurrentCountry KR", "wrong arguments; expected: fnCurrentCountry TEXT TEXT"},
+        {"shot picture.jpg", "a screenshot is a .png file"},
+    };
+    for (const auto& [line, error] : cases) {
+        const auto outcome = drive("get A\n\n" + line + "\nget B\n", optionsWith({{"A", "1"}, {"B", "2"}}));
+        EXPECT_EQ(outcome.status, 1) << line;
+        EXPECT_EQ(outcome.out, "A=1\n") << line;
+        EXPECT_THAT(outcome.err, HasSubstr("test:3: " + line + ": " + error)) << line;
+    }
+}
+
+TEST(Drive, ReadsTheStoreThatItsSettingsWroteAndKeepsAProfile) {
+    const TempFolder profile;
+    auto options = optionsWith({{"Language", "de"}, {"Empty", ""}});
+    options.profile = profile.path();
+    EXPECT_EQ(drive("get Language\nget Empty # a comment\nget Missing\n", options).out,
+              "Language=de\nEmpty=\nMissing=\n");
+
+    options.settings.clear();
+    EXPECT_EQ(drive("get Language\n", options).out, "Language=de\n");
+}
+
+TEST(Drive, ListsTheHostCallsOfEachStretchOnce) {
+    const TempFolder profile;
+    auto options = optionsWith();
+    options.profile = profile.path();
+    EXPECT_EQ(drive("calls\nwait 1\ncalls\n", options).out, "fnGoogleLoginResume()\n");
+
+    // A player who signed out is not signed in again at the next start.
+    options.settings = {{"IsGoogleLogin", "0"}};
+    const auto later = drive("calls\n", options);
+    EXPECT_EQ(later.status, 0);
+    EXPECT_EQ(later.out, "");
+}
+
+TEST(Drive, CallsNativesAndPrintsTheirAnswers) {
+    const auto outcome =
+        drive("native fnCurrentCountry KR ko\nnative GetAllDataSize\n", optionsWith({{"AllDataSave", "0102"}}));
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "GetAllDataSize=4\n");
+}
+
+TEST(Drive, TakesAScreenshotOfTheScreensSize) {
+    const TempFolder folder;
+    auto options = optionsWith();
+    options.size = {270, 600};
+    const auto file = folder.path() / "start.png";
+    const auto outcome = drive(fmt::format("shot {}\n", file.string()), options);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    const auto size = Image::sizeOfFile(file);
+    ASSERT_TRUE(size);
+    EXPECT_EQ(*size, (PixelSize{270, 600}));
+}
+
+/// A label, and a layer that notes where touches land. A touch at the left edge asks for an image that is not there.
+class TouchApplication final : public Application {
+public:
+    static constexpr Vec2 kLabelAt{200, 300};
+
+    std::vector<Vec2> touches;
+
+    bool applicationDidFinishLaunching() override {
+        if (!director().openView("test")) return false;
+        director().setDesignResolution(kDesignSize);
+        auto scene = std::make_unique<Scene>();
+        auto* label = scene->addChild(std::make_unique<Label>("Play", Font()));
+        label->setPosition(GameMath::fnDisPlaySizeToPos(kLabelAt));
+        scene->addChild(std::make_unique<Listener>(*this))->listenForInput();
+        director().runWithScene(std::move(scene));
+        return true;
+    }
+
+private:
+    class Listener final : public Layer {
+    public:
+        explicit Listener(TouchApplication& owner) : m_owner(owner) {}
+
+        bool onTouchBegan(const Touch& touch) override {
+            m_owner.touches.push_back(touch.location);
+            if (touch.location.x < 1) addChild(Sprite::create("no such image.png"));
+            return true;
+        }
+        void onTouchMoved(const Touch& touch) override { m_owner.touches.push_back(touch.location); }
+        void onTouchEnded(const Touch& touch) override { m_owner.touches.push_back(touch.location); }
+
+    private:
+        TouchApplication& m_owner;
+    };
+};
+
+TEST(Drive, PlacesTouchesAndTextsOnTheVisibleAreaAsTheGameDoes) {
+    auto options = optionsWith();
+    // Wider than the design, so that the visible area is shorter and does not start at the bottom.
+    options.size = {720, 1000};
+    HeadlessGame game(options);
+    TouchApplication application;
+    ASSERT_TRUE(game.launch(application));
+    ASSERT_NE(director().getVisibleOrigin().y, 0);
+
+    const auto outcome = runIn(game, "texts\ntap 200 300\ndrag 10 20 10 60\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "\"Play\" 200 300\n");
+    ASSERT_GE(application.touches.size(), 4U);
+    const auto at = [](float x, float y) { return GameMath::fnDisPlaySizeToPos({x, y}); };
+    EXPECT_EQ(application.touches[0], at(200, 300));
+    EXPECT_EQ(application.touches[1], at(200, 300));
+    EXPECT_EQ(application.touches[2], at(10, 20));
+    EXPECT_EQ(application.touches.back(), at(10, 60));
+
+    const auto missing = runIn(game, "tap 0 640\n");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_THAT(missing.err, HasSubstr("test:1: tap 0 640: missing image no such image.png"));
+}
+
+TEST(Drive, MonkeyEndsCleanlyAndRepeatsItself) {
+    const auto play = [](std::uint32_t seed) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(runMonkey(optionsWith(), 300, seed, out, err), 0) << err.str();
+        EXPECT_THAT(err.str(), IsEmpty());
+        return out.str();
+    };
+    const std::string first = play(11);
+    EXPECT_THAT(first, HasSubstr("monkey: "));
+    EXPECT_EQ(play(11), first);
+    EXPECT_NE(play(12), first);
+}
+
+} // namespace
+} // namespace lumidor

@@ -1,0 +1,35 @@
+// The solving players: for each game, how the driver opens one of its stages and clears it by touches alone.
+#pragma once
+
+#include "data/GameTypes.h"
+#include "harness/HeadlessGame.h"
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace lumidor {
+
+struct StageId {
+    EN_GAME_NAME game = NO_GAME;
+    EN_PACKAGE_NAME package = 0;
+    int stage = 1;
+};
+
+/// Each step answers with an error sentence, empty when it worked.
+struct GamePlayer {
+    EN_GAME_NAME game = NO_GAME;
+    std::function<std::string(HeadlessGame&, const StageId&)> start;
+    std::function<std::string(HeadlessGame&, const StageId&)> solve;
+    int packages = kMaxPackages;
+};
+
+/// Null while the game cannot be driven yet.
+const GamePlayer* playerOf(EN_GAME_NAME game);
+
+/// Opens and clears every stage of the game, or of all games, and ends with the line "cleared N of M". A game that
+/// cannot be driven yet is named on err. Returns the exit status: 0 only when every stage of every game was cleared.
+int playAll(HeadlessGame& game, std::optional<EN_GAME_NAME> only, std::ostream& out, std::ostream& err);
+
+} // namespace lumidor

@@ -1,0 +1,144 @@
+#include "harness/HeadlessGame.h"
+
+#include "engine/MessageBox.h"
+#include "engine/scene/Label.h"
+#include "platform/StartEntry.h"
+#include "present/GameMath.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace lumidor {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+// A finger rests a little on the glass, and the game gets a few frames to answer before the next touch.
+constexpr int kFramesHeld = 3;
+constexpr int kFramesAfter = 3;
+// A drag moves so far each frame at most, about the speed of a brisk finger.
+constexpr float kDragStep = 24;
+
+constexpr std::array<std::string_view, 4> kLevelNames{"debug", "info", "warning", "error"};
+
+ServiceOptions servicesOf(const HeadlessOptions& options, std::function<std::time_t()> wallClock) {
+    return {options.assetFolders, options.profile, std::move(wallClock), options.seed};
+}
+
+void addTextsOf(Node& root, std::vector<VisibleText>& texts) {
+    root.forEachShown([&](Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        if (!label || label->getString().empty() || label->getOpacity() == 0) return;
+        texts.push_back({label->getString(), HeadlessGame::toDesign(label->getWorldBoundingBox().centre())});
+    });
+}
+
+} // namespace
+
+std::vector<std::string> HeadlessGame::LogWatch::take() {
+    const std::scoped_lock lock(m_mutex);
+    return std::exchange(m_errors, {});
+}
+
+void HeadlessGame::LogWatch::keep(LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) {
+        const std::scoped_lock lock(m_mutex);
+        m_errors.emplace_back(line);
+        return;
+    }
+    std::fputs(fmt::format("lumidor {}: {}\n", kLevelNames[static_cast<int>(level)], line).c_str(), stderr);
+}
+
+HeadlessGame::HeadlessGame(const HeadlessOptions& options)
+    : m_startTime(options.startTime), m_view(options.size),
+      m_director(servicesOf(options, [this] { return m_startTime + m_frames / kFramesPerSecond; }), m_view, nullptr) {
+    m_host.language = options.language;
+    m_host.edition = options.edition;
+    for (const auto& [key, value] : options.settings) store().setString(key, value);
+}
+
+HeadlessGame::~HeadlessGame() = default;
+
+bool HeadlessGame::launch(Application& application) {
+    if (!store().usable())
+        m_startError = store().statusMessage();
+    else if (!m_director.launch(application))
+        m_startError = m_view.error().empty() ? "the application did not start" : m_view.error();
+    return m_startError.empty();
+}
+
+bool HeadlessGame::launchTheGame() {
+    return launch(startApplication());
+}
+
+void HeadlessGame::advance(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        m_director.update(kFrameSeconds);
+        ++m_frames;
+    }
+}
+
+void HeadlessGame::wait(float seconds) {
+    advance(static_cast<int>(std::lround(seconds * kFramesPerSecond)));
+}
+
+void HeadlessGame::tap(Vec2 point) {
+    touch(TouchEventType::Began, point);
+    advance(kFramesHeld);
+    touch(TouchEventType::Ended, point);
+    advance(kFramesAfter);
+}
+
+void HeadlessGame::drag(std::span<const Vec2> points) {
+    if (points.empty()) return;
+    touch(TouchEventType::Began, points.front());
+    Vec2 at = points.front();
+    for (const Vec2 next : points.subspan(1)) {
+        const int steps = std::max(1, static_cast<int>(std::ceil(at.distance(next) / kDragStep)));
+        for (int step = 1; step <= steps; ++step) {
+            advance(1);
+            touch(TouchEventType::Moved, mix(at, next, static_cast<float>(step) / static_cast<float>(steps)));
+        }
+        at = next;
+    }
+    advance(1);
+    touch(TouchEventType::Ended, at);
+    advance(kFramesAfter);
+}
+
+void HeadlessGame::back() {
+    m_director.key(KeyCode::Back, true);
+    advance(kFramesHeld);
+    m_director.key(KeyCode::Back, false);
+    advance(kFramesAfter);
+}
+
+void HeadlessGame::touch(TouchEventType type, Vec2 point) {
+    m_director.touch(type, toScene(point));
+}
+
+Vec2 HeadlessGame::toScene(Vec2 point) {
+    return GameMath::fnDisPlaySizeToPos(point);
+}
+
+Vec2 HeadlessGame::toDesign(Vec2 scene) {
+    const Rect visible = lumidor::director().getVisibleRect();
+    return (scene - visible.origin)
+        .scaled({kDesignSize.width / visible.size.width, kDesignSize.height / visible.size.height});
+}
+
+std::vector<VisibleText> HeadlessGame::texts() {
+    std::vector<VisibleText> texts;
+    if (Scene* scene = m_director.getScene()) addTextsOf(*scene, texts);
+    if (Node* box = m_director.messageBox().current()) addTextsOf(*box, texts);
+    return texts;
+}
+
+std::vector<std::string> HeadlessGame::takeErrors() {
+    return m_log.take();
+}
+
+bool onScreen(Vec2 designPoint) {
+    return Rect{{}, kDesignSize}.contains(designPoint);
+}
+
+} // namespace lumidor

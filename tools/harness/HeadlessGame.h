@@ -1,0 +1,103 @@
+// Runs an application with no display on a simulated clock, with the recording host in the Java host's place.
+#pragma once
+
+#include "engine/Director.h"
+#include "engine/base/Log.h"
+#include "engine/desktop/SdlView.h"
+#include "harness/RecordingHost.h"
+
+#include <ctime>
+#include <mutex>
+#include <span>
+
+namespace lumidor {
+
+struct HeadlessOptions {
+    std::vector<std::filesystem::path> assetFolders;
+    /// Empty keeps the store in memory.
+    std::filesystem::path profile;
+    PixelSize size{720, 1280};
+    /// The wall clock at the first frame; it moves on with the simulated frames.
+    std::time_t startTime = 0;
+    std::uint32_t seed = 1;
+    /// Written to the store before the application starts.
+    std::vector<std::pair<std::string, std::string>> settings;
+    std::string language = "en";
+    int edition = 1;
+};
+
+/// A label on screen, with its centre in design points.
+struct VisibleText {
+    std::string text;
+    Vec2 centre;
+};
+
+/// One run of an application. Coordinates are design points, placed on the visible area as the game places its own
+/// layout, so a script written for one screen shape works on another.
+class HeadlessGame {
+public:
+    static constexpr float kFrameSeconds = 1.0F / 60;
+
+    explicit HeadlessGame(const HeadlessOptions& options);
+    ~HeadlessGame();
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    /// False when the application cannot start; startError() says why.
+    bool launch(Application& application);
+    /// The game itself, through the library's start entry.
+    bool launchTheGame();
+    const std::string& startError() const { return m_startError; }
+
+    void advance(int frames);
+    void wait(float seconds);
+    long framesRun() const { return m_frames; }
+
+    void tap(Vec2 point);
+    /// Down at the first point, through the others, and up at the last.
+    void drag(std::span<const Vec2> points);
+    /// The back key, pressed and released.
+    void back();
+
+    /// Where a design point lies in the scene.
+    static Vec2 toScene(Vec2 point);
+    static Vec2 toDesign(Vec2 scene);
+
+    /// Labels that show text, the message box's included, in drawing order.
+    std::vector<VisibleText> texts();
+    std::optional<Image> screenshot() { return m_director.screenshot(); }
+
+    /// Errors logged since the last take. A sound run logs none.
+    std::vector<std::string> takeErrors();
+
+    RecordingHost& host() { return m_host; }
+    Director& director() { return m_director; }
+
+private:
+    class LogWatch {
+    public:
+        std::vector<std::string> take();
+
+    private:
+        std::mutex m_mutex;
+        std::vector<std::string> m_errors;
+        LogCapture m_capture{[this](LogLevel level, std::string_view line) { keep(level, line); }};
+
+        void keep(LogLevel level, std::string_view line);
+    };
+
+    void touch(TouchEventType type, Vec2 point);
+
+    LogWatch m_log;
+    RecordingHost m_host;
+    long m_frames = 0;
+    std::time_t m_startTime;
+    OffscreenView m_view;
+    Director m_director;
+    std::string m_startError;
+};
+
+/// Every game, whatever its screen, treats a point outside this as off the screen.
+bool onScreen(Vec2 designPoint);
+
+} // namespace lumidor
