@@ -1,0 +1,20 @@
+#!/bin/sh
+# Drives the game into each of its screens, in both skins, and writes build/shots/SCREEN-skinN.png.
+set -eu
+cd "$(dirname "$0")/.."
+drive=build/bin/lumidor-drive
+shots=build/shots
+
+# One screen a line: its name, a tab, and the script lines that lead to it, separated by ";".
+screens=$(printf '%s\n' \
+    "start	home")
+
+mkdir -p "$shots"
+echo "$screens" | while IFS="	" read -r name steps; do
+    for skin in 0 1; do
+        file="$shots/$name-skin$skin.png"
+        printf '%s\nshot %s\n' "$steps" "$file" | tr ';' '\n' | "$drive" --set CurrentSkin=$skin - ||
+            { echo "shots: the screen \"$name\" in skin $skin failed" >&2; exit 1; }
+        echo "$file"
+    done
+done

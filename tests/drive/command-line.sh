@@ -1,0 +1,33 @@
+#!/bin/sh
+# The driver as scripts call it: its exit statuses, its messages, and the same monkey run twice.
+set -u
+drive=$1
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+printf 'wait 0.5\ntap 10\nget Key\n' >"$folder/broken.txt"
+"$drive" "$folder/broken.txt" >"$folder/out" 2>"$folder/err"
+status=$?
+[ "$status" -eq 1 ] || fail "a failing line exits with $status"
+grep -q '^.*broken.txt:2: tap 10: expected: tap X Y$' "$folder/err" || fail "the failing line is not named: $(cat "$folder/err")"
+[ -s "$folder/out" ] && fail "the lines after the failing one ran"
+
+[ "$(echo 'get Key' | "$drive" --set Key=some=value -)" = "Key=some=value" ] || fail "--set does not reach the store"
+
+"$drive" --size 720 - </dev/null 2>"$folder/err"
+[ $? -eq 2 ] && grep -q -- '--size 720: expected WxH' "$folder/err" || fail "a bad --size is not refused"
+"$drive" "$folder/none.txt" 2>"$folder/err"
+[ $? -eq 1 ] && grep -q 'none.txt cannot be read' "$folder/err" || fail "a missing script is not reported"
+
+"$drive" --monkey 200 --seed 3 >"$folder/first" || fail "the monkey failed: $(cat "$folder/first")"
+"$drive" --monkey 200 --seed 3 >"$folder/second"
+cmp -s "$folder/first" "$folder/second" || fail "the same monkey played differently"
+
+"$drive" --play-all 3 >"$folder/out" 2>"$folder/err"
+[ $? -eq 1 ] && [ "$(tail -n 1 "$folder/out")" = "cleared 0 of 0" ] && grep -q 'no game 3 yet' "$folder/err" ||
+    fail "--play-all of a game without a player does not fail plainly"
+echo "passed"
