@@ -13,7 +13,6 @@
 namespace lumidor {
 namespace {
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -65,8 +64,25 @@ TEST(Drive, StopsAtTheFirstFailingLineAndNamesIt) {
         const auto outcome = drive("get A\n\n" + line + "\nget B\n", optionsWith({{"A", "1"}, {"B", "2"}}));
         EXPECT_EQ(outcome.status, 1) << line;
         EXPECT_EQ(outcome.out, "A=1\n") << line;
-        EXPECT_THAT(outcome.err, HasSubstr("test:3: " + line + ": " + error)) << line;
+        EXPECT_THAT(outcome.err, HasSubstr(fmt::format("test:3: {}: {}", line, error))) << line;
     }
+}
+
+TEST(Drive, RunsOnASimulatedClockAndASeed) {
+    auto options = optionsWith();
+    options.startTime = 1'800'000'000;
+    const auto run = [&](std::uint32_t seed) {
+        options.seed = seed;
+        HeadlessGame game(options);
+        EXPECT_TRUE(game.launchTheGame());
+        EXPECT_EQ(wallTime(), options.startTime);
+        game.wait(90.5F);
+        EXPECT_EQ(wallTime(), options.startTime + 90);
+        return std::vector{randomInt(0, 1'000'000), randomInt(0, 1'000'000)};
+    };
+    const auto first = run(5);
+    EXPECT_EQ(run(5), first);
+    EXPECT_NE(run(6), first);
 }
 
 TEST(Drive, ReadsTheStoreThatItsSettingsWroteAndKeepsAProfile) {
@@ -78,6 +94,19 @@ TEST(Drive, ReadsTheStoreThatItsSettingsWroteAndKeepsAProfile) {
 
     options.settings.clear();
     EXPECT_EQ(drive("get Language\n", options).out, "Language=de\n");
+}
+
+TEST(Drive, ListsTheMessageBoxOfTheStartAndHomeClosesIt) {
+    const TempFolder profile;
+    profile.write("store.db", "no store at all, only words");
+    auto options = optionsWith();
+    options.profile = profile.path();
+    const auto outcome = drive("texts\nhome\ntexts\n", options);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_THAT(outcome.out, testing::StartsWith("\"Saved progress\" 360 "));
+    EXPECT_THAT(outcome.out, HasSubstr("\"The saved progress was damaged and could not be read."));
+    EXPECT_THAT(outcome.out, testing::EndsWith("\"OK\" 360 510\n"));
+    EXPECT_EQ(std::ranges::count(outcome.out, '\n'), 3) << "the box is still open after home:\n" << outcome.out;
 }
 
 TEST(Drive, ListsTheHostCallsOfEachStretchOnce) {

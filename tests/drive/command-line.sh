@@ -20,6 +20,8 @@ grep -q '^.*broken.txt:2: tap 10: expected: tap X Y$' "$folder/err" || fail "the
 
 "$drive" --size 720 - </dev/null 2>"$folder/err"
 [ $? -eq 2 ] && grep -q -- '--size 720: expected WxH' "$folder/err" || fail "a bad --size is not refused"
+"$drive" --date 2026-13-01T10:00 - </dev/null 2>"$folder/err"
+[ $? -eq 2 ] && grep -q -- '--date 2026-13-01T10:00: expected YYYY-MM-DDThh:mm' "$folder/err" || fail "a bad --date is not refused"
 "$drive" "$folder/none.txt" 2>"$folder/err"
 [ $? -eq 1 ] && grep -q 'none.txt cannot be read' "$folder/err" || fail "a missing script is not reported"
 

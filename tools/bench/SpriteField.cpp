@@ -40,7 +40,8 @@ bool SpriteField::writeImages(const std::filesystem::path& folder) {
 }
 
 Vec2 SpriteField::startOf(int sprite) {
-    const Vec2 cell{static_cast<float>(sprite % kColumns), static_cast<float>(sprite / kColumns)};
+    const int row = sprite / kColumns;
+    const Vec2 cell{static_cast<float>(sprite % kColumns), static_cast<float>(row)};
     return kFirstAt + cell.scaled(kSpacing);
 }
 

@@ -149,7 +149,7 @@ std::string ScriptRunner::stage(const Words& arguments) {
 
 std::string ScriptRunner::solve(const Words& /*arguments*/) {
     if (!m_stage) return "no stage is running; start one with a stage line";
-    const std::string error = playerOf(m_stage->game)->solve(m_game, *m_stage);
+    std::string error = playerOf(m_stage->game)->solve(m_game, *m_stage);
     m_stage.reset();
     return error;
 }
