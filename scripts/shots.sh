@@ -1,9 +1,10 @@
 #!/bin/sh
 # Drives the game into each of its screens, in both skins, and writes build/shots/SCREEN-skinN.png.
+# Usage: scripts/shots.sh [DRIVER [FOLDER]]
 set -eu
 cd "$(dirname "$0")/.."
-drive=build/bin/lumidor-drive
-shots=build/shots
+drive=${1:-build/bin/lumidor-drive}
+shots=${2:-build/shots}
 
 # One screen a line: its name, a tab, and the script lines that lead to it, separated by ";".
 screens=$(printf '%s\n' \
