@@ -87,10 +87,10 @@ TEST(Drive, RunsOnASimulatedClockAndASeed) {
 
 TEST(Drive, ReadsTheStoreThatItsSettingsWroteAndKeepsAProfile) {
     const TempFolder profile;
-    auto options = optionsWith({{"Language", "de"}, {"Empty", ""}});
+    auto options = optionsWith({{"Language", "de"}, {"Empty", ""}, {"a#b", "c"}});
     options.profile = profile.path();
-    EXPECT_EQ(drive("get Language\nget Empty # a comment\nget Missing\n", options).out,
-              "Language=de\nEmpty=\nMissing=\n");
+    EXPECT_EQ(drive("# a comment\nget Language\nget Empty # a comment\nget Missing\nget a#b\n", options).out,
+              "Language=de\nEmpty=\nMissing=\na#b=c\n");
 
     options.settings.clear();
     EXPECT_EQ(drive("get Language\n", options).out, "Language=de\n");

@@ -23,10 +23,11 @@ constexpr float kStartUpSeconds = 3;
 // More message boxes than this at start-up means that closing them does not work.
 constexpr int kMostBoxesAtStartUp = 8;
 
+/// A word that begins with "#" begins a comment; within a word it is text, as in the ids of fnAchievementUnlock.
 std::vector<std::string> wordsOf(std::string_view line) {
-    std::istringstream stream{std::string(line.substr(0, line.find('#')))};
+    std::istringstream stream{std::string(line)};
     std::vector<std::string> words;
-    for (std::string word; stream >> word;) words.push_back(std::move(word));
+    for (std::string word; stream >> word && !word.starts_with('#');) words.push_back(std::move(word));
     return words;
 }
 

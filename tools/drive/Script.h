@@ -15,7 +15,7 @@ class ScriptRunner {
 public:
     ScriptRunner(HeadlessGame& game, std::ostream& out) : m_game(game), m_out(out) {}
 
-    /// The error sentence when the line failed, empty when it worked. Blank lines and lines from "#" on are comments.
+    /// The error sentence when the line failed, empty when it worked. Blank lines and words from "#" on are comments.
     std::string run(std::string_view line);
 
 private:
