@@ -141,7 +141,8 @@ TEST(Drive, TakesAScreenshotOfTheScreensSize) {
     EXPECT_EQ(*size, (PixelSize{270, 600}));
 }
 
-/// A label, and a layer that notes where touches land. A touch at the left edge asks for an image that is not there.
+/// A label on the screen and two that are not, and a layer that notes where touches land. A touch at the left edge asks
+/// for an image that is not there.
 class TouchApplication final : public Application {
 public:
     static constexpr Vec2 kLabelAt{200, 300};
@@ -154,6 +155,8 @@ public:
         auto scene = std::make_unique<Scene>();
         auto* label = scene->addChild(std::make_unique<Label>("Play", Font()));
         label->setPosition(GameMath::fnDisPlaySizeToPos(kLabelAt));
+        scene->addChild(std::make_unique<Label>("Off the screen", Font()))->setPosition({-100, 300});
+        scene->addChild(std::make_unique<Label>("Faded", Font()))->setOpacity(0);
         scene->addChild(std::make_unique<Listener>(*this))->listenForInput();
         director().runWithScene(std::move(scene));
         return true;

@@ -28,7 +28,8 @@ void addTextsOf(Node& root, std::vector<VisibleText>& texts) {
     root.forEachShown([&](Node& node) {
         const auto* label = dynamic_cast<const Label*>(&node);
         if (!label || label->getString().empty() || label->getOpacity() == 0) return;
-        texts.push_back({label->getString(), HeadlessGame::toDesign(label->getWorldBoundingBox().centre())});
+        const Vec2 centre = HeadlessGame::toDesign(label->getWorldBoundingBox().centre());
+        if (onScreen(centre)) texts.push_back({label->getString(), centre});
     });
 }
 

@@ -63,7 +63,7 @@ public:
     static Vec2 toScene(Vec2 point);
     static Vec2 toDesign(Vec2 scene);
 
-    /// Labels that show text, the message box's included, in drawing order.
+    /// Labels that show text with their centre on the screen, the message box's included, in drawing order.
     std::vector<VisibleText> texts();
     std::optional<Image> screenshot() { return m_director.screenshot(); }
 
