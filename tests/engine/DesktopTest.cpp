@@ -2,7 +2,7 @@
 #include "engine/Director.h"
 #include "engine/desktop/SdlView.h"
 #include "engine/scene/Layer.h"
-#include "support/LoadedLibraries.h"
+#include "harness/LoadedLibraries.h"
 #include "support/TempFolder.h"
 
 #include <SDL.h>

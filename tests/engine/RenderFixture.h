@@ -4,7 +4,7 @@
 #include "engine/Director.h"
 #include "engine/desktop/SdlView.h"
 #include "engine/scene/Node.h"
-#include "support/LoadedLibraries.h"
+#include "harness/LoadedLibraries.h"
 #include "support/TempFolder.h"
 
 #include <fmt/core.h>

@@ -2,6 +2,7 @@
 
 #include "engine/MessageBox.h"
 #include "engine/scene/Label.h"
+#include "harness/LoadedLibraries.h"
 #include "platform/StartEntry.h"
 #include "present/GameMath.h"
 
@@ -57,7 +58,9 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options)
     for (const auto& [key, value] : options.settings) store().setString(key, value);
 }
 
-HeadlessGame::~HeadlessGame() = default;
+HeadlessGame::~HeadlessGame() {
+    keepLoadedLibrariesToTheEnd();
+}
 
 bool HeadlessGame::launch(Application& application) {
     if (!store().usable())

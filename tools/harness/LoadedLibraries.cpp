@@ -1,4 +1,4 @@
-#include "support/LoadedLibraries.h"
+#include "harness/LoadedLibraries.h"
 
 #include <dlfcn.h>
 #include <link.h>
