@@ -5,6 +5,8 @@
 #include <fmt/ostream.h>
 #include <fmt/ranges.h>
 
+#include <stdlib.h>
+
 #include <random>
 
 namespace lumidor {
@@ -16,6 +18,25 @@ constexpr unsigned kDragShare = 30;
 constexpr unsigned kMostDragPoints = 5;
 // A player pauses between touches, sometimes not at all.
 constexpr unsigned kMostFramesBetween = 20;
+
+/// Progress outlives a restart, as on a phone; without a profile of its own the monkey plays on a passing one.
+class PassingProfile {
+public:
+    explicit PassingProfile(HeadlessOptions& options) {
+        if (!options.profile.empty()) return;
+        std::string name = (std::filesystem::temp_directory_path() / "lumidor-monkey-XXXXXX").string();
+        if (mkdtemp(name.data())) options.profile = m_folder = name;
+    }
+    ~PassingProfile() {
+        std::error_code ignored;
+        if (!m_folder.empty()) std::filesystem::remove_all(m_folder, ignored);
+    }
+    PassingProfile(const PassingProfile&) = delete;
+    PassingProfile& operator=(const PassingProfile&) = delete;
+
+private:
+    std::filesystem::path m_folder;
+};
 
 class Monkey {
 public:
@@ -29,7 +50,9 @@ public:
             if (auto errors = m_pGame->takeErrors(); !errors.empty())
                 return fmt::format("event {} ({}): {}", event, what, fmt::join(errors, "; "));
             if (m_pGame->host().quitRequested()) {
+                // The clock went on while the game ran, and goes on from there.
                 m_seconds += static_cast<double>(m_pGame->framesRun()) * HeadlessGame::kFrameSeconds;
+                m_options.startTime = m_startTime + static_cast<std::time_t>(m_seconds);
                 ++m_restarts;
                 if (!start()) return fmt::format("the game did not start again: {}", m_pGame->startError());
             }
@@ -79,7 +102,9 @@ private:
         return "back";
     }
 
-    const HeadlessOptions& m_options;
+    HeadlessOptions m_options;
+    PassingProfile m_profile{m_options};
+    const std::time_t m_startTime = m_options.startTime;
     std::mt19937 m_random;
     std::unique_ptr<HeadlessGame> m_pGame;
     int m_taps = 0;
