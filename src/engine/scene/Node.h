@@ -154,7 +154,7 @@ private:
     struct Order {
         int z = 0;
         std::uint64_t arrival = 0;
-        auto operator<=>(const Order&) const = default;
+        auto operator<=>(const Order&) const = default; // NOLINT(modernize-use-nullptr): a false alarm on defaulted <=>
     };
 
     void attach(std::unique_ptr<Node> child, int z);

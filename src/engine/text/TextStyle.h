@@ -18,7 +18,7 @@ struct Font {
     std::string name;
     float size = 20;
 
-    auto operator<=>(const Font&) const = default;
+    auto operator<=>(const Font&) const = default; // NOLINT(modernize-use-nullptr): a false alarm on defaulted <=>
 };
 
 struct TextStyle {
@@ -29,7 +29,7 @@ struct TextStyle {
     /// Zero takes the font's own.
     float lineHeight = 0;
 
-    auto operator<=>(const TextStyle&) const = default;
+    auto operator<=>(const TextStyle&) const = default; // NOLINT(modernize-use-nullptr): a false alarm on defaulted <=>
 };
 
 } // namespace lumidor
