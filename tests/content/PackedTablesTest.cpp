@@ -24,7 +24,7 @@ const std::filesystem::path kAssets = LUMIDOR_ASSETS_DIR;
 
 constexpr int kStagesPerPackage = 50;
 constexpr int kFirstTabStages = kPackagesPerTab * kStagesPerPackage;
-/// The most experience one clear gives, and what each package's clears give (the first tab's packages 1 to 8).
+/// The most experience one clear gives, and what a clear gives in each first-tab package and on the second tab.
 constexpr int kMostExpPerClear = 400;
 constexpr int kExpOfPackage[kPackagesPerTab] = {100, 150, 200, 250, 300, 350, 400, 400, 400};
 constexpr int kExpOfSecondTab = 100;
@@ -101,8 +101,9 @@ std::vector<std::string> scriptTexts() {
     return texts;
 }
 
+/// Empty for a number without a row, as the game shows it.
 std::string textAt(const std::vector<std::string>& texts, int index) {
-    return index >= 1 && index <= std::ssize(texts) ? texts[index - 1] : std::string("(no row)");
+    return index >= 1 && index <= std::ssize(texts) ? texts[index - 1] : std::string();
 }
 
 TEST_F(PackedTables, LevelsStartAtOneAndOutlastAllExperience) {
@@ -393,6 +394,19 @@ TEST_F(PackedTables, EventsAndThemesAreWellFormed) {
     for (const TableRow& row : themes)
         for (const char* month : {"start_month", "end_month"})
             EXPECT_TRUE(row.number(month) >= 1 && row.number(month) <= 12);
+}
+
+TEST_F(PackedTables, SkinsAreTheTwoThatHaveRules) {
+    std::vector<int> indices;
+    std::vector<int> sortIndices;
+    for (const TableRow& row : loadTable("data/skinData.csv")) {
+        indices.push_back(row.number("index"));
+        sortIndices.push_back(row.number("sortindex"));
+        EXPECT_FALSE(row.text("folder").empty());
+    }
+    EXPECT_THAT(indices, testing::ElementsAre(0, 1)) << "the first row is the default skin";
+    std::ranges::sort(sortIndices);
+    EXPECT_THAT(sortIndices, testing::ElementsAre(0, 1));
 }
 
 } // namespace
