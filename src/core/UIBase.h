@@ -1,0 +1,36 @@
+// The base of every screen and popup: the touches the popup manager offers, its show, and the lift of the front set.
+#pragma once
+
+#include "engine/input/Touch.h"
+#include "engine/scene/Node.h"
+
+namespace lumidor {
+
+class UIBase : public Node {
+public:
+    /// The ask box is lifted by its openers, after it shows; every other front popup lifts itself as it shows.
+    enum class FrontLift { OnShow, ByOpener };
+
+    explicit UIBase(FrontLift lift = FrontLift::OnShow) : m_lift(lift) {}
+
+    /// True claims the touch.
+    virtual bool UITouchBegan(const Touch&) { return true; }
+    virtual void UITouchEnded(const Touch&) {}
+    virtual void UIShow() { setVisible(true); }
+    virtual void initPosition() {}
+    /// For a modal popup: whether being visible is enough to hold the game's touches. The roulette holds them only
+    /// while its wheel turns.
+    virtual bool holdsTouchesWhileVisible() const { return true; }
+
+    /// A finished video that this popup was waiting for: true when it took the reward.
+    virtual bool fnTakeVideoReward() { return false; }
+    /// Brings the popup's figures (coins, progress, album) up to date with the saved data.
+    virtual void fnRefresh() {}
+
+    void setVisible(bool visible) override;
+
+private:
+    FrontLift m_lift;
+};
+
+} // namespace lumidor
