@@ -102,6 +102,7 @@ int nextStageAfter(eGAME_TYPE mode, EN_GAME_NAME game, EN_PACKAGE_NAME package, 
 
 GameBase::GameBase() {
     if (!sm_pGameBase) sm_pGameBase = this;
+    std::ranges::transform(kGameTable, m_creators.begin(), &GameRow::create);
 }
 
 GameBase::~GameBase() {
@@ -118,8 +119,8 @@ void GameBase::fnChangeState(eGAME_STATE state) {
     destroyRunningGame();
     dropGameTextures();
     const EN_GAME_NAME game = manager->getEN_Select_Game();
-    if (isGame(game) && game != DEZADIRI && kGameTable[static_cast<std::size_t>(game)].create) {
-        std::unique_ptr<GameLayer> made = kGameTable[static_cast<std::size_t>(game)].create();
+    if (isGame(game) && game != DEZADIRI && m_creators[static_cast<std::size_t>(game)]) {
+        std::unique_ptr<GameLayer> made = m_creators[static_cast<std::size_t>(game)]();
         made->setAnchorPoint({0, 0});
         made->setPosition({0, 0});
         made->setContentSize(director().getVisibleSize());

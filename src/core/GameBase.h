@@ -103,6 +103,12 @@ public:
     void fnReadData();
     void fnReadData1() {}
 
+    using Creator = std::unique_ptr<GameLayer> (*)();
+    /// Runs a game whose class is not in the table yet, as a test's own game.
+    void setCreator(EN_GAME_NAME game, Creator create) {
+        if (isGame(game)) m_creators[static_cast<std::size_t>(game)] = create;
+    }
+
     /// The running game's layer, or null; at most one runs.
     GameLayer* getRunningGame() const { return m_pRunning; }
     EN_GAME_NAME getRunningGameName() const { return m_eRunning; }
@@ -131,6 +137,7 @@ private:
 
     static GameBase* sm_pGameBase;
 
+    std::array<Creator, kGameCount> m_creators{};
     GameLayer* m_pRunning = nullptr;
     EN_GAME_NAME m_eRunning = NO_GAME;
     Sprite* m_pMapImg = nullptr;
