@@ -65,8 +65,8 @@ class CoreTest : public testing::Test {
 protected:
     CoreTest() {
         TestGame::journal = &journal;
-        options.assetFolders = {assets.path(), LUMIDOR_ASSETS_DIR};
-        options.profile = assets.path() / "profile";
+        runOptions.assetFolders = {assets.path(), LUMIDOR_ASSETS_DIR};
+        runOptions.profile = assets.path() / "profile";
         table("Language/Language_en.csv", {"Index,Text", "1,One", "2,Two"});
         table("Language/Language_ja.csv", {"Index,Text", "1,Ichi"});
     }
@@ -83,7 +83,7 @@ protected:
     /// A new run on the same profile; the previous one ends first.
     HeadlessGame& start() {
         game.reset();
-        game.emplace(options);
+        game.emplace(runOptions);
         for (const std::string& missing : missingMethods) game->host().missingMethods.insert(missing);
         EXPECT_TRUE(game->launchTheGame()) << game->startError();
         game->advance(1);
@@ -112,7 +112,7 @@ protected:
     }
 
     TempFolder assets;
-    HeadlessOptions options;
+    HeadlessOptions runOptions;
     std::vector<std::string> missingMethods;
     std::vector<std::string> journal;
     std::optional<HeadlessGame> game;

@@ -15,15 +15,15 @@ TEST_F(CoreTest, FirstRunTakesTheDeviceLanguageOnceAndKeepsIt) {
     };
     for (const Case& c : {Case{"ja", "ja"}, Case{"zh-CN", "en"}, Case{"JA", "en"}, Case{"", "en"}, Case{"ru", "ru"}}) {
         game.reset();
-        std::filesystem::remove_all(options.profile);
-        options.language = c.device;
+        std::filesystem::remove_all(runOptions.profile);
+        runOptions.language = c.device;
         start();
         EXPECT_EQ(hub().currentLanguage(), c.held) << c.device;
         EXPECT_EQ(store().getString("Language"), c.held) << c.device;
     }
 
     // A held language wins over the device's, and a stored code that is none of the eight becomes "en".
-    options.language = "ko";
+    runOptions.language = "ko";
     start();
     EXPECT_EQ(hub().currentLanguage(), "ru");
     store().setString("Language", "../../etc");
@@ -51,7 +51,7 @@ TEST_F(CoreTest, ReadsTheTextsOfTheHeldLanguageByKeptRow) {
     EXPECT_EQ(hub().getText_at_Index(1), nullptr);
     EXPECT_TRUE(hub().fnChangeLangeuage("ja"));
     EXPECT_TRUE(hub().fnChangeLangeuage(""));
-    options.language = "ko";
+    runOptions.language = "ko";
     start();
     EXPECT_EQ(hub().currentLanguage(), "ja");
 }
@@ -102,9 +102,9 @@ TEST_F(CoreTest, TouchesReachTheRunningGameOnlyWithoutAModalPopup) {
     EXPECT_TRUE(hub().onTouchBegan(touch));
     EXPECT_THAT(journal, ElementsAre("touch"));
 
-    TestPopup& optionsPopup = attach(Popup::PopupOption);
+    TestPopup& options = attach(Popup::PopupOption);
     EXPECT_FALSE(hub().onTouchBegan(touch));
-    optionsPopup.setVisible(false);
+    options.setVisible(false);
     popups().setTouchEnabled(false);
     EXPECT_TRUE(hub().onTouchBegan(touch));
     EXPECT_FALSE(host().onTouchBegan(touch));
@@ -151,7 +151,7 @@ TEST_F(CoreTest, AFreshHubSelectsDezAdiriAndWaitsForItsRoulettes) {
     EXPECT_NEAR(hub().getGameRouleteTimer(), kGameRouleteWait - 3, 0.1);
     EXPECT_NEAR(hub().getResultRouleteTimer(), kResultRouleteWait - 3, 0.1);
 
-    options.size = {600, 1280};
+    runOptions.size = {600, 1280};
     start();
     EXPECT_TRUE(hub().getiPhoneX());
 }

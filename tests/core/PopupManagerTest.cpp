@@ -1,0 +1,136 @@
+#include "CoreFixture.h"
+
+#include "engine/scene/Sprite.h"
+
+namespace lumidor {
+namespace {
+
+TEST_F(CoreTest, EveryPopupSlotStartsEmptyAndTheOverlaysWaitHidden) {
+    startAndSettle();
+    for (int slot = 0; slot < kPopupCount; ++slot)
+        EXPECT_EQ(popups().popup(static_cast<Popup>(slot)), nullptr) << "slot " << slot;
+    EXPECT_EQ(popups().fnGetScreenViewType(), 0);
+    ASSERT_NE(popups().cutImage(), nullptr);
+    ASSERT_NE(popups().cutDimmer(), nullptr);
+    EXPECT_FALSE(popups().cutImage()->isVisible());
+    EXPECT_EQ(popups().cutImage()->getLocalZOrder(), kCutZOrder);
+    EXPECT_FLOAT_EQ(popups().cutImage()->getScale(), kCutOpenScale);
+}
+
+TEST_F(CoreTest, TheLowestVisiblePopupThatClaimsATouchGetsItAndAllGetItsEnd) {
+    startAndSettle();
+    TestPopup& gameSelect = attach(Popup::GameSelect);
+    TestPopup& options = attach(Popup::PopupOption);
+    TestPopup& hud = attach(Popup::MainHud);
+    const Touch touch{{10, 10}, {10, 10}};
+    EXPECT_TRUE(popups().onTouchBegan(touch));
+    popups().onTouchEnded(touch);
+    EXPECT_EQ(gameSelect.began, 1);
+    EXPECT_EQ(options.began, 0);
+    EXPECT_EQ(hud.began + hud.ended, 0) << "the HUD has its own buttons";
+    EXPECT_EQ(gameSelect.ended + options.ended, 2);
+
+    // One that does not claim passes the touch up; a hidden one is passed over.
+    gameSelect.setVisible(false);
+    TestPopup& passing = attach(Popup::SelectPackage, true, false);
+    popups().onTouchBegan(touch);
+    EXPECT_EQ(passing.began, 1);
+    EXPECT_EQ(options.began, 1);
+    EXPECT_EQ(gameSelect.began, 1);
+}
+
+TEST_F(CoreTest, TheFrontPopupShownLastIsDrawnAboveTheOthers) {
+    startAndSettle();
+    TestPopup& shop = attach(Popup::PopupShop);
+    EXPECT_EQ(shop.getLocalZOrder(), 3001);
+    TestPopup& ask = attach(Popup::AskBox);
+    // The ask box lifts only through its openers.
+    EXPECT_EQ(ask.getLocalZOrder(), 3000);
+    popups().fnUIFrontSetting(&ask);
+    EXPECT_EQ(ask.getLocalZOrder(), 3002);
+    shop.setVisible(true);
+    EXPECT_EQ(shop.getLocalZOrder(), 3002);
+    EXPECT_TRUE(ask.isDrawnBefore(shop));
+    // A popup outside the front set is never moved.
+    TestPopup& album = attach(Popup::Album);
+    popups().fnUIFrontSetting(&album);
+    EXPECT_EQ(album.getLocalZOrder(), 2018);
+}
+
+TEST_F(CoreTest, TheButtonGateBlocksPressesUnderAnotherPopup) {
+    startAndSettle();
+    attach(Popup::GameSelect);
+    attach(Popup::MainHud);
+    EXPECT_FALSE(popups().getPossible_ChildUIOpen(nullptr)) << "home screen";
+    TestPopup& stages = attach(Popup::SelectStage);
+    EXPECT_TRUE(popups().getPossible_ChildUIOpen(nullptr)) << "the HUD's buttons under the stage list";
+    EXPECT_FALSE(popups().getPossible_ChildUIOpen(&stages)) << "the stage list's own";
+    stages.setVisible(false);
+
+    TestPopup& shop = attach(Popup::PopupShop);
+    EXPECT_FALSE(popups().getPossible_ChildUIOpen(&shop));
+    // A hidden message box that kept a higher lift still outranks the shop.
+    TestPopup& message = attach(Popup::MessageBox);
+    message.setVisible(false);
+    EXPECT_TRUE(popups().fnUIFrontCheckTouch(&shop));
+    TestPopup& options = attach(Popup::PopupOption);
+    EXPECT_TRUE(popups().getPossible_ChildUIOpen(&shop));
+    EXPECT_TRUE(popups().getPossible_ChildUIOpen(&options));
+}
+
+TEST_F(CoreTest, ModalPopupsHoldTheGamesTouchesAndTheRouletteOnlyWhileItTurns) {
+    startAndSettle();
+    attach(Popup::GameSelect);
+    attach(Popup::GameResult);
+    attach(Popup::ThemeChange);
+    EXPECT_FALSE(popups().IsPopupTouched());
+    TestPopup& roulette = attach(Popup::GameResultGift);
+    roulette.holds = false;
+    EXPECT_FALSE(popups().IsPopupTouched());
+    roulette.holds = true;
+    EXPECT_TRUE(popups().IsPopupTouched());
+    EXPECT_FALSE(popups().fnOtherUIOpenCheck(2));
+    EXPECT_TRUE(popups().fnOtherUIOpenCheck(1));
+    attach(Popup::LanguageChange);
+    EXPECT_FALSE(popups().fnOtherUIOpenCheck(1));
+}
+
+TEST_F(CoreTest, BackClosesTheOpenPopupsTheMessageBoxIncluded) {
+    startAndSettle();
+    TestPopup& attendance = attach(Popup::AskBox);
+    TestPopup& message = attach(Popup::MessageBox);
+    EXPECT_TRUE(popups().getPossible_ChildUIOpen_forBackButton());
+    EXPECT_FALSE(attendance.isVisible());
+    EXPECT_FALSE(message.isVisible());
+    EXPECT_FALSE(popups().getPossible_ChildUIOpen_forBackButton()) << "nothing left to close";
+
+    // The turning roulette keeps Back for itself; the terms popup leaves it to the caller.
+    TestPopup& roulette = attach(Popup::GameResultGift);
+    TestPopup& options = attach(Popup::PopupOption);
+    EXPECT_TRUE(popups().getPossible_ChildUIOpen_forBackButton());
+    EXPECT_TRUE(options.isVisible());
+    roulette.setVisible(false);
+    attach(Popup::TermsOfUse);
+    EXPECT_FALSE(popups().getPossible_ChildUIOpen_forBackButton());
+}
+
+TEST_F(CoreTest, TheCutHoldsInputForItsWholeLength) {
+    HeadlessGame& run = startAndSettle();
+    popups().PlayBackCutAction(0.25F);
+    EXPECT_FALSE(popups().isTouchEnabled());
+    run.wait(0.3F);
+    EXPECT_TRUE(popups().cutDimmer()->isVisible()) << "the board changes behind the closed cut";
+    run.wait(0.55F);
+    EXPECT_FALSE(popups().isTouchEnabled());
+    run.wait(0.1F);
+    EXPECT_TRUE(popups().isTouchEnabled());
+    EXPECT_FALSE(popups().cutImage()->isVisible());
+    EXPECT_FALSE(popups().cutDimmer()->isVisible());
+
+    popups().setSkinChanging(true);
+    popups().PlayBackCutAction(0.25F);
+    EXPECT_TRUE(popups().isTouchEnabled());
+}
+
+} // namespace
+} // namespace lumidor
