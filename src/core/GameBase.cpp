@@ -172,6 +172,7 @@ void GameBase::Deley_NextStage() {
     UserSaveData::getInstance()->m_nStage = next;
     manager->setEN_Select_Stage(next);
     fnChangeState(eGAME_STATE::StartStage);
+    manager->fnLevelUpAndOtherGameUnlock();
 }
 
 void GameBase::ResetGame_NowStage() {

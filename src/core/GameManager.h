@@ -106,6 +106,18 @@ public:
     /// Cleared stages of one package, or of the whole game when the package is the game's package count.
     int GetMapClearCount(int mode, EN_GAME_NAME game, EN_PACKAGE_NAME package) const;
     int fnGameTotalClearCount() const;
+    /// Complete packages of a tab, 0 or 1.
+    int GetMapTrophyCount(int tab, EN_GAME_NAME game) const;
+    /// The experience that a clear of the selected package gives.
+    int GetAddExp() const;
+    void fnExperienceStageClear(EN_GAME_NAME game, int stage);
+    void fnLastGameStart();
+    void fnLevelUpAndOtherGameUnlock();
+    void fnLevelUnlockGamePlaying();
+    void fnLevelUpUnLockGamePlay();
+    /// The levels gained on the result screen, which fills it.
+    std::vector<int>& gainedLevels() { return m_vecLevelUp; }
+    const GameInfoData* unlockedGame() const { return m_pUnlockGameInfo; }
     void fnFirstADSStageCheck();
     /// 0 counts a hint, 1 a video; each is saved at once.
     void Increase_HistoryCount(int which);
@@ -216,6 +228,7 @@ public:
     int selectedStage() const override { return m_nSelectStage; }
     eGAME_TYPE playMode() const override { return m_eGameType; }
     eBUILD_CATEGORY buildCategory() const override { return m_eBuildCategory; }
+    int pendingExp() const override { return GetAddExp(); }
     void recordStageClear(EN_GAME_NAME game) override;
     void loadHostStageTable(EN_GAME_NAME game) override;
     void freeHostStageTable(EN_GAME_NAME game) override;
@@ -228,6 +241,7 @@ public:
 
 private:
     void readStoredSettings();
+    void carryTryOutProgress(const GameInfoData& info);
 
     // State with accessors
     bool m_bIsLoadingComplete = false;
@@ -282,6 +296,7 @@ private:
     float m_fStartTimerADLock = kStartAdLock;
     bool m_bStartTimerADLockOver = false;
     const GameInfoData* m_pUnlockGameInfo = nullptr;
+    std::vector<int> m_vecLevelUp;
     GameBase* m_pGameBase = nullptr;
 };
 

@@ -29,38 +29,7 @@ constexpr std::array kDezAdiriTutorialStages{1, 2, 3, 4, 6};
 constexpr std::array kVideoReceivers{Popup::AskBox, Popup::BluePopupBox, Popup::GameResultGift, Popup::LevelUpReward,
                                      Popup::Experience};
 
-int cellWeight(int digit) {
-    return digit == 3 ? 2 : (digit == 1 || digit == 2 ? 1 : 0);
-}
-
 } // namespace
-
-int GameManager::GetMapClearCount(int /*mode*/, EN_GAME_NAME game, EN_PACKAGE_NAME package) const {
-    const GameInfoData* info = CGameDataMgr::getShareGameDataManager()->getGameInfoData_at_GameType(game);
-    if (!info || info->StageCount < 1) return 0;
-    const UserSaveData& saved = *UserSaveData::getInstance();
-    const int stages = std::min(info->StageCount, kStageRowCells);
-    int count = 0;
-    if (package == info->PackageCount) {
-        for (int row = 0; row < kPackagesPerTab; ++row)
-            for (int s = 0; s < stages; ++s) count += cellWeight(saved.m_cStageState[game][row][s]);
-        return count;
-    }
-    if (package < 0 || package >= kMaxPackages) return 0;
-    const int tab = ownDigitOf(package);
-    for (int s = 0; s < stages; ++s)
-        if (saved.m_cStageState[game][package % kPackagesPerTab][s] & tab) ++count;
-    return count;
-}
-
-int GameManager::fnGameTotalClearCount() const {
-    const CGameDataMgr* tables = CGameDataMgr::getShareGameDataManager();
-    int total = 0;
-    for (const EN_GAME_NAME game : kAllGames)
-        if (const GameInfoData* info = tables->getGameInfoData_at_GameType(game))
-            total += GetMapClearCount(0, game, info->PackageCount);
-    return total;
-}
 
 void GameManager::fnFirstADSStageCheck() {
     if (m_bIsStartAD || fnGameTotalClearCount() <= kFirstPlayClears) return;

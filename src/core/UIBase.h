@@ -4,7 +4,18 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Node.h"
 
+#include <string>
+
 namespace lumidor {
+
+/// What an opener hands a popup that shows a message: its kind, texts, picture and amount.
+struct PopupContent {
+    int type = 0;
+    std::string title;
+    std::string text;
+    std::string image;
+    int value = 0;
+};
 
 class UIBase : public Node {
 public:
@@ -18,6 +29,8 @@ public:
     virtual void UITouchEnded(const Touch&) {}
     virtual void UIShow() { setVisible(true); }
     virtual void initPosition() {}
+    /// Shows the popup with the message of its opener.
+    virtual void UIShowWith(const PopupContent&) { UIShow(); }
     /// For a modal popup: whether being visible is enough to hold the game's touches. The roulette holds them only
     /// while its wheel turns.
     virtual bool holdsTouchesWhileVisible() const { return true; }

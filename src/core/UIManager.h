@@ -134,6 +134,13 @@ public:
     void fnOneBtnMessagePopupShow(const std::string& title, const std::string& text, float dimOpacity, bool animate,
                                   bool wifiButton);
 
+    /// Shows or hides the three selection screens together, where they exist.
+    void setShow_DailyMissionUI(bool show);
+    void setShow_SelectPackageUI(bool show);
+    void fnPackageTapInit();
+    /// The white notice; type 0 hides it.
+    void fnWhitePopupShow(int type, const std::string& title, const std::string& text, const std::string& image);
+
     void PlayBackCutAction(float t);
     void PlayBackCutActionEnd() { setTouchEnabled(true); }
     bool getSkinChanging() const { return m_bSkinChanging; }

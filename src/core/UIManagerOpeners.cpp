@@ -8,7 +8,8 @@ namespace lumidor {
 namespace {
 
 constexpr float kGameSelectResetDelay = 0.2F;
-/// The HUD's mode while a stage is played.
+/// The HUD's modes.
+constexpr int kPackageListMode = 1;
 constexpr int kInStageMode = 3;
 
 } // namespace
@@ -72,14 +73,43 @@ float UIManager::fResultUICenterValue() {
     return director().getVisibleOrigin().y + director().getVisibleSize().height / 2;
 }
 
-void UIManager::fnOneBtnMessagePopupShow(const std::string& title, const std::string& text, float, bool, bool) {
+void UIManager::fnOneBtnMessagePopupShow(const std::string& title, const std::string& text, float, bool,
+                                         bool wifiButton) {
     UIBase* box = createPopup(Popup::MessageBox);
     if (!box) {
         logInfo("### {}: {} ###", title, text);
         return;
     }
+    box->UIShowWith({.type = wifiButton ? 1 : 0, .title = title, .text = text});
     box->setVisible(true);
     fnUIFrontSetting(box);
+}
+
+void UIManager::setShow_DailyMissionUI(bool show) {
+    for (const Popup screen : {Popup::GameSelect, Popup::SelectPackage, Popup::SelectStage})
+        if (UIBase* shown = popup(screen)) shown->setVisible(show);
+}
+
+void UIManager::setShow_SelectPackageUI(bool show) {
+    m_nScreenViewType = kPackageListMode;
+    if (UIBase* gameSelect = popup(Popup::GameSelect)) gameSelect->setVisible(!show);
+    showPopup(Popup::SelectPackage, show);
+    if (UIBase* stages = popup(Popup::SelectStage)) stages->setVisible(!show);
+}
+
+void UIManager::fnPackageTapInit() {
+    if (UIBase* packages = popup(Popup::SelectPackage)) packages->fnRefresh();
+}
+
+void UIManager::fnWhitePopupShow(int type, const std::string& title, const std::string& text,
+                                 const std::string& image) {
+    UIBase* notice = createPopup(Popup::WhitePopupBox);
+    if (!notice) return;
+    if (type == 0) {
+        notice->setVisible(false);
+        return;
+    }
+    notice->UIShowWith({.type = type, .title = title, .text = text, .image = image});
 }
 
 } // namespace lumidor
