@@ -6,6 +6,7 @@
 #include "engine/MessageBox.h"
 #include "engine/Services.h"
 #include "engine/base/Log.h"
+#include "platform/GameJniHelper.h"
 #include "present/GameMath.h"
 #include "present/GameSound.h"
 

@@ -122,7 +122,18 @@ public:
     /// 0 counts a hint, 1 a video; each is saved at once.
     void Increase_HistoryCount(int which);
     void get_AD_Reward_Type(int rewardType);
-    void setVideoPlace(std::string place) { m_strVideoPlace = std::move(place); }
+    void Show_AD_RewardVideo();
+    bool IsReady_Ads(int) const;
+    void fnADsLoadingStart();
+    /// Where the next video is asked for, as the analytics event names it.
+    void fnFireBaseADSWatch(int where);
+    void fnRewardADSFirstGoogleLogin();
+    void fnFirstGoogleLogin() {}
+    void AdShowTime_Tick(float dt);
+    /// True at most once per remote pause while the first-play gate is open; shows nothing.
+    bool ShowAd_TimeCheck();
+    void fnHomeBtnADSTimeSetting() { m_fHomeTime = 0; }
+    void fnBannerVisible(bool) {}
     void fnRouleteTimer(float dt);
     bool fnRouleteShow(eROULETE_WHERE_TYPE where);
     bool fnTutorialCheck() const;
@@ -242,6 +253,8 @@ public:
 private:
     void readStoredSettings();
     void carryTryOutProgress(const GameInfoData& info);
+    /// Hands a finished video to the popup that waits for it; false when none does.
+    bool routeVideoReward();
 
     // State with accessors
     bool m_bIsLoadingComplete = false;

@@ -1,4 +1,4 @@
-// Clear counts, the first-play gate, rewarded videos, the roulette offers, the tutorial test and daily-mission clears.
+// The roulette offers, the tutorial test and daily-mission play.
 #include "core/GameBase.h"
 #include "core/GameManager.h"
 #include "core/UIManager.h"
@@ -15,59 +15,13 @@
 namespace lumidor {
 namespace {
 
-/// More clears than this over all games open the first-play gate.
-constexpr int kFirstPlayClears = 5;
-constexpr int kVideoCoins = 25;
-constexpr int kLastVideoRewardType = 4;
 constexpr int kHudRouleteClears = 3;
 constexpr int kResultRouleteClears = 2;
 constexpr int kMissionsPerStep = 5;
 /// DEZADIRI's tutorial stages of its first package.
 constexpr std::array kDezAdiriTutorialStages{1, 2, 3, 4, 6};
 
-/// The popups that may be waiting for a video, in the order in which they are asked.
-constexpr std::array kVideoReceivers{Popup::AskBox, Popup::BluePopupBox, Popup::GameResultGift, Popup::LevelUpReward,
-                                     Popup::Experience};
-
 } // namespace
-
-void GameManager::fnFirstADSStageCheck() {
-    if (m_bIsStartAD || fnGameTotalClearCount() <= kFirstPlayClears) return;
-    m_bIsStartAD = true;
-    store().setBool("FirstLoginForADs", true);
-    store().commit();
-}
-
-void GameManager::Increase_HistoryCount(int which) {
-    if (which == 0) {
-        store().setInt("HistoryHint", ++m_nHistoryHintCount);
-    } else if (which == 1) {
-        store().setInt("HistoryShowAD", ++m_nHistoryShowAdCount);
-    } else {
-        return;
-    }
-    store().commit();
-}
-
-void GameManager::get_AD_Reward_Type(int rewardType) {
-    Increase_HistoryCount(1);
-    GameJniHelper::getShareGameJniHelper()->FirebaseAnalytics_SendLog("Watch_video", "video_where", m_strVideoPlace);
-    if (m_pUIManager)
-        for (const Popup receiver : kVideoReceivers)
-            if (UIBase* waiting = m_pUIManager->popup(receiver); waiting && waiting->isVisible()) {
-                if (!waiting->fnTakeVideoReward()) continue;
-                if (receiver == Popup::BluePopupBox) m_bBluePopupADSReward = false;
-                return;
-            }
-    // Only a reward that is paid is shown and reported.
-    if (rewardType < 0 || rewardType > kLastVideoRewardType) return;
-    UserSaveData::getInstance()->m_nCoin += kVideoCoins;
-    GameJniHelper::getShareGameJniHelper()->fnGameAnalyticsResourceEventJNI(GAME_ANALYTICS_FLOW_TYPE::Source, "Coin",
-                                                                            kVideoCoins, "reward", "videoAd");
-    UserSaveData::getInstance()->Save_UserDataLight();
-    if (m_pUIManager) m_pUIManager->setShow_Effect_GiftAd(true, kVideoCoins, false);
-    fnFireBaseCoinChange(eFIREBASE_COIN_CHANGE::Get, eFIREBASE_COIN_CHANGE_KIND::Video, kVideoCoins);
-}
 
 void GameManager::fnRouleteTimer(float dt) {
     m_fGameRouleteTimer = std::max(0.0F, m_fGameRouleteTimer - dt);

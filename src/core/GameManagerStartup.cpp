@@ -37,6 +37,7 @@ void GameManager::initGameManager() {
     }
     director().input().setEnabled(false);
     m_pGameBase = addChild(std::make_unique<GameBase>(), kGameHostZOrder);
+    schedule("AdShowTime_Tick", [this](float dt) { AdShowTime_Tick(dt); });
     schedule(
         "tick_for_save", [this](float dt) { tick_for_save(dt); }, kSaveTickInterval);
     const std::string storedProgress = store().getString("Brisko_0");

@@ -37,6 +37,8 @@ public:
 
     /// A finished video that this popup was waiting for: true when it took the reward.
     virtual bool fnTakeVideoReward() { return false; }
+    /// The HUD's flight of coin icons to its counter; an empty icon is the coin.
+    virtual void fnPlayCoinFly(const std::string& /*icon*/, int /*count*/, bool /*bonus*/, int /*extra*/) {}
     /// Brings the popup's figures (coins, progress, album) up to date with the saved data.
     virtual void fnRefresh() {}
 

@@ -113,6 +113,7 @@ void UIManager::fnUILoading() {
     _pParentGameManager = dynamic_cast<GameManager*>(getParent());
     for (const auto& [screen, hidden] : kStartScreens) createPopup(screen, hidden);
     setTouchEnabled(true);
+    setShowAskBox_WeekReward(true);
     logDebug("### fnUILoading 6 ###");
     logDebug("### fnUILoading 7 ###");
     checkNetwork();

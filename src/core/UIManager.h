@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace lumidor {
 
@@ -134,6 +135,15 @@ public:
     void fnOneBtnMessagePopupShow(const std::string& title, const std::string& text, float dimOpacity, bool animate,
                                   bool wifiButton);
 
+    /// Makes the popups that a video's reward may need, hidden.
+    void fn_Effect_GiftAdUILoading();
+    /// Flies coins to the HUD's counter; queued ones are staggered so that each is seen.
+    void Make_Get_Action(const char* icon, int count, bool queued, bool bonus, int extra);
+    std::size_t queuedCoinFlies() const { return m_vecCoinEffect.size(); }
+    /// The daily login check: the weekly attendance box on a new day, else the offer to continue.
+    void setShowAskBox_WeekReward(bool show);
+    void fnLastGameStartPopup();
+
     /// Shows or hides the three selection screens together, where they exist.
     void setShow_DailyMissionUI(bool show);
     void setShow_SelectPackageUI(bool show);
@@ -154,7 +164,18 @@ public:
     Sprite* cutImage() const { return m_pCutImage; }
     Sprite* cutDimmer() const { return m_pCutDimmer; }
 
+    /// One queued coin flight.
+    struct tagCOINEFFECT {
+        int count = 0;
+        float elapsed = 0;
+        int delay = 0;
+        int extra = 0;
+        bool bonus = false;
+        std::string icon;
+    };
+
 private:
+    void fnCoinActionTick(float dt);
     static constexpr std::size_t index(Popup which) { return static_cast<std::size_t>(which); }
     /// Whether a child is one that the touch walks pass over.
     bool isPassedOverByTouches(const Node* child) const;
@@ -168,6 +189,10 @@ private:
     bool m_bAdsLoding = false;
     bool m_bSkinChanging = false;
     bool m_bNextStageLock = false;
+    std::vector<tagCOINEFFECT> m_vecCoinEffect;
+    /// The package and stage whose not-filled notice was shown last.
+    EN_PACKAGE_NAME m_nNotAllFillPackage = kNoPackage;
+    int m_nNotAllFillStage = -1;
     int m_nScreenViewType = 0;
 };
 

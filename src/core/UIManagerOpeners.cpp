@@ -1,13 +1,30 @@
 // The openers through which the game opens, closes and refreshes its screens and popups.
 #include "core/UIManager.h"
+
+#include "core/GameManager.h"
+#include "data/CGameDataMgr.h"
+#include "data/UserSaveData.h"
 #include "engine/Director.h"
+#include "engine/Services.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
 
 namespace lumidor {
 namespace {
 
 constexpr float kGameSelectResetDelay = 0.2F;
+constexpr int kNotFilledNotice = 1;
+constexpr int kContinueNotice = 2;
+constexpr int kWeekRewardAsk = 9;
+constexpr int kGameNameTexts = 200;
+constexpr int kContinueText = 529;
+/// Queued coin flights of one icon leave this many seconds apart, in whole seconds.
+constexpr float kCoinFlyStagger = 0.5F;
+
 /// The HUD's modes.
 constexpr int kPackageListMode = 1;
 constexpr int kInStageMode = 3;
@@ -109,7 +126,88 @@ void UIManager::fnWhitePopupShow(int type, const std::string& title, const std::
         notice->setVisible(false);
         return;
     }
+    if (type == kNotFilledNotice && _pParentGameManager) {
+        const EN_PACKAGE_NAME package = _pParentGameManager->getEN_Select_Package();
+        const int stage = _pParentGameManager->getEN_Select_Stage();
+        // Asked again for the same stage, the board's own hint plays rather than the notice.
+        if (package == m_nNotAllFillPackage && stage == m_nNotAllFillStage) {
+            notice->setVisible(false);
+            return;
+        }
+        m_nNotAllFillPackage = package;
+        m_nNotAllFillStage = stage;
+    }
     notice->UIShowWith({.type = type, .title = title, .text = text, .image = image});
+    if (notice->isVisible()) fnUIFrontSetting(notice);
+}
+
+void UIManager::fn_Effect_GiftAdUILoading() {
+    createPopup(Popup::EffectGiftAd);
+    createPopup(Popup::Mission);
+}
+
+void UIManager::Make_Get_Action(const char* icon, int count, bool queued, bool bonus, int extra) {
+    const std::string name = icon ? icon : "";
+    UIBase* hud = popup(Popup::MainHud);
+    if (!queued) {
+        if (hud) hud->fnPlayCoinFly(name, count, bonus, extra);
+        return;
+    }
+    const auto same = std::ranges::count(m_vecCoinEffect, name, &tagCOINEFFECT::icon);
+    m_vecCoinEffect.push_back({.count = count,
+                               .delay = static_cast<int>(kCoinFlyStagger * static_cast<float>(same + 1)),
+                               .extra = extra,
+                               .bonus = bonus,
+                               .icon = name});
+    if (!isScheduled("fnCoinActionTick")) schedule("fnCoinActionTick", [this](float dt) { fnCoinActionTick(dt); });
+}
+
+void UIManager::fnCoinActionTick(float dt) {
+    std::vector<tagCOINEFFECT> due;
+    std::erase_if(m_vecCoinEffect, [&](tagCOINEFFECT& flight) {
+        if (flight.elapsed >= static_cast<float>(flight.delay)) {
+            due.push_back(flight);
+            return true;
+        }
+        flight.elapsed += dt;
+        return false;
+    });
+    for (const tagCOINEFFECT& flight : due)
+        if (UIBase* hud = popup(Popup::MainHud); hud && flight.count > 0)
+            hud->fnPlayCoinFly(flight.icon, flight.count, flight.bonus, flight.extra);
+    if (m_vecCoinEffect.empty()) unschedule("fnCoinActionTick");
+}
+
+void UIManager::setShowAskBox_WeekReward(bool show) {
+    const auto now = static_cast<int>(wallTime());
+    if (now > store().getInt("LastLoginTimestamp")) {
+        store().setInt("LastLoginTimestamp", now);
+        store().commit();
+        // The day of the month alone decides, as the weekly box itself records it.
+        if (store().getInt("LastLoginDay") != localTime(now).tm_mday) {
+            if (UIBase* ask = createPopup(Popup::AskBox)) {
+                ask->UIShowWith({.type = kWeekRewardAsk});
+                ask->setVisible(show);
+                if (show) fnUIFrontSetting(ask);
+            }
+            return;
+        }
+    }
+    fnLastGameStartPopup();
+}
+
+void UIManager::fnLastGameStartPopup() {
+    const UserSaveData& saved = *UserSaveData::getInstance();
+    const GameInfoData* info = CGameDataMgr::getShareGameDataManager()->getGameInfoData_at_GameType(saved.m_nLastGame);
+    // A stored position outside the game's ranges is nothing to continue.
+    if (!info || saved.m_nLastPackage < 0 || saved.m_nLastPackage >= info->PackageCount || saved.m_nLastStage < 1 ||
+        saved.m_nLastStage > info->StageCount || !_pParentGameManager) {
+        if (UIBase* notice = createPopup(Popup::WhitePopupBox)) notice->setVisible(false);
+        return;
+    }
+    fnWhitePopupShow(kContinueNotice, _pParentGameManager->textAt(kGameNameTexts + saved.m_nLastGame),
+                     _pParentGameManager->textAt(kContinueText),
+                     fmt::format("title_gameicon{:04d}.png", saved.m_nLastGame + 1));
 }
 
 } // namespace lumidor

@@ -132,5 +132,71 @@ TEST_F(CoreTest, TheCutHoldsInputForItsWholeLength) {
     EXPECT_TRUE(popups().isTouchEnabled());
 }
 
+/// A HUD that keeps the coin flights it was asked to play.
+class HudProbe final : public UIBase {
+public:
+    void fnPlayCoinFly(const std::string& icon, int count, bool, int) override { flights.emplace_back(icon, count); }
+    std::vector<std::pair<std::string, int>> flights;
+};
+
+TEST_F(CoreTest, QueuedCoinFlightsOfOneIconLeaveASecondApart) {
+    HeadlessGame& run = startAndSettle();
+    auto made = std::make_unique<HudProbe>();
+    HudProbe& hud = *made;
+    popups().attachPopup(Popup::MainHud, std::move(made));
+    popups().Make_Get_Action(nullptr, 100, true, false, 0);
+    popups().Make_Get_Action(nullptr, 0, true, false, 0);
+    popups().Make_Get_Action(nullptr, 300, true, false, 0);
+    popups().Make_Get_Action("icon_star.png", 5, true, false, 0);
+    run.advance(2);
+    EXPECT_THAT(hud.flights, testing::ElementsAre(std::pair<std::string, int>{"", 100},
+                                                  std::pair<std::string, int>{"icon_star.png", 5}));
+    run.wait(0.9F);
+    EXPECT_EQ(hud.flights.size(), 2U);
+    run.wait(0.15F);
+    // The second and third coin flights leave together; the one of 0 coins without a flight.
+    EXPECT_EQ(hud.flights.size(), 3U);
+    EXPECT_EQ(hud.flights.back(), (std::pair<std::string, int>{"", 300}));
+    EXPECT_EQ(popups().queuedCoinFlies(), 0U);
+    popups().Make_Get_Action(nullptr, 7, false, false, 0);
+    EXPECT_EQ(hud.flights.back(), (std::pair<std::string, int>{"", 7}));
+}
+
+TEST_F(CoreTest, TheWeeklyBoxOpensOnANewDayOfTheMonthOnly) {
+    runOptions.startTime = 1'767'605'400; // 2026-01-05 09:30
+    startAndSettle();
+    // The store keeps what this start wrote; the ask box had no class to show.
+    EXPECT_EQ(store().getInt("LastLoginTimestamp"), runOptions.startTime) << "written by the start's own check";
+
+    TestPopup& ask = attach(Popup::AskBox, false);
+    TestPopup& notice = attach(Popup::WhitePopupBox, false);
+    store().setInt("LastLoginDay", 5);
+    saved().m_nLastGame = 14;
+    game->wait(1);
+    popups().setShowAskBox_WeekReward(true);
+    EXPECT_FALSE(ask.isVisible()) << "same day of the month";
+    EXPECT_FALSE(notice.isVisible()) << "nothing to continue";
+    store().setInt("LastLoginDay", 4);
+    game->wait(1);
+    popups().setShowAskBox_WeekReward(true);
+    EXPECT_TRUE(ask.isVisible());
+}
+
+TEST_F(CoreTest, TheNotFilledNoticeShowsOncePerStage) {
+    startAndSettle();
+    TestPopup& notice = attach(Popup::WhitePopupBox, false);
+    hub().setEN_Select_Package(1);
+    hub().setEN_Select_Stage(4);
+    popups().fnWhitePopupShow(1, "", "", "");
+    EXPECT_TRUE(notice.isVisible());
+    popups().fnWhitePopupShow(1, "", "", "");
+    EXPECT_FALSE(notice.isVisible());
+    hub().setEN_Select_Stage(5);
+    popups().fnWhitePopupShow(1, "", "", "");
+    EXPECT_TRUE(notice.isVisible());
+    popups().fnWhitePopupShow(0, "", "", "");
+    EXPECT_FALSE(notice.isVisible());
+}
+
 } // namespace
 } // namespace lumidor

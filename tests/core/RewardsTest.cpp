@@ -3,6 +3,8 @@
 #include "engine/Services.h"
 #include "platform/Natives.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 namespace lumidor {
@@ -115,6 +117,83 @@ TEST_F(RewardsTest, CoinChangesAndStagesHaveTheirLabels) {
     EXPECT_EQ(GameManager::fnFirebaseLogGameName(NO_GAME), "");
     EXPECT_EQ(stageLabel(TANGRAM, 0, 4), "Tangram_Beginner A_stage_04");
     EXPECT_EQ(stageLabel(TANGRAM, 1, 4), "Tangram__stage_04") << "a short name list gives the empty label";
+}
+
+TEST_F(RewardsTest, TheSeventhAttendanceDayPaysSixHundredAndStartsTheWeekAgain) {
+    HeadlessGame& run = startAndSettle();
+    TestPopup& ask = attach(Popup::AskBox);
+    store().setInt("WeekRewardNumber", 6);
+    store().setInt("StaticWeekRewardNumber", 13);
+    const int coins = saved().m_nCoin;
+    run.host().takeCalls();
+    callNative("RewardTypeCall", {0});
+    EXPECT_EQ(saved().m_nCoin, coins) << "paid a moment later";
+    run.wait(0.15F);
+    EXPECT_EQ(saved().m_nCoin, coins + 600);
+    EXPECT_EQ(store().getInt("WeekRewardNumber"), 0);
+    EXPECT_EQ(store().getInt("StaticWeekRewardNumber"), 14);
+    EXPECT_FALSE(ask.isVisible());
+    std::vector<std::string> events;
+    for (const auto& call : run.host().callsTo(host_method::FirebaseAnalyticsSendLog))
+        events.push_back(std::get<std::string>(call.arguments[2]));
+    EXPECT_THAT(events, testing::Contains("get_attendance_600"));
+    EXPECT_THAT(events, testing::Contains("14_600"));
+
+    ask.setVisible(true);
+    callNative("RewardTypeCall", {0});
+    run.wait(0.15F);
+    EXPECT_EQ(saved().m_nCoin, coins + 700);
+    EXPECT_EQ(store().getInt("WeekRewardNumber"), 1);
+}
+
+TEST_F(RewardsTest, TheBluePopupTakesAVideoOnlyWhileItWaitsForOne) {
+    startAndSettle();
+    TestPopup& blue = attach(Popup::BluePopupBox);
+    TestPopup& tryOut = attach(Popup::Experience);
+    callNative("RewardTypeCall", {0});
+    EXPECT_EQ(blue.rewards, 0);
+    EXPECT_EQ(tryOut.rewards, 1);
+}
+
+TEST_F(RewardsTest, AVideoRequestRecordsItsPlaceAndTime) {
+    HeadlessGame& run = startAndSettle();
+    run.host().takeCalls();
+    hub().fnFireBaseADSWatch(6);
+    hub().Show_AD_RewardVideo();
+    EXPECT_EQ(run.host().callsTo(host_method::ShowADs).size(), 1U);
+    EXPECT_EQ(store().getInt("RewardADTime"), static_cast<int>(wallTime()));
+    EXPECT_TRUE(hub().getIsNoShowAdResume());
+    callNative("RewardTypeCall", {0});
+    hub().fnFireBaseADSWatch(12);
+    callNative("RewardTypeCall", {0});
+    std::vector<std::string> places;
+    for (const auto& call : run.host().callsTo(host_method::FirebaseAnalyticsSendLog))
+        if (std::get<std::string>(call.arguments[0]) == "Watch_video")
+            places.push_back(std::get<std::string>(call.arguments[2]));
+    EXPECT_THAT(places, testing::ElementsAre("roulette1_hint", ""));
+}
+
+TEST_F(RewardsTest, APacingSlotOpensOncePerPauseAfterTheStartLock) {
+    runOptions.settings = {{"FirstLoginForADs", "1"}};
+    HeadlessGame& run = startAndSettle();
+    EXPECT_FALSE(hub().ShowAd_TimeCheck()) << "the start lock";
+    run.wait(kStartAdLock);
+    EXPECT_TRUE(hub().ShowAd_TimeCheck());
+    EXPECT_FALSE(hub().ShowAd_TimeCheck());
+    run.wait(59);
+    EXPECT_FALSE(hub().ShowAd_TimeCheck());
+    run.wait(1.1F);
+    EXPECT_TRUE(hub().ShowAd_TimeCheck());
+
+    // Without the gate no slot opens, and edition 3 opens the gate for the run and takes no slot.
+    runOptions.settings.clear();
+    std::filesystem::remove_all(runOptions.profile);
+    start().wait(200);
+    EXPECT_FALSE(hub().ShowAd_TimeCheck());
+    hub().setBuildCategory(eBUILD_CATEGORY::Television);
+    EXPECT_FALSE(hub().ShowAd_TimeCheck());
+    EXPECT_TRUE(hub().getIsStartAD());
+    EXPECT_FALSE(store().getBool("FirstLoginForADs"));
 }
 
 } // namespace
