@@ -15,6 +15,7 @@ namespace lumidor {
 class GameBase;
 class UIManager;
 struct GameInfoData;
+struct tagBASICDAILYMISSION;
 
 /// The eight display languages; the first is the default and the fallback.
 inline constexpr std::array<std::string_view, 8> kLanguageCodes{"en", "ko", "es", "ja", "de", "pt", "ru", "zh"};
@@ -137,6 +138,8 @@ public:
     void fnRouleteTimer(float dt);
     bool fnRouleteShow(eROULETE_WHERE_TYPE where);
     bool fnTutorialCheck() const;
+    /// Starts the first open daily mission; true when there was one (checkOnly only asks).
+    bool fnDailyMissionStart(bool checkOnly);
     void fnDailyMissionComplete(EN_GAME_NAME game);
 
     // Analytics and reminders
@@ -255,6 +258,9 @@ private:
     void carryTryOutProgress(const GameInfoData& info);
     /// Hands a finished video to the popup that waits for it; false when none does.
     bool routeVideoReward();
+    void startDailyMission(const tagBASICDAILYMISSION& mission);
+    /// Pays the step whose missions are all done and moves to the next.
+    void finishDailyStep();
 
     // State with accessors
     bool m_bIsLoadingComplete = false;

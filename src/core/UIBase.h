@@ -15,6 +15,7 @@ struct PopupContent {
     std::string text;
     std::string image;
     int value = 0;
+    bool flag = false;
 };
 
 class UIBase : public Node {

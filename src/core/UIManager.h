@@ -147,6 +147,8 @@ public:
     /// Shows or hides the three selection screens together, where they exist.
     void setShow_DailyMissionUI(bool show);
     void setShow_SelectPackageUI(bool show);
+    void setShow_GameSelectUI(bool show);
+    void fnBluePopupShow(int type, const std::string& title, const std::string& text, int value, bool flag);
     void fnPackageTapInit();
     /// The white notice; type 0 hides it.
     void fnWhitePopupShow(int type, const std::string& title, const std::string& text, const std::string& image);

@@ -26,6 +26,7 @@ constexpr int kContinueText = 529;
 constexpr float kCoinFlyStagger = 0.5F;
 
 /// The HUD's modes.
+constexpr int kGameSelectMode = 0;
 constexpr int kPackageListMode = 1;
 constexpr int kInStageMode = 3;
 
@@ -112,6 +113,18 @@ void UIManager::setShow_SelectPackageUI(bool show) {
     if (UIBase* gameSelect = popup(Popup::GameSelect)) gameSelect->setVisible(!show);
     showPopup(Popup::SelectPackage, show);
     if (UIBase* stages = popup(Popup::SelectStage)) stages->setVisible(!show);
+}
+
+void UIManager::setShow_GameSelectUI(bool show) {
+    m_nScreenViewType = kGameSelectMode;
+    showPopup(Popup::GameSelect, show);
+    if (UIBase* packages = popup(Popup::SelectPackage)) packages->setVisible(!show);
+    if (UIBase* stages = popup(Popup::SelectStage)) stages->setVisible(!show);
+}
+
+void UIManager::fnBluePopupShow(int type, const std::string& title, const std::string& text, int value, bool flag) {
+    if (UIBase* blue = createPopup(Popup::BluePopupBox))
+        blue->UIShowWith({.type = type, .title = title, .text = text, .value = value, .flag = flag});
 }
 
 void UIManager::fnPackageTapInit() {

@@ -196,5 +196,40 @@ TEST_F(RewardsTest, APacingSlotOpensOncePerPauseAfterTheStartLock) {
     EXPECT_FALSE(store().getBool("FirstLoginForADs"));
 }
 
+TEST_F(RewardsTest, DailyMissionsStartInOrderAndRecordOnlyTheirOwnGame) {
+    std::string missions = "Day,Mission\r\n";
+    for (int day = 0; day < 400; ++day) missions += fmt::format("{},7#100^9#451\r\n", day);
+    assets.write("data/DailyMIssion1.csv", missions);
+    // Past the very first day, whose missions are fixed.
+    runOptions.settings = {{"DailyMissionFirstReward", "1"}};
+    startAndSettle();
+    host().setCreator(PIPE, [] { return std::unique_ptr<GameLayer>(std::make_unique<TestGame>()); });
+    EXPECT_TRUE(hub().fnDailyMissionStart(true));
+    EXPECT_THAT(journal, IsEmpty()) << "only asked";
+
+    // PIPE was never played, so its first daily mission is its tutorial stage.
+    EXPECT_TRUE(hub().fnDailyMissionStart(false));
+    EXPECT_EQ(hub().getEN_Select_Game(), PIPE);
+    EXPECT_EQ(hub().getGameType(), eGAME_TYPE::DailyMission);
+    EXPECT_EQ(hub().getEN_Select_Package(), 0);
+    EXPECT_EQ(hub().getEN_Select_Stage(), 1);
+    EXPECT_THAT(journal, testing::ElementsAre("init"));
+    EXPECT_TRUE(store().getBool("DailyMissionTuto7"));
+    EXPECT_TRUE(hub().fnDailyMissionStart(false));
+    EXPECT_EQ(hub().getEN_Select_Package(), 2);
+    EXPECT_EQ(hub().getEN_Select_Stage(), 50);
+
+    // A clear of another game records nothing; the clear of the open mission's game does.
+    hub().fnDailyMissionComplete(MAZEDASH);
+    EXPECT_FALSE(store().getBool("DailyMission1_0"));
+    recordStageClear(PIPE);
+    EXPECT_TRUE(store().getBool("DailyMission1_0"));
+    EXPECT_EQ(saved().stageState(PIPE, 2, 50), 0) << "daily play writes no digit";
+    EXPECT_TRUE(hub().fnDailyMissionStart(false));
+    EXPECT_EQ(hub().getEN_Select_Game(), MAZEDASH);
+    EXPECT_EQ(hub().getEN_Select_Package(), 0);
+    EXPECT_EQ(hub().getEN_Select_Stage(), 1) << "451 is package 0, stage 1";
+}
+
 } // namespace
 } // namespace lumidor
