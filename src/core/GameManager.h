@@ -151,6 +151,8 @@ public:
     void fnLocalNotificationSettingJNI(const std::string& title, const std::string& body, const std::string& id,
                                        const std::string& time);
     void fnLocalNotificationCancelJNI(const std::string& id);
+    /// Sends the achievements of the packages cleared to their last stage, each once.
+    void CheckAchieve();
     void fnOpenURL(const std::string& url);
     void fnLeaderBoardUpdate(const std::string& leaderboardId, int score);
 

@@ -1,6 +1,8 @@
 // The coin-change event, the game and package labels of stage events, and the 28 reminders.
 #include "core/GameManager.h"
+#include "data/Achievements.h"
 #include "data/CGameDataMgr.h"
+#include "data/UserSaveData.h"
 #include "engine/Services.h"
 #include "platform/GameJniHelper.h"
 #include "platform/Host.h"
@@ -102,6 +104,31 @@ void GameManager::fnLocalNotificationSettingJNI(const std::string& title, const 
 
 void GameManager::fnLocalNotificationCancelJNI(const std::string& id) {
     if (!id.empty()) callHost(host_method::fnNotificationCancel, id);
+}
+
+void GameManager::CheckAchieve() {
+    if (!IsGoogleLogin()) return;
+    UserSaveData& saved = *UserSaveData::getInstance();
+    bool anySet = false;
+    // Each package's achievement is sent once, when its last stage is cleared.
+    const auto send = [&](signed char& flag, int game, int package) {
+        const std::string id = achievementId(game, package);
+        if (flag != 0 || id.empty()) return true;
+        // Marked only once sent, so that a host that cannot take it now is asked again later.
+        if (!callHost(host_method::unlockAchievementItem, id)) return false;
+        flag = 1;
+        anySet = true;
+        return true;
+    };
+    const int last = kStagesPerPackage - 1;
+    bool hostAnswers = true;
+    for (int game = 0; game < kGameCount && hostAnswers; ++game)
+        for (int row = 0; row < kPackagesPerTab && hostAnswers; ++row)
+            if (saved.m_cStageState[game][row][last] & 1) hostAnswers = send(saved.m_cAchieve[game][row], game, row);
+    for (int row = 0; row < kPackagesPerTab && hostAnswers; ++row)
+        if (saved.m_cStageState[VUVERIDUR][row][last] & 2)
+            hostAnswers = send(saved.m_cAchieve2[VUVERIDUR][row], VUVERIDUR, row + kPackagesPerTab);
+    if (anySet) saved.Save_AchieveData();
 }
 
 void GameManager::fnOpenURL(const std::string& url) {

@@ -1,5 +1,6 @@
 #include "CoreFixture.h"
 
+#include "data/Achievements.h"
 #include "engine/Services.h"
 #include "platform/Natives.h"
 
@@ -229,6 +230,31 @@ TEST_F(RewardsTest, DailyMissionsStartInOrderAndRecordOnlyTheirOwnGame) {
     EXPECT_EQ(hub().getEN_Select_Game(), MAZEDASH);
     EXPECT_EQ(hub().getEN_Select_Package(), 0);
     EXPECT_EQ(hub().getEN_Select_Stage(), 1) << "451 is package 0, stage 1";
+}
+
+TEST_F(RewardsTest, APackageAchievementIsSentOnceAcrossRestarts) {
+    HeadlessGame& run = startAndSettle();
+    saved().m_cStageState[PIPE][2][49] = 3;
+    saved().m_cStageState[VUVERIDUR][1][49] = 2;
+    saved().m_cStageState[HUE][4][48] = 1;
+    hub().CheckAchieve();
+    EXPECT_THAT(run.host().callsTo(host_method::unlockAchievementItem), IsEmpty()) << "not signed in";
+    run.host().signedIn = true;
+    hub().CheckAchieve();
+    std::vector<std::string> sent;
+    for (const auto& call : run.host().callsTo(host_method::unlockAchievementItem))
+        sent.push_back(std::get<std::string>(call.arguments[0]));
+    EXPECT_THAT(sent, testing::UnorderedElementsAre(achievementId(PIPE, 2), achievementId(VUVERIDUR, 10)));
+    saved().Save_GameProgress(PIPE);
+    saved().Save_GameProgress(VUVERIDUR);
+
+    start().host().signedIn = true;
+    ASSERT_EQ(saved().stageState(PIPE, 2, 50), 3) << "the progress came back";
+    hub().CheckAchieve();
+    // The second tab's flags are kept for the run only, so that one is sent again, which the service ignores.
+    const auto again = game->host().callsTo(host_method::unlockAchievementItem);
+    ASSERT_EQ(again.size(), 1U);
+    EXPECT_EQ(std::get<std::string>(again[0].arguments[0]), achievementId(VUVERIDUR, 10));
 }
 
 } // namespace
