@@ -38,6 +38,12 @@ public:
 
     /// A finished video that this popup was waiting for: true when it took the reward.
     virtual bool fnTakeVideoReward() { return false; }
+    /// The popup's own back button, which the back key presses on the selection screens and in a stage.
+    virtual void fnStepBack() {}
+    /// The popup's own home button.
+    virtual void fnGoHome() {}
+    /// True while the popup lets the back key do nothing, as the result screen does during its level-up.
+    virtual bool fnHoldsBackKey() const { return false; }
     /// The HUD's flight of coin icons to its counter; an empty icon is the coin.
     virtual void fnPlayCoinFly(const std::string& /*icon*/, int /*count*/, bool /*bonus*/, int /*extra*/) {}
     /// Brings the popup's figures (coins, progress, album) up to date with the saved data.

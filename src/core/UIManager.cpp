@@ -72,12 +72,6 @@ constexpr std::array kFrontSet{P::AskBox,    P::BluePopupBox,  P::EffectGiftAd,
 constexpr std::array<std::pair<Popup, bool>, 4> kStartScreens{
     {{P::GameSelect, false}, {P::MainHud, false}, {P::PopupShop, true}, {P::Mission, true}}};
 
-/// What Back closes at once, in the order it closes them. The message box is modal too, so it goes with the rest.
-constexpr std::array kClosedByBack{P::AskBox,      P::BluePopupBox,      P::TermsOfUse,    P::Mission,
-                                   P::PopupOption, P::DailyMission,      P::LevelUpReward, P::PopupGoogle,
-                                   P::PopupShop,   P::PopupGoogleSignIn, P::WhitePopupBox, P::Tutorial,
-                                   P::Album,       P::SkinChange,        P::Experience,    P::MessageBox};
-
 } // namespace
 
 const std::array<PopupRow, kPopupCount> kPopupTable = kRows;
@@ -120,6 +114,8 @@ void UIManager::fnUILoading() {
 }
 
 void UIManager::createCutOverlays() {
+    for (Sprite* old : {m_pCutImage, m_pCutDimmer})
+        if (old) old->removeFromParent();
     auto place = [this](const char* file) -> Sprite* {
         std::unique_ptr<Sprite> overlay = GameImageMgr::getShareGameImageMgr()->fnCreateImg(file);
         if (!overlay) return nullptr;
@@ -235,26 +231,6 @@ bool UIManager::getPossible_ChildUIOpen(const UIBase* asking) const {
 bool UIManager::fnOtherUIOpenCheck(int where) const {
     if (isShown(P::LanguageChange)) return false;
     return where == 1 || !isShown(P::GameResultGift);
-}
-
-bool UIManager::getPossible_ChildUIOpen_forBackButton() {
-    logDebug("### getPossible_ChildUIOpen_forBackButton ###");
-    if (!IsPopupTouched()) return false;
-    if (isShown(P::TermsOfUse)) {
-        logDebug("### getPossible_ChildUIOpen_forBackButton no close ###");
-        return false;
-    }
-    if (isShown(P::GameResultGift)) return true;
-    logDebug("### getPossible_ChildUIOpen_forBackButton 1 ###");
-    AllVisibleControll_PopupUIs(false);
-    return true;
-}
-
-void UIManager::AllVisibleControll_PopupUIs(bool) {
-    // The popups' own close steps (a weekly reward, a blue popup's answer) come with their classes; hiding is common.
-    for (const Popup each : kClosedByBack)
-        if (UIBase* open = popup(each); open && open->isVisible()) open->setVisible(false);
-    logDebug("### AllVisibleControll_PopupUIs 1 ###");
 }
 
 void UIManager::PlayBackCutAction(float t) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,8 @@ const PopupRow& popupRow(Popup popup);
 constexpr int kCutZOrder = 10000;
 constexpr float kCutOpenScale = 30;
 constexpr float kCutClosedScale = 1.6F;
+/// The message box as the language rebuild makes it again.
+constexpr int kRebuiltMessageBoxZ = 2000;
 
 class UIManager final : public Layer {
 public:
@@ -114,6 +117,11 @@ public:
     /// True when the back key was taken here; false when the caller may offer to quit.
     bool getPossible_ChildUIOpen_forBackButton();
     void AllVisibleControll_PopupUIs(bool);
+    void setShow_SelectStageUI(bool show);
+    /// Rebuilds every popup with the texts of the new language.
+    void fnLanguageChange(bool recreateLanguageList);
+    /// Rebuilds the interface in the new skin; the images have been reloaded by then.
+    void fnSkinChange();
 
     // Openers: each makes its popup on first use, then shows or hides it.
     void showPopup(Popup which, bool show);
@@ -182,6 +190,12 @@ private:
     /// Whether a child is one that the touch walks pass over.
     bool isPassedOverByTouches(const Node* child) const;
     void createCutOverlays();
+    /// The step of the back key for one visible child; nothing when the walk goes on.
+    std::optional<bool> backKeyStep(Node* child);
+    /// Reports the running stage as given up.
+    void reportStageLeft() const;
+    /// Replaces a popup with a new one of its class, at the z-order given.
+    UIBase* recreatePopup(Popup which, int z);
     void checkNetwork();
 
     Sprite* m_pCutImage = nullptr;

@@ -52,6 +52,7 @@ public:
     void fnHint(int) override {}
     void fnGameVisible() override {}
     bool onTouchBegan(const Touch&) override { return note("touch"), true; }
+    void fnSkinChange() override { note("skin"); }
 
     bool tutorial = false;
 

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Sprite.h"
 
+#include <functional>
+
 namespace lumidor {
 namespace {
 
@@ -97,12 +99,13 @@ TEST_F(CoreTest, ModalPopupsHoldTheGamesTouchesAndTheRouletteOnlyWhileItTurns) {
 
 TEST_F(CoreTest, BackClosesTheOpenPopupsTheMessageBoxIncluded) {
     startAndSettle();
+    attach(Popup::GameSelect);
     TestPopup& attendance = attach(Popup::AskBox);
     TestPopup& message = attach(Popup::MessageBox);
     EXPECT_TRUE(popups().getPossible_ChildUIOpen_forBackButton());
     EXPECT_FALSE(attendance.isVisible());
     EXPECT_FALSE(message.isVisible());
-    EXPECT_FALSE(popups().getPossible_ChildUIOpen_forBackButton()) << "nothing left to close";
+    EXPECT_FALSE(popups().getPossible_ChildUIOpen_forBackButton()) << "the home screen: the caller asks to quit";
 
     // The turning roulette keeps Back for itself; the terms popup leaves it to the caller.
     TestPopup& roulette = attach(Popup::GameResultGift);
@@ -112,6 +115,120 @@ TEST_F(CoreTest, BackClosesTheOpenPopupsTheMessageBoxIncluded) {
     roulette.setVisible(false);
     attach(Popup::TermsOfUse);
     EXPECT_FALSE(popups().getPossible_ChildUIOpen_forBackButton());
+}
+
+TEST_F(CoreTest, BackClosesTheLanguageListThenTheOptionsThenAsksToQuit) {
+    HeadlessGame& run = startAndSettle();
+    auto ask = std::make_unique<TestPopup>(true, UIBase::FrontLift::ByOpener);
+    TestPopup& quit = *ask;
+    popups().attachPopup(Popup::AskBox, std::move(ask));
+    quit.setVisible(false);
+    attach(Popup::GameSelect);
+    TestPopup& options = attach(Popup::PopupOption);
+    TestPopup& languages = attach(Popup::LanguageChange);
+    run.back();
+    EXPECT_FALSE(languages.isVisible());
+    EXPECT_TRUE(options.isVisible());
+    run.back();
+    EXPECT_FALSE(options.isVisible());
+    EXPECT_FALSE(quit.isVisible());
+    run.back();
+    EXPECT_TRUE(quit.isVisible());
+
+    // With input switched off the back key does nothing at all.
+    quit.setVisible(false);
+    popups().setTouchEnabled(false);
+    run.back();
+    EXPECT_FALSE(quit.isVisible());
+}
+
+TEST_F(CoreTest, BackOverTheThemePopupClosesItEvenInAStage) {
+    startAndSettle();
+    attach(Popup::MainHud);
+    TestPopup& theme = attach(Popup::ThemeChange);
+    EXPECT_TRUE(popups().getPossible_ChildUIOpen_forBackButton());
+    EXPECT_FALSE(theme.isVisible());
+}
+
+TEST_F(CoreTest, BackInAStageGivesItUpAndReportsHowLongAndWithHowManyHints) {
+    HeadlessGame& run = startAndSettle();
+    host().setCreator(HUE, [] { return std::unique_ptr<GameLayer>(std::make_unique<TestGame>()); });
+    attach(Popup::MainHud);
+    TestPopup& stages = attach(Popup::SelectStage, false);
+    hub().setEN_Select_Game(HUE);
+    hub().setEN_Select_Package(0);
+    hub().setEN_Select_Stage(3);
+    hub().setGameType(eGAME_TYPE::Normal);
+    host().fnChangeState(eGAME_STATE::StartStage);
+    run.wait(25);
+    hub().setUseHintCount(2);
+    run.host().takeCalls();
+    EXPECT_TRUE(popups().getPossible_ChildUIOpen_forBackButton());
+    EXPECT_EQ(host().getRunningGame(), nullptr);
+    EXPECT_TRUE(stages.isVisible());
+    EXPECT_FALSE(popups().isTouchEnabled()) << "the cut runs";
+    const auto events = run.host().callsTo(host_method::FirebaseAnalyticsSendLog);
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(events[0].text(), R"(FirebaseAnalyticsSendLog("Fail_stage", "Fail_Event", "Hue__stage_03", )"
+                                R"("Fail_PlayTimeGrade", "Hue__stage_03_3", "Fail_Hint", "Hue__stage_03_2"))");
+    EXPECT_EQ(run.host().callsTo(host_method::fnAppsFlyerStageInfoJNI).size(), 1U);
+}
+
+TEST_F(CoreTest, BackOnTheResultScreenEndsTheClearedStageFirst) {
+    startAndSettle();
+    host().setCreator(HUE, [] { return std::unique_ptr<GameLayer>(std::make_unique<TestGame>()); });
+    hub().setEN_Select_Game(HUE);
+    hub().setGameType(eGAME_TYPE::Normal);
+    host().fnChangeState(eGAME_STATE::StartStage);
+    attach(Popup::MainHud);
+    TestPopup& result = attach(Popup::GameResult);
+    TestPopup& roulette = attach(Popup::GameResultGift);
+    roulette.holds = false;
+    TestPopup& stages = attach(Popup::SelectStage, false);
+    EXPECT_TRUE(popups().getPossible_ChildUIOpen_forBackButton());
+    EXPECT_THAT(journal, testing::ElementsAre("init", "destroy"));
+    EXPECT_FALSE(result.isVisible());
+    EXPECT_FALSE(roulette.isVisible());
+    EXPECT_TRUE(stages.isVisible());
+}
+
+/// A button's popup that rebuilds the interface from inside its own touch handler.
+class RebuildingPopup final : public UIBase {
+public:
+    explicit RebuildingPopup(std::function<void()> rebuild) : m_rebuild(std::move(rebuild)) {}
+    void UITouchEnded(const Touch&) override { m_rebuild(); }
+
+private:
+    std::function<void()> m_rebuild;
+};
+
+TEST_F(CoreTest, RebuildsFromInsideAButtonKeepTheStageAndItsMode) {
+    HeadlessGame& run = startAndSettle();
+    host().setCreator(HUE, [] { return std::unique_ptr<GameLayer>(std::make_unique<TestGame>()); });
+    hub().setEN_Select_Game(HUE);
+    hub().setGameType(eGAME_TYPE::Normal);
+    host().fnChangeState(eGAME_STATE::StartStage);
+    popups().attachPopup(Popup::LanguageChange,
+                         std::make_unique<RebuildingPopup>([] { popups().fnLanguageChange(true); }));
+    attach(Popup::PopupOption);
+    attach(Popup::MessageBox, false);
+    run.tap({360, 640});
+    run.advance(2);
+    EXPECT_EQ(popups().popup(Popup::LanguageChange), nullptr) << "its class comes back through its opener";
+    EXPECT_EQ(popups().fnGetScreenViewType(), 3);
+    EXPECT_NE(host().getRunningGame(), nullptr);
+
+    popups().attachPopup(Popup::SkinChange, std::make_unique<RebuildingPopup>([] { popups().fnSkinChange(); }));
+    Sprite* oldCut = popups().cutImage();
+    run.tap({360, 640});
+    run.advance(2);
+    EXPECT_EQ(popups().popup(Popup::SkinChange), nullptr);
+    EXPECT_EQ(popups().fnGetScreenViewType(), 3);
+    EXPECT_THAT(journal, testing::ElementsAre("init", "skin"));
+    ASSERT_NE(popups().cutImage(), nullptr);
+    EXPECT_NE(popups().cutImage(), oldCut);
+    EXPECT_FALSE(popups().getSkinChanging());
+    EXPECT_TRUE(popups().isTouchEnabled());
 }
 
 TEST_F(CoreTest, TheCutHoldsInputForItsWholeLength) {
