@@ -22,7 +22,6 @@
 namespace lumidor {
 namespace {
 
-constexpr float kCutTime = 0.25F;
 constexpr float kStageChangeDelay = 0.5F;
 constexpr int kDailyNoticeTitle = 82;
 constexpr int kDailyNoticeText = 540;
@@ -157,7 +156,7 @@ void GameBase::reportStageStart() {
 }
 
 void GameBase::ResetGame_NextStage() {
-    if (UIManager* ui = popups()) ui->PlayBackCutAction(kCutTime);
+    if (UIManager* ui = popups()) ui->PlayBackCutAction(kStageCutTime);
     if (GameManager* manager = hub()) manager->setUseHintCount(0);
     runAction(sequence({delay(kStageChangeDelay), call([this] { Deley_NextStage(); })}));
 }
@@ -176,7 +175,7 @@ void GameBase::Deley_NextStage() {
 }
 
 void GameBase::ResetGame_NowStage() {
-    if (UIManager* ui = popups()) ui->PlayBackCutAction(kCutTime);
+    if (UIManager* ui = popups()) ui->PlayBackCutAction(kStageCutTime);
     runAction(sequence({delay(kStageChangeDelay), call([this] { Deley_NowStage(); })}));
 }
 

@@ -75,6 +75,15 @@ extern const std::array<PopupRow, kPopupCount> kPopupTable;
 
 const PopupRow& popupRow(Popup popup);
 
+/// The HUD's modes, which say what screen shows.
+constexpr int kGameSelectMode = 0;
+constexpr int kPackageListMode = 1;
+constexpr int kStageListMode = 2;
+constexpr int kInStageMode = 3;
+
+/// The cut that the stage changes and the back key run.
+constexpr float kStageCutTime = 0.25F;
+
 /// Layout of the cut transition.
 constexpr int kCutZOrder = 10000;
 constexpr float kCutOpenScale = 30;

@@ -15,9 +15,6 @@ namespace {
 
 using P = Popup;
 
-constexpr float kCutTime = 0.25F;
-constexpr int kGameSelectMode = 0;
-constexpr int kInStageMode = 3;
 /// Play-time grades are ten seconds wide.
 constexpr int kGradeSeconds = 10;
 
@@ -128,7 +125,7 @@ std::optional<bool> UIManager::backKeyStep(Node* child) {
             return true;
         }
         reportStageLeft();
-        PlayBackCutAction(kCutTime);
+        PlayBackCutAction(kStageCutTime);
         if (GameBase* host = GameBase::getShareGameBase()) host->Delete_Game();
         setShow_SelectStageUI(true);
         return true;
@@ -171,7 +168,7 @@ void UIManager::AllVisibleControll_PopupUIs(bool) {
 }
 
 void UIManager::setShow_SelectStageUI(bool show) {
-    m_nScreenViewType = 2;
+    m_nScreenViewType = kStageListMode;
     if (UIBase* gameSelect = popup(P::GameSelect)) gameSelect->setVisible(!show);
     if (UIBase* packages = popup(P::SelectPackage)) packages->setVisible(!show);
     if (UIBase* stages = createPopup(P::SelectStage)) stages->setVisible(show);

@@ -25,11 +25,6 @@ constexpr int kContinueText = 529;
 /// Queued coin flights of one icon leave this many seconds apart, in whole seconds.
 constexpr float kCoinFlyStagger = 0.5F;
 
-/// The HUD's modes.
-constexpr int kGameSelectMode = 0;
-constexpr int kPackageListMode = 1;
-constexpr int kInStageMode = 3;
-
 } // namespace
 
 void UIManager::showPopup(Popup which, bool show) {

@@ -10,7 +10,10 @@
 #include "harness/HeadlessGame.h"
 #include "support/TempFolder.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 #include <memory>
 #include <optional>
@@ -79,6 +82,20 @@ protected:
         for (const std::string_view line : lines) (text += line) += "\r\n";
         if (enciphered) CHMXMLEncryptHelper::_instance.encodeBuffer(text);
         assets.write(name, text);
+    }
+
+    /// Every game with 50 stages a package and 18 packages (DEZADIRI 9, as the other given), each package named
+    /// "Beginner A"; a game given a level opens there, for 500 coins.
+    void gameTable(std::initializer_list<std::pair<EN_GAME_NAME, int>> lockedAt = {},
+                   std::initializer_list<EN_GAME_NAME> ninePackages = {}) const {
+        std::string text = "GameType,PackageCount,StageCount,UnlockLevel,UnlockCoin,PackageNameIndex\r\n";
+        for (const EN_GAME_NAME g : kAllGames) {
+            const bool nine = g == DEZADIRI || std::ranges::find(ninePackages, g) != ninePackages.end();
+            const auto locked = std::ranges::find(lockedAt, g, &std::pair<EN_GAME_NAME, int>::first);
+            const int level = locked == lockedAt.end() ? 0 : locked->second;
+            text += fmt::format("{},{},50,{},{},130^\r\n", static_cast<int>(g), nine ? 9 : 18, level, level ? 500 : 0);
+        }
+        assets.write("data/GameInfoData.csv", text);
     }
 
     /// A new run on the same profile; the previous one ends first.

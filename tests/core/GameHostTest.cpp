@@ -17,14 +17,7 @@ std::unique_ptr<GameLayer> makeTestGame() {
 
 class GameHostTest : public CoreTest {
 protected:
-    GameHostTest() {
-        std::vector<std::string> rows{"GameType,PackageCount,StageCount,UnlockLevel,UnlockCoin,PackageNameIndex"};
-        for (int g = 0; g < kGameCount; ++g)
-            rows.push_back(std::to_string(g) + (g == DEZADIRI ? ",9" : ",18") + ",50,0,0,130^131^");
-        std::string text;
-        for (const std::string& row : rows) (text += row) += "\r\n";
-        assets.write("data/GameInfoData.csv", text);
-    }
+    GameHostTest() { gameTable(); }
 
     /// Starts a stage of a game of the test's own in the VUVERIDUR slot.
     void play(EN_PACKAGE_NAME package, int stage, eGAME_TYPE mode = eGAME_TYPE::Normal, EN_GAME_NAME as = VUVERIDUR) {

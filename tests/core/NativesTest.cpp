@@ -15,10 +15,7 @@ using testing::IsEmpty;
 class NativesTest : public CoreTest {
 protected:
     NativesTest() {
-        std::string text = "GameType,PackageCount,StageCount,UnlockLevel,UnlockCoin,PackageNameIndex\r\n";
-        for (int g = 0; g < kGameCount; ++g)
-            text += std::to_string(g) + (g == DEZADIRI ? ",9" : ",18") + ",50,0,0,130^\r\n";
-        assets.write("data/GameInfoData.csv", text);
+        gameTable();
         assets.write("UserData.data", "");
     }
 };

@@ -23,11 +23,7 @@ class ProgressTest : public CoreTest {
 protected:
     ProgressTest() {
         // TANGRAM opens at level 3, PIPE has nine packages; the rest are open from the start.
-        std::string text = "GameType,PackageCount,StageCount,UnlockLevel,UnlockCoin,PackageNameIndex\r\n";
-        for (int g = 0; g < kGameCount; ++g)
-            text += fmt::format("{},{},50,{},{},130^\r\n", g, g == DEZADIRI || g == PIPE ? 9 : 18, g == TANGRAM ? 3 : 0,
-                                g == TANGRAM ? 500 : 0);
-        assets.write("data/GameInfoData.csv", text);
+        gameTable({{TANGRAM, 3}}, {PIPE});
         table("Language/Language_en.csv", {"Index,Text", "1,One"});
     }
 

@@ -16,10 +16,7 @@ using testing::IsEmpty;
 class RewardsTest : public CoreTest {
 protected:
     RewardsTest() {
-        std::string text = "GameType,PackageCount,StageCount,UnlockLevel,UnlockCoin,PackageNameIndex\r\n";
-        for (int g = 0; g < kGameCount; ++g)
-            text += std::to_string(g) + (g == DEZADIRI ? ",9" : ",18") + ",50,0,0,130^\r\n";
-        assets.write("data/GameInfoData.csv", text);
+        gameTable();
         std::vector<std::string> rows{"Index,Text"};
         for (int i = 1; i <= 300; ++i) rows.push_back(fmt::format("{},Text {}", i, i));
         std::string language;
