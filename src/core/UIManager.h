@@ -14,6 +14,21 @@
 namespace lumidor {
 
 class GameManager;
+
+/// The modes of the ask box, which the box reports back as its popup type.
+enum class AskMode {
+    Resume = 0,
+    FreeVideo = 1,
+    VideoTimeOut = 2,
+    VideoTimeOutOk = 3,
+    GameEnd = 4,
+    ReviewFirst = 5,
+    ReviewOk = 6,
+    ReviewNo = 7,
+    WeekReward = 9,
+    GoSingleGame = 13,
+    EventInfo = 14
+};
 class Sprite;
 
 /// Every screen and popup, in the order of the manager's slots.
@@ -134,7 +149,13 @@ public:
 
     // Openers: each makes its popup on first use, then shows or hides it.
     void showPopup(Popup which, bool show);
-    void setShowAskBox_GameEnd(bool show) { showPopup(Popup::AskBox, show); }
+    /// Sets the ask box's mode, shows or hides it, and lifts it when it shows.
+    void setShowAskBox(AskMode mode, bool show);
+    void setShowAskBox_GameEnd(bool show) { setShowAskBox(AskMode::GameEnd, show); }
+    void setShowAskBox_AD(bool show) { setShowAskBox(AskMode::FreeVideo, show); }
+    void setShowAskBox_AD_TimeOut(bool show) { setShowAskBox(AskMode::VideoTimeOut, show); }
+    void setShowAskBox_ReviewFirst(bool show) { setShowAskBox(AskMode::ReviewFirst, show); }
+    void setShowAskBox_ResumeWnd(bool show);
     /// Refreshes the game-select screen and the HUD a moment later.
     void setShow_ResettingGameSelectUI(bool);
     void Refrech_Coins_UI();

@@ -19,7 +19,6 @@ namespace {
 constexpr float kGameSelectResetDelay = 0.2F;
 constexpr int kNotFilledNotice = 1;
 constexpr int kContinueNotice = 2;
-constexpr int kWeekRewardAsk = 9;
 constexpr int kGameNameTexts = 200;
 constexpr int kContinueText = 529;
 /// Queued coin flights of one icon leave this many seconds apart, in whole seconds.
@@ -34,6 +33,23 @@ void UIManager::showPopup(Popup which, bool show) {
         shown->UIShow();
     else
         shown->setVisible(false);
+}
+
+void UIManager::setShowAskBox(AskMode mode, bool show) {
+    UIBase* ask = createPopup(Popup::AskBox);
+    if (!ask) return;
+    // The mode is set even when the box hides, because the back key reads it.
+    ask->UIShowWith({.type = static_cast<int>(mode)});
+    ask->setVisible(show);
+    if (show) fnUIFrontSetting(ask);
+}
+
+void UIManager::setShowAskBox_ResumeWnd(bool show) {
+    if (show) {
+        setShowAskBox(AskMode::Resume, true);
+    } else if (UIBase* ask = createPopup(Popup::AskBox)) {
+        ask->setVisible(false);
+    }
 }
 
 void UIManager::setShow_ResettingGameSelectUI(bool) {
@@ -193,11 +209,7 @@ void UIManager::setShowAskBox_WeekReward(bool show) {
         store().commit();
         // The day of the month alone decides, as the weekly box itself records it.
         if (store().getInt("LastLoginDay") != localTime(now).tm_mday) {
-            if (UIBase* ask = createPopup(Popup::AskBox)) {
-                ask->UIShowWith({.type = kWeekRewardAsk});
-                ask->setVisible(show);
-                if (show) fnUIFrontSetting(ask);
-            }
+            setShowAskBox(AskMode::WeekReward, show);
             return;
         }
     }

@@ -231,6 +231,33 @@ TEST_F(CoreTest, RebuildsFromInsideAButtonKeepTheStageAndItsMode) {
     EXPECT_TRUE(popups().isTouchEnabled());
 }
 
+/// An ask box that keeps the modes it was given.
+class AskProbe final : public UIBase {
+public:
+    AskProbe() : UIBase(FrontLift::ByOpener) {}
+    void UIShowWith(const PopupContent& content) override {
+        modes.push_back(content.type);
+        setVisible(true);
+    }
+    std::vector<int> modes;
+};
+
+TEST_F(CoreTest, AskBoxOpenersSetTheModeEvenWhenTheyHide) {
+    startAndSettle();
+    auto made = std::make_unique<AskProbe>();
+    AskProbe& ask = *made;
+    popups().attachPopup(Popup::AskBox, std::move(made));
+    TestPopup& shop = attach(Popup::PopupShop);
+    popups().setShowAskBox_AD(false);
+    EXPECT_FALSE(ask.isVisible());
+    popups().setShowAskBox_GameEnd(true);
+    EXPECT_TRUE(ask.isVisible());
+    EXPECT_TRUE(shop.isDrawnBefore(ask)) << "lifted above the shop";
+    popups().setShowAskBox_ResumeWnd(false);
+    EXPECT_THAT(ask.modes,
+                testing::ElementsAre(static_cast<int>(AskMode::FreeVideo), static_cast<int>(AskMode::GameEnd)));
+}
+
 TEST_F(CoreTest, TheCutHoldsInputForItsWholeLength) {
     HeadlessGame& run = startAndSettle();
     popups().PlayBackCutAction(0.25F);
