@@ -75,6 +75,11 @@ UIManager* popups() {
     return UIManager::_sm_SharedUIManager;
 }
 
+void offerHudRoulette(GameManager& manager) {
+    const bool roulette = manager.fnRouleteShow(eROULETE_WHERE_TYPE::Hud);
+    if (UIManager* ui = popups()) ui->fnMainHudRouleteShow(roulette);
+}
+
 } // namespace
 
 const std::array<GameRow, kGameCount> kGameTable = kRows;
@@ -134,8 +139,8 @@ void GameBase::fnChangeState(eGAME_STATE state) {
     if (UIManager* ui = popups()) ui->setShowMainWnd(true);
     manager->setbIsNowPackageClear(false);
     manager->setbIsFirstStageClear(false);
-    // The HUD's undo button and hint animation, and its roulette button, come with the HUD.
-    manager->fnRouleteShow(eROULETE_WHERE_TYPE::Hud);
+    // The HUD's undo button and hint animation come with the HUD.
+    offerHudRoulette(*manager);
 }
 
 void GameBase::reportStageStart() {
@@ -183,7 +188,7 @@ void GameBase::Deley_NowStage() {
     GameManager* manager = hub();
     if (m_pRunning && m_pRunning->isVisible() && manager && m_eRunning == manager->getEN_Select_Game())
         m_pRunning->fnRestart();
-    if (manager) manager->fnRouleteShow(eROULETE_WHERE_TYPE::Hud);
+    if (manager) offerHudRoulette(*manager);
 }
 
 void GameBase::Delete_Game() {

@@ -44,6 +44,8 @@ public:
     virtual void fnGoHome() {}
     /// True while the popup lets the back key do nothing, as the result screen does during its level-up.
     virtual bool fnHoldsBackKey() const { return false; }
+    /// The HUD's roulette button, offered when a stage starts.
+    virtual void fnRouleteBtnShow(bool /*show*/) {}
     /// The HUD's flight of coin icons to its counter; an empty icon is the coin.
     virtual void fnPlayCoinFly(const std::string& /*icon*/, int /*count*/, bool /*bonus*/, int /*extra*/) {}
     /// Brings the popup's figures (coins, progress, album) up to date with the saved data.

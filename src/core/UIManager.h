@@ -164,6 +164,9 @@ public:
     /// Puts the HUD in its in-stage mode.
     void setShowMainWnd(bool show);
     void setShowGameResultUI(bool show) { showPopup(Popup::GameResult, show); }
+    void fnMainHudRouleteShow(bool show) {
+        if (UIBase* hud = popup(Popup::MainHud)) hud->fnRouleteBtnShow(show);
+    }
     void fnNextStageLock(bool lock);
     bool isNextStageLocked() const { return m_bNextStageLock; }
     void fnpRouletteShow(bool show, eROULETE_WHERE_TYPE where);
