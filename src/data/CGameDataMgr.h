@@ -29,6 +29,7 @@ public:
     bool fnGameOpenCheck(EN_GAME_NAME game) const;
     int fnHowMuchGameOpenCoinCost(EN_GAME_NAME game) const;
     void fnGameOpenUseCoin(EN_GAME_NAME game);
+    bool isOpenedWithCoins(EN_GAME_NAME game) const { return isGame(game) && m_bOpenWithCoin[game]; }
     void fnExperienceADSView(EN_GAME_NAME game);
     void fnExperienceStageClear(EN_GAME_NAME game, int stage);
     const PackageOpenData* getPackageData_at_SubIndex(int packIndex) const;

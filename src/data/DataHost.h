@@ -7,8 +7,8 @@
 
 namespace lumidor {
 
-/// The game manager installs its own; until then every question has the answer of a game that has not started, and
-/// every call does nothing.
+/// The game manager is the one that the game installs, for as long as it lives; without it every question has the
+/// answer of a game that has not started, and every call does nothing.
 class DataHost {
 public:
     virtual ~DataHost() = default;

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <sstream>
 
 namespace lumidor {
@@ -113,20 +115,28 @@ TEST(Drive, ListsTheHostCallsOfEachStretchOnce) {
     const TempFolder profile;
     auto options = optionsWith();
     options.profile = profile.path();
-    EXPECT_EQ(drive("calls\nwait 1\ncalls\n", options).out, "fnGoogleLoginResume()\n");
+    const auto outcome = drive("calls\nwait 3\ncalls\n", options);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    // The start asks for the country and the edition first, and for the snapshots and the sign-in last; the progress
+    // dialog goes 2 s after the interface is up.
+    EXPECT_THAT(outcome.out, testing::StartsWith("fnGoogleLoginResume()\nfnCurrentCountry()\nfnWhatVersion()\n"));
+    EXPECT_THAT(outcome.out, testing::EndsWith("fnCloudDataLoadJNI()\nGetIsGoogleLogin()\nDismissProgress()\n"));
+    // Between them the network test and the 28 reminders.
+    EXPECT_EQ(std::ranges::count(outcome.out, '\n'), 3 + 28 + 4) << outcome.out;
 
     // A player who signed out is not signed in again at the next start.
     options.settings = {{"IsGoogleLogin", "0"}};
     const auto later = drive("calls\n", options);
     EXPECT_EQ(later.status, 0);
-    EXPECT_EQ(later.out, "");
+    EXPECT_THAT(later.out, testing::StartsWith("fnCurrentCountry()\n"));
 }
 
 TEST(Drive, CallsNativesAndPrintsTheirAnswers) {
-    const auto outcome =
-        drive("native fnCurrentCountry KR ko\nnative GetAllDataSize\n", optionsWith({{"AllDataSave", "0102"}}));
+    const auto outcome = drive("native fnCurrentCountry KR ko\nnative GetAllDataSize\nget AllDataSave\n");
     EXPECT_EQ(outcome.status, 0) << outcome.err;
-    EXPECT_EQ(outcome.out, "GetAllDataSize=4\n");
+    const auto lines = outcome.out.substr(0, outcome.out.find('\n'));
+    const auto stored = outcome.out.substr(outcome.out.find("AllDataSave=") + std::string_view("AllDataSave=").size());
+    EXPECT_EQ(lines, fmt::format("GetAllDataSize={}", stored.size() - 1));
 }
 
 TEST(Drive, TakesAScreenshotOfTheScreensSize) {

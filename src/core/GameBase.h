@@ -1,0 +1,148 @@
+// The game host: the one table of games, and the start, replay, next stage and leaving of the running one.
+#pragma once
+
+#include "core/GameLayer.h"
+#include "core/StageSequences.h"
+#include "data/GameTypes.h"
+#include "engine/base/Color.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lumidor {
+
+class Sprite;
+
+/// What differs between the games that the host runs. A game of a later issue fills its creator; until then the
+/// host starts nothing for it.
+struct GameRow {
+    EN_GAME_NAME game;
+    std::unique_ptr<GameLayer> (*create)();
+    /// The background behind the board; null picks one by the stage.
+    const char* background;
+    /// Whether a short purse opens the shop before a hint is looked for, and whether "no hint left" is said.
+    HintRules hint;
+    ResultMotion result;
+};
+
+/// The one table of games, by game number. DEZADIRI's row is its own host's.
+extern const std::array<GameRow, kGameCount> kGameTable;
+
+/// One line of a ONELINE stage.
+struct tagLINEINFO {
+    Vec2 from;
+    Vec2 to;
+    /// 2: the solution runs from `to` to `from`.
+    int type = 0;
+};
+
+/// One ONELINE stage.
+struct tagMAPINFO {
+    int stage = 0;
+    std::string name;
+    std::vector<Vec2> bulbs;
+    /// In the order of the solution.
+    std::vector<tagLINEINFO> lines;
+};
+
+/// One HONEYCELL piece.
+struct tagHCBASICOBJ {
+    std::vector<Vec2> cells;
+    std::vector<Vec2> trayCells;
+    int id = 0;
+    /// A decoy, whose only cells are its tray cells.
+    bool fixed = false;
+};
+
+/// One HONEYCELL stage.
+struct tagHCMAPDATA {
+    int stage = 0;
+    std::string name;
+    std::vector<tagHCBASICOBJ> pieces;
+    std::vector<Vec2> locks;
+};
+
+/// Widths of the grids on which stage files number their cells.
+constexpr int kOneLineGridWidth = 33;
+constexpr int kHoneycellBoardWidth = 9;
+constexpr int kHoneycellTrayWidth = 17;
+
+/// Layout of the host's children.
+constexpr int kBackgroundZOrder = 0;
+constexpr int kGameZOrder = 2;
+constexpr float kBackgroundOverscan = 1.5F;
+
+/// The only state that fnChangeState knows: start the selected stage.
+enum class eGAME_STATE { StartStage = 10 };
+
+/// The background of a stage of a game that picks it by the stage.
+std::string backgroundForStage(EN_PACKAGE_NAME package, int stage);
+
+/// The stage that follows the selected one, by the play mode and the progress digits.
+int nextStageAfter(eGAME_TYPE mode, EN_GAME_NAME game, EN_PACKAGE_NAME package, int stage);
+
+class GameBase final : public Layer {
+public:
+    /// The host that the game manager made; null before start-up.
+    static GameBase* getShareGameBase() { return sm_pGameBase; }
+    GameBase();
+    ~GameBase() override;
+
+    void fnChangeState(eGAME_STATE state);
+    void ResetGame_NextStage();
+    void ResetGame_NowStage();
+    void Delete_Game();
+    void fnChangeMapImg();
+    void fnCahngeMapImgColor(Rgb color);
+    static float fnScreenViewSizeScale();
+    bool fnTutorialCheck() const;
+    void fnChangeLanguage();
+    void fnSkinChange();
+    void fnReadData();
+    void fnReadData1() {}
+
+    using Creator = std::unique_ptr<GameLayer> (*)();
+    /// Runs a game whose class is not in the table yet, as a test's own game.
+    void setCreator(EN_GAME_NAME game, Creator create) {
+        if (isGame(game)) m_creators[static_cast<std::size_t>(game)] = create;
+    }
+
+    /// The running game's layer, or null; at most one runs.
+    GameLayer* getRunningGame() const { return m_pRunning; }
+    EN_GAME_NAME getRunningGameName() const { return m_eRunning; }
+    Sprite* getMapImg() const { return m_pMapImg; }
+
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+    // Stage files of ONELINE and HONEYCELL
+    void fnMapLoad();
+    void fnOneLineDataDestroy() { m_vecMapInfo.clear(); }
+    const tagMAPINFO* fnGetMapInfoAtStageNum(int stage) const;
+    void fnMapDataLoad_Honeycell();
+    void fnHexaMapDataDestroy() { m_vecHCMapData.clear(); }
+    const tagHCMAPDATA* fnGetMapInfoAtStageNum_Honeycell(int stage) const;
+    bool oneLineLoaded() const { return !m_vecMapInfo.empty(); }
+    bool honeycellLoaded() const { return !m_vecHCMapData.empty(); }
+
+private:
+    void destroyRunningGame();
+    void dropGameTextures();
+    void Deley_NextStage();
+    void Deley_NowStage();
+    void reportStageStart();
+
+    static GameBase* sm_pGameBase;
+
+    std::array<Creator, kGameCount> m_creators{};
+    GameLayer* m_pRunning = nullptr;
+    EN_GAME_NAME m_eRunning = NO_GAME;
+    Sprite* m_pMapImg = nullptr;
+    std::vector<tagMAPINFO> m_vecMapInfo;
+    std::vector<tagHCMAPDATA> m_vecHCMapData;
+};
+
+} // namespace lumidor

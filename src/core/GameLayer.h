@@ -1,0 +1,29 @@
+// What every game that the game host runs offers it: build, leave, replay, hint, undo and the touches it forwards.
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace lumidor {
+
+class GameLayer : public Layer {
+public:
+    /// Builds the board and the selected stage; called once, right after construction.
+    virtual void fnInit() = 0;
+    /// Removes the board and forgets the stage's records; called before the layer leaves the host.
+    virtual void fnDestroy() = 0;
+    /// Rebuilds the running stage on the same object, keeping the hints already bought.
+    virtual void fnRestart() = 0;
+    /// True on the game's tutorial stages.
+    virtual bool fnIsTutorial() const = 0;
+    /// Gives a hint for the cost in coins, charging it through the shared hint sequence.
+    virtual void fnHint(int cost) = 0;
+    /// Shows the board again after a reward screen hid it.
+    virtual void fnGameVisible() = 0;
+    /// Whether the HUD's undo button applies to this game, and the undo itself.
+    virtual bool hasUndo() const { return false; }
+    virtual void fnUndo() {}
+    virtual void fnChangeLanguage() {}
+    virtual void fnSkinChange() {}
+};
+
+} // namespace lumidor

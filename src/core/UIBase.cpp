@@ -1,0 +1,14 @@
+#include "core/UIBase.h"
+
+#include "core/UIManager.h"
+
+namespace lumidor {
+
+void UIBase::setVisible(bool visible) {
+    // The lift runs before the popup shows, so that it never counts itself.
+    if (visible && m_lift == FrontLift::OnShow && UIManager::_sm_SharedUIManager)
+        UIManager::_sm_SharedUIManager->fnUIFrontSetting(this);
+    Node::setVisible(visible);
+}
+
+} // namespace lumidor

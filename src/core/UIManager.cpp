@@ -1,0 +1,258 @@
+#include "core/UIManager.h"
+
+#include "core/GameManager.h"
+#include "engine/Services.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Sprite.h"
+#include "platform/GameJniHelper.h"
+#include "present/GameImageMgr.h"
+
+#include <algorithm>
+
+namespace lumidor {
+namespace {
+
+using P = Popup;
+
+constexpr int kFrontBase = 3000;
+constexpr int kNoNetworkTitle = 249;
+constexpr int kNoNetworkText = 250;
+constexpr float kOpaqueDimmer = 255;
+constexpr Vec2 kScreenCentreOnGrid{240, 400};
+constexpr float kCutCloseTime = 0.18F;
+constexpr float kCutHoldTime = 0.36F;
+constexpr float kCutOpenTime = 0.36F;
+constexpr float kCutDimmerLead = 0.9F;
+constexpr float kCutDimmerTime = 0.27F;
+
+// clang-format off
+// popup, z, front, front check, modal, gate exempt, initialised before attached, creator
+constexpr std::array<PopupRow, kPopupCount> kRows{{
+    {P::GameSelect,        900,   false, false, false, true,  false, nullptr},
+    {P::SelectPackage,     901,   false, false, false, true,  false, nullptr},
+    {P::SelectStage,       902,   false, false, false, false, false, nullptr},
+    {P::MainHud,           1000,  false, false, false, true,  false, nullptr},
+    {P::EffectGiftAd,      1012,  true,  true,  true,  false, false, nullptr},
+    {P::EffectGiftBox,     1012,  false, false, true,  false, false, nullptr},
+    {P::EffectPackClear,   1012,  false, false, true,  false, false, nullptr},
+    {P::GameResult,        1003,  false, false, false, false, false, nullptr},
+    {P::PopupOption,       1004,  false, false, true,  false, false, nullptr},
+    {P::PopupGoogle,       1005,  false, false, true,  false, false, nullptr},
+    {P::PopupShop,         1500,  true,  true,  true,  false, false, nullptr},
+    {P::PopupGoogleSignIn, 1007,  false, false, true,  false, false, nullptr},
+    {P::AskBox,            3000,  true,  true,  true,  false, false, nullptr},
+    {P::TermsOfUse,        0,     false, false, true,  false, false, nullptr},
+    {P::Tutorial,          2019,  false, false, true,  false, false, nullptr},
+    {P::Mission,           1010,  false, false, true,  false, false, nullptr},
+    {P::LanguageChange,    1012,  false, false, true,  false, false, nullptr},
+    {P::BluePopupBox,      1013,  true,  true,  true,  false, false, nullptr},
+    {P::GameResultGift,    1014,  false, false, true,  true,  false, nullptr},
+    {P::MessageBox,        20000, true,  true,  true,  true,  false, nullptr},
+    {P::ThemeChange,       1012,  false, false, false, false, false, nullptr},
+    {P::MoreGame,          1016,  false, false, false, false, true,  nullptr},
+    {P::DailyMission,      1016,  false, false, true,  false, false, nullptr},
+    {P::LevelUpReward,     1017,  false, false, true,  false, false, nullptr},
+    {P::WhitePopupBox,     1018,  true,  false, true,  false, true,  nullptr},
+    {P::Album,             2018,  false, false, true,  false, true,  nullptr},
+    {P::SkinChange,        2019,  false, false, true,  false, true,  nullptr},
+    {P::Experience,        2020,  false, false, true,  false, true,  nullptr},
+}};
+// clang-format on
+
+constexpr bool rowsInSlotOrder() {
+    for (int i = 0; i < kPopupCount; ++i)
+        if (static_cast<int>(kRows[static_cast<std::size_t>(i)].popup) != i) return false;
+    return true;
+}
+static_assert(rowsInSlotOrder(), "each popup's row stands in its slot");
+
+/// The front set in the order the lift counts it.
+constexpr std::array kFrontSet{P::AskBox,    P::BluePopupBox,  P::EffectGiftAd,
+                               P::PopupShop, P::WhitePopupBox, P::MessageBox};
+
+/// The screens that start-up makes, in order; the others come on first use.
+constexpr std::array<std::pair<Popup, bool>, 4> kStartScreens{
+    {{P::GameSelect, false}, {P::MainHud, false}, {P::PopupShop, true}, {P::Mission, true}}};
+
+} // namespace
+
+const std::array<PopupRow, kPopupCount> kPopupTable = kRows;
+
+const PopupRow& popupRow(Popup popup) {
+    return kPopupTable[static_cast<std::size_t>(popup)];
+}
+
+UIManager* UIManager::_sm_SharedUIManager = nullptr;
+
+UIManager::UIManager() {
+    if (!_sm_SharedUIManager) _sm_SharedUIManager = this;
+}
+
+UIManager::~UIManager() {
+    if (_sm_SharedUIManager == this) _sm_SharedUIManager = nullptr;
+}
+
+void UIManager::fnUILoading() {
+    logDebug("### fnUILoading 1 ###");
+    GameImageMgr* images = GameImageMgr::getShareGameImageMgr();
+    for (const char* sheet : {"New_Resource/ui/ui02", "New_Resource/ui/ui03", "New_Resource/ui/ui04"}) {
+        // Each popup sheet arrives with the popups that draw from it.
+        const std::string plist = std::string(sheet) + ".plist";
+        if (files().exists(images->fnTransformToFitTheTheme(plist)))
+            images->fnImageFileReadPlist(plist, std::string(sheet) + ".png");
+        else
+            logDebug("### no popup sheet {} yet ###", sheet);
+    }
+    listenForInput();
+    createCutOverlays();
+    logDebug("### fnUILoading 2 ###");
+    _pParentGameManager = dynamic_cast<GameManager*>(getParent());
+    for (const auto& [screen, hidden] : kStartScreens) createPopup(screen, hidden);
+    setTouchEnabled(true);
+    setShowAskBox_WeekReward(true);
+    logDebug("### fnUILoading 6 ###");
+    logDebug("### fnUILoading 7 ###");
+    checkNetwork();
+}
+
+void UIManager::createCutOverlays() {
+    for (Sprite* old : {m_pCutImage, m_pCutDimmer})
+        if (old) old->removeFromParent();
+    auto place = [this](const char* file) -> Sprite* {
+        std::unique_ptr<Sprite> overlay = GameImageMgr::getShareGameImageMgr()->fnCreateImg(file);
+        if (!overlay) return nullptr;
+        overlay->setAnchorPoint({0.5F, 0.5F});
+        overlay->setPosition(GameManager::Change_Position(kScreenCentreOnGrid));
+        overlay->setScale(kCutOpenScale);
+        overlay->setVisible(false);
+        return addChild(std::move(overlay), kCutZOrder);
+    };
+    m_pCutImage = place("ui/eff_change_01.png");
+    m_pCutDimmer = place("ui/black_popup_small_b.png");
+}
+
+void UIManager::checkNetwork() {
+    if (GameJniHelper::getShareGameJniHelper()->fnNetworkState()) return;
+    // The message box is a popup of a later screen set; until it exists the player is told through the log.
+    logWarning("### no network: {} ###",
+               GameManager::_sm_SharedGameManager ? GameManager::_sm_SharedGameManager->textAt(250) : std::string());
+}
+
+UIBase* UIManager::createPopup(Popup which, bool hidden) {
+    if (UIBase* existing = popup(which)) return existing;
+    const PopupRow& row = popupRow(which);
+    if (!row.create || row.z == 0) return nullptr;
+    std::unique_ptr<UIBase> made = row.create();
+    if (!made) return nullptr;
+    if (hidden) made->setVisible(false);
+    UIBase* attached = addChild(std::move(made), row.z);
+    m_popups[index(which)] = attached;
+    return attached;
+}
+
+void UIManager::attachPopup(Popup which, std::unique_ptr<UIBase> made) {
+    removePopup(which);
+    if (!made) return;
+    m_popups[index(which)] = addChild(std::move(made), popupRow(which).z);
+}
+
+void UIManager::removePopup(Popup which) {
+    UIBase*& slot = m_popups[index(which)];
+    if (!slot) return;
+    // The slot is cleared first, so nothing reaches the popup while it goes.
+    UIBase* leaving = slot;
+    slot = nullptr;
+    leaving->removeFromParent();
+}
+
+bool UIManager::isShown(Popup which) const {
+    const UIBase* shown = popup(which);
+    return shown && shown->isVisible();
+}
+
+bool UIManager::isPassedOverByTouches(const Node* child) const {
+    return child == popup(P::MainHud) || child == m_pCutImage || child == m_pCutDimmer;
+}
+
+bool UIManager::onTouchBegan(const Touch& touch) {
+    // Removal frees a node only at the frame's end, so the copy stays valid while handlers hide or remove popups.
+    for (Node* child : getChildren()) {
+        if (!child->isVisible() || isPassedOverByTouches(child)) continue;
+        auto* offered = dynamic_cast<UIBase*>(child);
+        if (offered && offered->UITouchBegan(touch)) break;
+    }
+    return true;
+}
+
+void UIManager::onTouchEnded(const Touch& touch) {
+    for (Node* child : getChildren()) {
+        if (!child->isVisible() || isPassedOverByTouches(child)) continue;
+        if (auto* offered = dynamic_cast<UIBase*>(child)) offered->UITouchEnded(touch);
+    }
+}
+
+bool UIManager::IsPopupTouched() const {
+    return std::ranges::any_of(kPopupTable, [this](const PopupRow& row) {
+        const UIBase* shown = popup(row.popup);
+        return row.modal && shown && shown->isVisible() && shown->holdsTouchesWhileVisible();
+    });
+}
+
+void UIManager::fnUIFrontSetting(Node* node) {
+    int count = kFrontBase;
+    bool inFrontSet = false;
+    for (const Popup member : kFrontSet) {
+        UIBase* other = popup(member);
+        if (other && other == node) inFrontSet = true;
+        if (other && other != node && other->isVisible()) ++count;
+    }
+    if (inFrontSet) node->setLocalZOrder(count + 1);
+}
+
+bool UIManager::fnUIFrontCheckTouch(const Node* node) const {
+    const auto inCheckSet = [this, node](const PopupRow& row) { return row.frontCheck && popup(row.popup) == node; };
+    if (!node || std::ranges::none_of(kPopupTable, inCheckSet)) return true;
+    return std::ranges::any_of(kPopupTable, [this, node](const PopupRow& row) {
+        const UIBase* other = popup(row.popup);
+        return row.frontCheck && other && other != node && other->getLocalZOrder() > node->getLocalZOrder();
+    });
+}
+
+bool UIManager::getPossible_ChildUIOpen(const UIBase* asking) const {
+    const auto exempt = [this](const Node* child) {
+        return std::ranges::any_of(
+            kPopupTable, [this, child](const PopupRow& row) { return row.gateExempt && popup(row.popup) == child; });
+    };
+    for (Node* child : const_cast<UIManager*>(this)->getChildren()) {
+        if (!child->isVisible() || child == asking || exempt(child)) continue;
+        return fnUIFrontCheckTouch(asking);
+    }
+    return false;
+}
+
+bool UIManager::fnOtherUIOpenCheck(int where) const {
+    if (isShown(P::LanguageChange)) return false;
+    return where == 1 || !isShown(P::GameResultGift);
+}
+
+void UIManager::PlayBackCutAction(float t) {
+    if (m_bSkinChanging) return;
+    stopAllActions();
+    logDebug("### PlayBackCutAction in ###");
+    if (m_pCutImage) {
+        m_pCutImage->setScale(kCutOpenScale);
+        m_pCutImage->runAction(sequence({show(), scaleTo(kCutCloseTime, kCutClosedScale), delay(kCutHoldTime),
+                                         scaleTo(kCutOpenTime, kCutOpenScale), hide(), scaleTo(0, kCutClosedScale),
+                                         call([this] { PlayBackCutActionEnd(); })}));
+    } else {
+        // Without its picture the cut still lasts as long, so that input comes back at the same moment.
+        runAction(
+            sequence({delay(kCutCloseTime + kCutHoldTime + kCutOpenTime), call([this] { PlayBackCutActionEnd(); })}));
+    }
+    if (m_pCutDimmer)
+        m_pCutDimmer->runAction(sequence({delay(kCutDimmerLead * t), show(), delay(kCutDimmerTime), hide()}));
+    setTouchEnabled(false);
+}
+
+} // namespace lumidor

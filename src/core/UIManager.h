@@ -1,0 +1,248 @@
+// The popup manager: the one table of screens and popups, their creation, front lift, touches, gates and the cut.
+#pragma once
+
+#include "core/UIBase.h"
+#include "data/GameTypes.h"
+#include "engine/scene/Layer.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumidor {
+
+class GameManager;
+
+/// The modes of the ask box, which the box reports back as its popup type.
+enum class AskMode {
+    Resume = 0,
+    FreeVideo = 1,
+    VideoTimeOut = 2,
+    VideoTimeOutOk = 3,
+    GameEnd = 4,
+    ReviewFirst = 5,
+    ReviewOk = 6,
+    ReviewNo = 7,
+    WeekReward = 9,
+    GoSingleGame = 13,
+    EventInfo = 14
+};
+class Sprite;
+
+/// Every screen and popup, in the order of the manager's slots.
+enum class Popup {
+    GameSelect,
+    SelectPackage,
+    SelectStage,
+    MainHud,
+    EffectGiftAd,
+    EffectGiftBox,
+    EffectPackClear,
+    GameResult,
+    PopupOption,
+    PopupGoogle,
+    PopupShop,
+    PopupGoogleSignIn,
+    AskBox,
+    TermsOfUse,
+    Tutorial,
+    Mission,
+    LanguageChange,
+    BluePopupBox,
+    GameResultGift,
+    MessageBox,
+    ThemeChange,
+    MoreGame,
+    DailyMission,
+    LevelUpReward,
+    WhitePopupBox,
+    Album,
+    SkinChange,
+    Experience,
+    Count
+};
+
+constexpr int kPopupCount = static_cast<int>(Popup::Count);
+
+/// What differs between popups. A screen or popup class of a later issue fills its row's creator; until then the
+/// row's slot stays empty and every opener of it does nothing.
+struct PopupRow {
+    Popup popup;
+    /// The z-order at which the manager attaches it; 0 for one that the manager never creates.
+    int z;
+    /// Lifted above the others whenever it shows.
+    bool front;
+    /// One of the set whose z-orders the button gate compares.
+    bool frontCheck;
+    /// Holds the game's touches while visible (Back closes it).
+    bool modal;
+    /// Passed over by the button gate.
+    bool gateExempt;
+    /// Initialised before it is attached, rather than after.
+    bool initBeforeAttach;
+    std::unique_ptr<UIBase> (*create)();
+};
+
+/// The one table of popups; a new popup is a class and its row here.
+extern const std::array<PopupRow, kPopupCount> kPopupTable;
+
+const PopupRow& popupRow(Popup popup);
+
+/// The HUD's modes, which say what screen shows.
+constexpr int kGameSelectMode = 0;
+constexpr int kPackageListMode = 1;
+constexpr int kStageListMode = 2;
+constexpr int kInStageMode = 3;
+
+/// The cut that the stage changes and the back key run.
+constexpr float kStageCutTime = 0.25F;
+
+/// Layout of the cut transition.
+constexpr int kCutZOrder = 10000;
+constexpr float kCutOpenScale = 30;
+constexpr float kCutClosedScale = 1.6F;
+/// The message box as the language rebuild makes it again.
+constexpr int kRebuiltMessageBoxZ = 2000;
+
+class UIManager final : public Layer {
+public:
+    static UIManager* _sm_SharedUIManager;
+
+    UIManager();
+    ~UIManager() override;
+
+    void initUIManager() { _sm_SharedUIManager = this; }
+    void fnUILoading();
+
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+    /// The popup in the slot, or null when it was never made.
+    UIBase* popup(Popup which) const { return m_popups[index(which)]; }
+    /// The popup in the slot, made and attached at its z-order on first use; null while its class does not exist.
+    UIBase* createPopup(Popup which, bool hidden = true);
+    /// Attaches a popup made elsewhere (the terms popup has no creator).
+    void attachPopup(Popup which, std::unique_ptr<UIBase> made);
+    /// Removes a popup and clears its slot; it comes back through its openers.
+    void removePopup(Popup which);
+    bool isShown(Popup which) const;
+
+    bool IsPopupTouched() const;
+    void fnUIFrontSetting(Node* node);
+    bool fnUIFrontCheckTouch(const Node* node) const;
+    bool getPossible_ChildUIOpen(const UIBase* popup) const;
+    bool fnOtherUIOpenCheck(int where) const;
+    /// 0 game select, 1 package list, 2 stage list, 3 in a stage; the HUD holds it.
+    int fnGetScreenViewType() const { return m_nScreenViewType; }
+    void setScreenViewType(int mode) { m_nScreenViewType = mode; }
+
+    /// True when the back key was taken here; false when the caller may offer to quit.
+    bool getPossible_ChildUIOpen_forBackButton();
+    void AllVisibleControll_PopupUIs(bool);
+    void setShow_SelectStageUI(bool show);
+    /// Rebuilds every popup with the texts of the new language.
+    void fnLanguageChange(bool recreateLanguageList);
+    /// Rebuilds the interface in the new skin; the images have been reloaded by then.
+    void fnSkinChange();
+
+    // Openers: each makes its popup on first use, then shows or hides it.
+    void showPopup(Popup which, bool show);
+    /// Sets the ask box's mode, shows or hides it, and lifts it when it shows.
+    void setShowAskBox(AskMode mode, bool show);
+    void setShowAskBox_GameEnd(bool show) { setShowAskBox(AskMode::GameEnd, show); }
+    void setShowAskBox_AD(bool show) { setShowAskBox(AskMode::FreeVideo, show); }
+    void setShowAskBox_AD_TimeOut(bool show) { setShowAskBox(AskMode::VideoTimeOut, show); }
+    void setShowAskBox_ReviewFirst(bool show) { setShowAskBox(AskMode::ReviewFirst, show); }
+    void setShowAskBox_ResumeWnd(bool show);
+    /// Refreshes the game-select screen and the HUD a moment later.
+    void setShow_ResettingGameSelectUI(bool);
+    void Refrech_Coins_UI();
+    void fnAlbumActivate();
+    void setShow_Effect_GiftAd(bool show, int coins, bool flag);
+    /// Puts the HUD in its in-stage mode.
+    void setShowMainWnd(bool show);
+    void setShowGameResultUI(bool show) { showPopup(Popup::GameResult, show); }
+    void fnMainHudRouleteShow(bool show) {
+        if (UIBase* hud = popup(Popup::MainHud)) hud->fnRouleteBtnShow(show);
+    }
+    void fnNextStageLock(bool lock);
+    bool isNextStageLocked() const { return m_bNextStageLock; }
+    void fnpRouletteShow(bool show, eROULETE_WHERE_TYPE where);
+    /// The height to which a cleared board moves.
+    float fResultUICenterValue();
+    void setShow_Popup_Shop(bool show, bool) { showPopup(Popup::PopupShop, show); }
+    void fnOneBtnMessagePopupShow(const std::string& title, const std::string& text, float dimOpacity, bool animate,
+                                  bool wifiButton);
+
+    /// Makes the popups that a video's reward may need, hidden.
+    void fn_Effect_GiftAdUILoading();
+    /// Flies coins to the HUD's counter; queued ones are staggered so that each is seen.
+    void Make_Get_Action(const char* icon, int count, bool queued, bool bonus, int extra);
+    std::size_t queuedCoinFlies() const { return m_vecCoinEffect.size(); }
+    /// The daily login check: the weekly attendance box on a new day, else the offer to continue.
+    void setShowAskBox_WeekReward(bool show);
+    void fnLastGameStartPopup();
+
+    /// Shows or hides the three selection screens together, where they exist.
+    void setShow_DailyMissionUI(bool show);
+    void setShow_SelectPackageUI(bool show);
+    void setShow_GameSelectUI(bool show);
+    void fnBluePopupShow(int type, const std::string& title, const std::string& text, int value, bool flag);
+    void fnPackageTapInit();
+    /// The white notice; type 0 hides it.
+    void fnWhitePopupShow(int type, const std::string& title, const std::string& text, const std::string& image);
+
+    void PlayBackCutAction(float t);
+    void PlayBackCutActionEnd() { setTouchEnabled(true); }
+    bool getSkinChanging() const { return m_bSkinChanging; }
+    void setSkinChanging(bool changing) { m_bSkinChanging = changing; }
+
+    GameManager* getParentGameManager() const { return _pParentGameManager; }
+    void setParentGameManager(GameManager* manager) { _pParentGameManager = manager; }
+    bool getAdsLoding() const { return m_bAdsLoding; }
+    void setAdsLoding(bool loading) { m_bAdsLoding = loading; }
+
+    Sprite* cutImage() const { return m_pCutImage; }
+    Sprite* cutDimmer() const { return m_pCutDimmer; }
+
+    /// One queued coin flight.
+    struct tagCOINEFFECT {
+        int count = 0;
+        float elapsed = 0;
+        int delay = 0;
+        int extra = 0;
+        bool bonus = false;
+        std::string icon;
+    };
+
+private:
+    void fnCoinActionTick(float dt);
+    static constexpr std::size_t index(Popup which) { return static_cast<std::size_t>(which); }
+    /// Whether a child is one that the touch walks pass over.
+    bool isPassedOverByTouches(const Node* child) const;
+    void createCutOverlays();
+    /// The step of the back key for one visible child; nothing when the walk goes on.
+    std::optional<bool> backKeyStep(Node* child);
+    /// Reports the running stage as given up.
+    void reportStageLeft() const;
+    /// Replaces a popup with a new one of its class, at the z-order given.
+    UIBase* recreatePopup(Popup which, int z);
+    void checkNetwork();
+
+    Sprite* m_pCutImage = nullptr;
+    Sprite* m_pCutDimmer = nullptr;
+    GameManager* _pParentGameManager = nullptr;
+    std::array<UIBase*, kPopupCount> m_popups{};
+    bool m_bAdsLoding = false;
+    bool m_bSkinChanging = false;
+    bool m_bNextStageLock = false;
+    std::vector<tagCOINEFFECT> m_vecCoinEffect;
+    /// The package and stage whose not-filled notice was shown last.
+    EN_PACKAGE_NAME m_nNotAllFillPackage = kNoPackage;
+    int m_nNotAllFillStage = -1;
+    int m_nScreenViewType = 0;
+};
+
+} // namespace lumidor

@@ -1,0 +1,233 @@
+// The back key, closing every popup at once, and the rebuilds after a change of language or skin.
+#include "core/GameBase.h"
+#include "core/GameManager.h"
+#include "core/UIManager.h"
+#include "data/UserSaveData.h"
+#include "engine/Services.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Sprite.h"
+#include "platform/GameJniHelper.h"
+
+#include <fmt/format.h>
+
+namespace lumidor {
+namespace {
+
+using P = Popup;
+
+/// Play-time grades are ten seconds wide.
+constexpr int kGradeSeconds = 10;
+
+/// What Back closes at once, in the order it closes them. The message box is modal too, so it goes with the rest.
+constexpr std::array kClosedByBack{P::AskBox,      P::BluePopupBox,      P::TermsOfUse,    P::Mission,
+                                   P::PopupOption, P::DailyMission,      P::LevelUpReward, P::PopupGoogle,
+                                   P::PopupShop,   P::PopupGoogleSignIn, P::WhitePopupBox, P::Tutorial,
+                                   P::Album,       P::SkinChange,        P::Experience,    P::MessageBox};
+
+/// Popups that lie over the screens without holding them; Back closes them before anything else.
+constexpr std::array kLyingOver{P::ThemeChange, P::MoreGame};
+
+enum class AfterRebuild { Hidden, Shown, AsRemembered, Removed, RemovedWithList };
+
+struct RebuildRow {
+    Popup popup;
+    int z;
+    AfterRebuild after;
+};
+
+// clang-format off
+constexpr std::array<RebuildRow, 26> kLanguageRebuild{{
+    {P::GameSelect, 900, AfterRebuild::AsRemembered},   {P::SelectPackage, 901, AfterRebuild::Hidden},
+    {P::SelectStage, 902, AfterRebuild::Hidden},        {P::MainHud, 1000, AfterRebuild::Shown},
+    {P::GameResult, 1003, AfterRebuild::Hidden},        {P::EffectGiftAd, 1012, AfterRebuild::Hidden},
+    {P::EffectGiftBox, 0, AfterRebuild::Removed},       {P::EffectPackClear, 1012, AfterRebuild::Hidden},
+    {P::PopupOption, 1004, AfterRebuild::Shown},        {P::PopupGoogle, 1005, AfterRebuild::Hidden},
+    {P::PopupShop, 1500, AfterRebuild::Hidden},         {P::PopupGoogleSignIn, 1007, AfterRebuild::Hidden},
+    {P::AskBox, 3000, AfterRebuild::Hidden},            {P::Tutorial, 2019, AfterRebuild::Hidden},
+    {P::Mission, 1010, AfterRebuild::Hidden},           {P::LanguageChange, 0, AfterRebuild::RemovedWithList},
+    {P::BluePopupBox, 1013, AfterRebuild::Hidden},      {P::GameResultGift, 1014, AfterRebuild::Hidden},
+    {P::ThemeChange, 1015, AfterRebuild::AsRemembered}, {P::MoreGame, 0, AfterRebuild::Removed},
+    {P::DailyMission, 1016, AfterRebuild::Hidden},      {P::LevelUpReward, 1017, AfterRebuild::Hidden},
+    {P::WhitePopupBox, 0, AfterRebuild::Removed},       {P::Album, 0, AfterRebuild::Removed},
+    {P::SkinChange, 0, AfterRebuild::Removed},          {P::Experience, 0, AfterRebuild::Removed},
+}};
+// clang-format on
+
+constexpr std::array kRemovedBySkinChange{
+    P::GameSelect,     P::SelectPackage,   P::SelectStage,   P::MainHud,        P::GameResult,   P::EffectGiftAd,
+    P::EffectGiftBox,  P::EffectPackClear, P::PopupOption,   P::PopupGoogle,    P::PopupShop,    P::PopupGoogleSignIn,
+    P::AskBox,         P::Tutorial,        P::Mission,       P::LanguageChange, P::BluePopupBox, P::ThemeChange,
+    P::MoreGame,       P::DailyMission,    P::LevelUpReward, P::WhitePopupBox,  P::Album,        P::SkinChange,
+    P::GameResultGift, P::Experience};
+
+GameManager* hub() {
+    return GameManager::_sm_SharedGameManager;
+}
+
+} // namespace
+
+bool UIManager::getPossible_ChildUIOpen_forBackButton() {
+    if (!isTouchEnabled()) return false;
+    logDebug("### getPossible_ChildUIOpen_forBackButton ###");
+    // A popup lying over the screens closes first, whatever screen is under it.
+    for (const Popup over : kLyingOver)
+        if (isShown(over)) {
+            popup(over)->setVisible(false);
+            return true;
+        }
+    for (Node* child : getChildren()) {
+        if (!child->isVisible()) continue;
+        if (const std::optional<bool> decided = backKeyStep(child)) return *decided;
+    }
+    logDebug("### getPossible_ChildUIOpen_forBackButton 10 ###");
+    return true;
+}
+
+std::optional<bool> UIManager::backKeyStep(Node* child) {
+    GameManager* manager = hub();
+    if (IsPopupTouched()) {
+        if (isShown(P::TermsOfUse)) {
+            logDebug("### getPossible_ChildUIOpen_forBackButton no close ###");
+            return false;
+        }
+        if (isShown(P::GameResultGift)) return true;
+        logDebug("### getPossible_ChildUIOpen_forBackButton 1 ###");
+        AllVisibleControll_PopupUIs(false);
+        return true;
+    }
+    if (child == popup(P::SelectPackage) || child == popup(P::SelectStage)) {
+        logDebug("### getPossible_ChildUIOpen_forBackButton 2 ###");
+        if (UIBase* hud = popup(P::MainHud)) hud->fnStepBack();
+        return true;
+    }
+    if (child == popup(P::GameResult)) {
+        logDebug("### getPossible_ChildUIOpen_forBackButton 3 ###");
+        if (popup(P::GameResult)->fnHoldsBackKey()) return true;
+        // The cleared stage goes first, so that nothing of it runs on under the screens.
+        if (GameBase* host = GameBase::getShareGameBase()) host->Delete_Game();
+        if (manager && manager->getGameType() == eGAME_TYPE::Normal) {
+            setShow_SelectStageUI(true);
+        } else {
+            setShow_GameSelectUI(true);
+            showPopup(P::DailyMission, true);
+        }
+        popup(P::GameResult)->setVisible(false);
+        showPopup(P::GameResultGift, false);
+        return true;
+    }
+    if (child == popup(P::GameSelect)) return false;
+    if (child == popup(P::MainHud)) {
+        logDebug("### getPossible_ChildUIOpen_forBackButton 5 ###");
+        if (isShown(P::GameResult)) return std::nullopt;
+        if (manager && manager->getGameType() == eGAME_TYPE::DailyMission) {
+            popup(P::MainHud)->fnGoHome();
+            showPopup(P::DailyMission, true);
+            return true;
+        }
+        reportStageLeft();
+        PlayBackCutAction(kStageCutTime);
+        if (GameBase* host = GameBase::getShareGameBase()) host->Delete_Game();
+        setShow_SelectStageUI(true);
+        return true;
+    }
+    logDebug("### getPossible_ChildUIOpen_forBackButton 9 ###");
+    child->setVisible(false);
+    return true;
+}
+
+void UIManager::reportStageLeft() const {
+    const GameManager* manager = hub();
+    if (!manager) return;
+    const EN_GAME_NAME game = manager->getEN_Select_Game();
+    const EN_PACKAGE_NAME package = manager->getEN_Select_Package();
+    const int stage = manager->getEN_Select_Stage();
+    const auto played = static_cast<long long>(wallTime()) - manager->getStartTime();
+    GameJniHelper& jni = *GameJniHelper::getShareGameJniHelper();
+    if (played >= 1) {
+        const std::string label = stageLabel(game, package, stage);
+        jni.FirebaseAnalytics_SendLog("Fail_stage", "Fail_Event", label, "Fail_PlayTimeGrade",
+                                      fmt::format("{}_{}", label, played / kGradeSeconds + 1), "Fail_Hint",
+                                      fmt::format("{}_{}", label, manager->getUseHintCount()));
+    }
+    jni.fnAppsFlyerStageInfoLog(kStageLeft, game, stageNumber(package, stage), manager->fnGameTotalClearCount());
+}
+
+void UIManager::AllVisibleControll_PopupUIs(bool) {
+    // The popups' own close steps (a weekly reward, a blue popup's answer) come with their classes; hiding is common.
+    for (const Popup each : kClosedByBack) {
+        UIBase* open = popup(each);
+        if (!open || !open->isVisible()) continue;
+        // Under the language list the options stay, so that the next Back closes them.
+        if (each == P::PopupOption && isShown(P::LanguageChange)) {
+            popup(P::LanguageChange)->setVisible(false);
+            continue;
+        }
+        open->setVisible(false);
+    }
+    logDebug("### AllVisibleControll_PopupUIs 1 ###");
+}
+
+void UIManager::setShow_SelectStageUI(bool show) {
+    m_nScreenViewType = kStageListMode;
+    if (UIBase* gameSelect = popup(P::GameSelect)) gameSelect->setVisible(!show);
+    if (UIBase* packages = popup(P::SelectPackage)) packages->setVisible(!show);
+    if (UIBase* stages = createPopup(P::SelectStage)) stages->setVisible(show);
+}
+
+UIBase* UIManager::recreatePopup(Popup which, int z) {
+    removePopup(which);
+    const PopupRow& row = popupRow(which);
+    if (!row.create) return nullptr;
+    std::unique_ptr<UIBase> made = row.create();
+    if (!made) return nullptr;
+    m_popups[index(which)] = addChild(std::move(made), z);
+    return m_popups[index(which)];
+}
+
+void UIManager::fnLanguageChange(bool recreateLanguageList) {
+    logDebug("### fnLanguageChange start ###");
+    const bool listShown = isShown(P::LanguageChange);
+    const bool themeShown = isShown(P::ThemeChange);
+    const int mode = m_nScreenViewType;
+    for (const RebuildRow& row : kLanguageRebuild) {
+        if (!popup(row.popup)) continue;
+        if (row.after == AfterRebuild::Removed ||
+            (row.after == AfterRebuild::RemovedWithList && recreateLanguageList)) {
+            removePopup(row.popup);
+            continue;
+        }
+        if (row.after == AfterRebuild::RemovedWithList) continue;
+        UIBase* made = recreatePopup(row.popup, row.z);
+        if (!made) continue;
+        const bool remembered = row.popup == P::ThemeChange ? themeShown : mode == kGameSelectMode;
+        if (row.after == AfterRebuild::Hidden || (row.after == AfterRebuild::AsRemembered && !remembered))
+            made->setVisible(false);
+    }
+    m_nScreenViewType = mode;
+    if (UIBase* list = popup(P::LanguageChange) ? popup(P::LanguageChange) : createPopup(P::LanguageChange)) {
+        list->UIShow();
+        list->setVisible(listShown);
+    }
+    if (popup(P::MessageBox))
+        if (UIBase* box = recreatePopup(P::MessageBox, kRebuiltMessageBoxZ)) box->setVisible(false);
+    logDebug("### fnLanguageChange end ###");
+}
+
+void UIManager::fnSkinChange() {
+    m_bSkinChanging = true;
+    logDebug("### fnSkinChange start ###");
+    const int mode = m_nScreenViewType;
+    for (const Popup each : kRemovedBySkinChange) removePopup(each);
+    showPopup(P::SkinChange, true);
+    if (UIBase* gameSelect = createPopup(P::GameSelect, mode != kGameSelectMode)) gameSelect->fnRefresh();
+    createPopup(P::MainHud, false);
+    createPopup(P::Mission);
+    m_nScreenViewType = mode;
+    if (mode == kInStageMode)
+        if (GameBase* host = GameBase::getShareGameBase()) host->fnSkinChange();
+    createCutOverlays();
+    m_bSkinChanging = false;
+    logDebug("### fnSkinChange end ###");
+}
+
+} // namespace lumidor

@@ -1,0 +1,139 @@
+// Runs the whole game headless over a few tables of the test's own, laid over the packed art, so that the hub, the
+// popup manager and the game host can be watched from outside.
+#pragma once
+
+#include "core/GameBase.h"
+#include "core/GameManager.h"
+#include "core/UIManager.h"
+#include "data/UserSaveData.h"
+#include "data/cipher/CHMXMLEncryptHelper.h"
+#include "harness/HeadlessGame.h"
+#include "support/TempFolder.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include <memory>
+#include <optional>
+
+namespace lumidor {
+
+/// A popup of the test's own, which counts what the popup manager offers it.
+class TestPopup final : public UIBase {
+public:
+    explicit TestPopup(bool claims = true, FrontLift lift = FrontLift::OnShow) : UIBase(lift), m_claims(claims) {}
+
+    bool UITouchBegan(const Touch&) override {
+        ++began;
+        return m_claims;
+    }
+    void UITouchEnded(const Touch&) override { ++ended; }
+    bool holdsTouchesWhileVisible() const override { return holds; }
+    bool fnTakeVideoReward() override { return ++rewards, takesReward; }
+
+    int began = 0;
+    int ended = 0;
+    int rewards = 0;
+    bool holds = true;
+    bool takesReward = true;
+
+private:
+    bool m_claims;
+};
+
+/// A game of the test's own that records what the host asks of it.
+class TestGame final : public GameLayer {
+public:
+    static inline std::vector<std::string>* journal = nullptr;
+
+    void fnInit() override { note("init"); }
+    void fnDestroy() override { note("destroy"); }
+    void fnRestart() override { note("restart"); }
+    bool fnIsTutorial() const override { return tutorial; }
+    void fnHint(int) override {}
+    void fnGameVisible() override {}
+    bool onTouchBegan(const Touch&) override { return note("touch"), true; }
+    void fnSkinChange() override { note("skin"); }
+
+    bool tutorial = false;
+
+private:
+    static void note(std::string what) {
+        if (journal) journal->push_back(std::move(what));
+    }
+};
+
+class CoreTest : public testing::Test {
+protected:
+    CoreTest() {
+        TestGame::journal = &journal;
+        runOptions.assetFolders = {assets.path(), LUMIDOR_ASSETS_DIR};
+        runOptions.profile = assets.path() / "profile";
+        table("Language/Language_en.csv", {"Index,Text", "1,One", "2,Two"});
+        table("Language/Language_ja.csv", {"Index,Text", "1,Ichi"});
+    }
+    ~CoreTest() override { TestGame::journal = nullptr; }
+
+    /// Rows as lines, stored with CR-LF as the packed tables are.
+    void table(std::string_view name, std::initializer_list<std::string_view> lines, bool enciphered = false) const {
+        std::string text;
+        for (const std::string_view line : lines) (text += line) += "\r\n";
+        if (enciphered) CHMXMLEncryptHelper::_instance.encodeBuffer(text);
+        assets.write(name, text);
+    }
+
+    /// Every game with 50 stages a package and 18 packages (DEZADIRI 9, as the other given), each package named
+    /// "Beginner A"; a game given a level opens there, for 500 coins.
+    void gameTable(std::initializer_list<std::pair<EN_GAME_NAME, int>> lockedAt = {},
+                   std::initializer_list<EN_GAME_NAME> ninePackages = {}) const {
+        std::string text = "GameType,PackageCount,StageCount,UnlockLevel,UnlockCoin,PackageNameIndex\r\n";
+        for (const EN_GAME_NAME g : kAllGames) {
+            const bool nine = g == DEZADIRI || std::ranges::find(ninePackages, g) != ninePackages.end();
+            const auto locked = std::ranges::find(lockedAt, g, &std::pair<EN_GAME_NAME, int>::first);
+            const int level = locked == lockedAt.end() ? 0 : locked->second;
+            text += fmt::format("{},{},50,{},{},130^\r\n", static_cast<int>(g), nine ? 9 : 18, level, level ? 500 : 0);
+        }
+        assets.write("data/GameInfoData.csv", text);
+    }
+
+    /// A new run on the same profile; the previous one ends first.
+    HeadlessGame& start() {
+        game.reset();
+        game.emplace(runOptions);
+        for (const std::string& missing : missingMethods) game->host().missingMethods.insert(missing);
+        EXPECT_TRUE(game->launchTheGame()) << game->startError();
+        game->advance(1);
+        return *game;
+    }
+
+    /// The start settled: the progress dialog gone and input on again.
+    HeadlessGame& startAndSettle() {
+        start().wait(3);
+        return *game;
+    }
+
+    static GameManager& hub() { return *GameManager::_sm_SharedGameManager; }
+    static UIManager& popups() { return *UIManager::_sm_SharedUIManager; }
+    static GameBase& host() { return *GameBase::getShareGameBase(); }
+    static UserSaveData& saved() { return *UserSaveData::getInstance(); }
+
+    /// A popup of the test's own in the slot, as the popup's class will attach itself.
+    TestPopup& attach(Popup slot, bool visible = true, bool claims = true) {
+        auto made = std::make_unique<TestPopup>(claims, slot == Popup::AskBox ? UIBase::FrontLift::ByOpener
+                                                                              : UIBase::FrontLift::OnShow);
+        TestPopup& popup = *made;
+        popups().attachPopup(slot, std::move(made));
+        popup.setVisible(visible);
+        return popup;
+    }
+
+    TempFolder assets;
+    HeadlessOptions runOptions;
+    std::vector<std::string> missingMethods;
+    std::vector<std::string> journal;
+    std::optional<HeadlessGame> game;
+};
+
+} // namespace lumidor

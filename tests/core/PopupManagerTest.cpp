@@ -1,0 +1,346 @@
+#include "CoreFixture.h"
+
+#include "engine/scene/Sprite.h"
+
+#include <functional>
+
+namespace lumidor {
+namespace {
+
+TEST_F(CoreTest, EveryPopupSlotStartsEmptyAndTheOverlaysWaitHidden) {
+    startAndSettle();
+    for (int slot = 0; slot < kPopupCount; ++slot)
+        EXPECT_EQ(popups().popup(static_cast<Popup>(slot)), nullptr) << "slot " << slot;
+    EXPECT_EQ(popups().fnGetScreenViewType(), 0);
+    ASSERT_NE(popups().cutImage(), nullptr);
+    ASSERT_NE(popups().cutDimmer(), nullptr);
+    EXPECT_FALSE(popups().cutImage()->isVisible());
+    EXPECT_EQ(popups().cutImage()->getLocalZOrder(), kCutZOrder);
+    EXPECT_FLOAT_EQ(popups().cutImage()->getScale(), kCutOpenScale);
+}
+
+TEST_F(CoreTest, TheLowestVisiblePopupThatClaimsATouchGetsItAndAllGetItsEnd) {
+    startAndSettle();
+    TestPopup& gameSelect = attach(Popup::GameSelect);
+    TestPopup& options = attach(Popup::PopupOption);
+    TestPopup& hud = attach(Popup::MainHud);
+    const Touch touch{{10, 10}, {10, 10}};
+    EXPECT_TRUE(popups().onTouchBegan(touch));
+    popups().onTouchEnded(touch);
+    EXPECT_EQ(gameSelect.began, 1);
+    EXPECT_EQ(options.began, 0);
+    EXPECT_EQ(hud.began + hud.ended, 0) << "the HUD has its own buttons";
+    EXPECT_EQ(gameSelect.ended + options.ended, 2);
+
+    // One that does not claim passes the touch up; a hidden one is passed over.
+    gameSelect.setVisible(false);
+    TestPopup& passing = attach(Popup::SelectPackage, true, false);
+    popups().onTouchBegan(touch);
+    EXPECT_EQ(passing.began, 1);
+    EXPECT_EQ(options.began, 1);
+    EXPECT_EQ(gameSelect.began, 1);
+}
+
+TEST_F(CoreTest, TheFrontPopupShownLastIsDrawnAboveTheOthers) {
+    startAndSettle();
+    TestPopup& shop = attach(Popup::PopupShop);
+    EXPECT_EQ(shop.getLocalZOrder(), 3001);
+    TestPopup& ask = attach(Popup::AskBox);
+    // The ask box lifts only through its openers.
+    EXPECT_EQ(ask.getLocalZOrder(), 3000);
+    popups().fnUIFrontSetting(&ask);
+    EXPECT_EQ(ask.getLocalZOrder(), 3002);
+    shop.setVisible(true);
+    EXPECT_EQ(shop.getLocalZOrder(), 3002);
+    EXPECT_TRUE(ask.isDrawnBefore(shop));
+    // A popup outside the front set is never moved.
+    TestPopup& album = attach(Popup::Album);
+    popups().fnUIFrontSetting(&album);
+    EXPECT_EQ(album.getLocalZOrder(), 2018);
+}
+
+TEST_F(CoreTest, TheButtonGateBlocksPressesUnderAnotherPopup) {
+    startAndSettle();
+    attach(Popup::GameSelect);
+    attach(Popup::MainHud);
+    EXPECT_FALSE(popups().getPossible_ChildUIOpen(nullptr)) << "home screen";
+    TestPopup& stages = attach(Popup::SelectStage);
+    EXPECT_TRUE(popups().getPossible_ChildUIOpen(nullptr)) << "the HUD's buttons under the stage list";
+    EXPECT_FALSE(popups().getPossible_ChildUIOpen(&stages)) << "the stage list's own";
+    stages.setVisible(false);
+
+    TestPopup& shop = attach(Popup::PopupShop);
+    EXPECT_FALSE(popups().getPossible_ChildUIOpen(&shop));
+    // A hidden message box that kept a higher lift still outranks the shop.
+    TestPopup& message = attach(Popup::MessageBox);
+    message.setVisible(false);
+    EXPECT_TRUE(popups().fnUIFrontCheckTouch(&shop));
+    TestPopup& options = attach(Popup::PopupOption);
+    EXPECT_TRUE(popups().getPossible_ChildUIOpen(&shop));
+    EXPECT_TRUE(popups().getPossible_ChildUIOpen(&options));
+}
+
+TEST_F(CoreTest, ModalPopupsHoldTheGamesTouchesAndTheRouletteOnlyWhileItTurns) {
+    startAndSettle();
+    attach(Popup::GameSelect);
+    attach(Popup::GameResult);
+    attach(Popup::ThemeChange);
+    EXPECT_FALSE(popups().IsPopupTouched());
+    TestPopup& roulette = attach(Popup::GameResultGift);
+    roulette.holds = false;
+    EXPECT_FALSE(popups().IsPopupTouched());
+    roulette.holds = true;
+    EXPECT_TRUE(popups().IsPopupTouched());
+    EXPECT_FALSE(popups().fnOtherUIOpenCheck(2));
+    EXPECT_TRUE(popups().fnOtherUIOpenCheck(1));
+    attach(Popup::LanguageChange);
+    EXPECT_FALSE(popups().fnOtherUIOpenCheck(1));
+}
+
+TEST_F(CoreTest, BackClosesTheOpenPopupsTheMessageBoxIncluded) {
+    startAndSettle();
+    attach(Popup::GameSelect);
+    TestPopup& attendance = attach(Popup::AskBox);
+    TestPopup& message = attach(Popup::MessageBox);
+    EXPECT_TRUE(popups().getPossible_ChildUIOpen_forBackButton());
+    EXPECT_FALSE(attendance.isVisible());
+    EXPECT_FALSE(message.isVisible());
+    EXPECT_FALSE(popups().getPossible_ChildUIOpen_forBackButton()) << "the home screen: the caller asks to quit";
+
+    // The turning roulette keeps Back for itself; the terms popup leaves it to the caller.
+    TestPopup& roulette = attach(Popup::GameResultGift);
+    TestPopup& options = attach(Popup::PopupOption);
+    EXPECT_TRUE(popups().getPossible_ChildUIOpen_forBackButton());
+    EXPECT_TRUE(options.isVisible());
+    roulette.setVisible(false);
+    attach(Popup::TermsOfUse);
+    EXPECT_FALSE(popups().getPossible_ChildUIOpen_forBackButton());
+}
+
+TEST_F(CoreTest, BackClosesTheLanguageListThenTheOptionsThenAsksToQuit) {
+    HeadlessGame& run = startAndSettle();
+    auto ask = std::make_unique<TestPopup>(true, UIBase::FrontLift::ByOpener);
+    TestPopup& quit = *ask;
+    popups().attachPopup(Popup::AskBox, std::move(ask));
+    quit.setVisible(false);
+    attach(Popup::GameSelect);
+    TestPopup& options = attach(Popup::PopupOption);
+    TestPopup& languages = attach(Popup::LanguageChange);
+    run.back();
+    EXPECT_FALSE(languages.isVisible());
+    EXPECT_TRUE(options.isVisible());
+    run.back();
+    EXPECT_FALSE(options.isVisible());
+    EXPECT_FALSE(quit.isVisible());
+    run.back();
+    EXPECT_TRUE(quit.isVisible());
+
+    // With input switched off the back key does nothing at all.
+    quit.setVisible(false);
+    popups().setTouchEnabled(false);
+    run.back();
+    EXPECT_FALSE(quit.isVisible());
+}
+
+TEST_F(CoreTest, BackOverTheThemePopupClosesItEvenInAStage) {
+    startAndSettle();
+    attach(Popup::MainHud);
+    TestPopup& theme = attach(Popup::ThemeChange);
+    EXPECT_TRUE(popups().getPossible_ChildUIOpen_forBackButton());
+    EXPECT_FALSE(theme.isVisible());
+}
+
+TEST_F(CoreTest, BackInAStageGivesItUpAndReportsHowLongAndWithHowManyHints) {
+    HeadlessGame& run = startAndSettle();
+    host().setCreator(HUE, [] { return std::unique_ptr<GameLayer>(std::make_unique<TestGame>()); });
+    attach(Popup::MainHud);
+    TestPopup& stages = attach(Popup::SelectStage, false);
+    hub().setEN_Select_Game(HUE);
+    hub().setEN_Select_Package(0);
+    hub().setEN_Select_Stage(3);
+    hub().setGameType(eGAME_TYPE::Normal);
+    host().fnChangeState(eGAME_STATE::StartStage);
+    run.wait(25);
+    hub().setUseHintCount(2);
+    run.host().takeCalls();
+    EXPECT_TRUE(popups().getPossible_ChildUIOpen_forBackButton());
+    EXPECT_EQ(host().getRunningGame(), nullptr);
+    EXPECT_TRUE(stages.isVisible());
+    EXPECT_FALSE(popups().isTouchEnabled()) << "the cut runs";
+    const auto events = run.host().callsTo(host_method::FirebaseAnalyticsSendLog);
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(events[0].text(), R"(FirebaseAnalyticsSendLog("Fail_stage", "Fail_Event", "Hue__stage_03", )"
+                                R"("Fail_PlayTimeGrade", "Hue__stage_03_3", "Fail_Hint", "Hue__stage_03_2"))");
+    EXPECT_EQ(run.host().callsTo(host_method::fnAppsFlyerStageInfoJNI).size(), 1U);
+}
+
+TEST_F(CoreTest, BackOnTheResultScreenEndsTheClearedStageFirst) {
+    startAndSettle();
+    host().setCreator(HUE, [] { return std::unique_ptr<GameLayer>(std::make_unique<TestGame>()); });
+    hub().setEN_Select_Game(HUE);
+    hub().setGameType(eGAME_TYPE::Normal);
+    host().fnChangeState(eGAME_STATE::StartStage);
+    attach(Popup::MainHud);
+    TestPopup& result = attach(Popup::GameResult);
+    TestPopup& roulette = attach(Popup::GameResultGift);
+    roulette.holds = false;
+    TestPopup& stages = attach(Popup::SelectStage, false);
+    EXPECT_TRUE(popups().getPossible_ChildUIOpen_forBackButton());
+    EXPECT_THAT(journal, testing::ElementsAre("init", "destroy"));
+    EXPECT_FALSE(result.isVisible());
+    EXPECT_FALSE(roulette.isVisible());
+    EXPECT_TRUE(stages.isVisible());
+}
+
+/// A button's popup that rebuilds the interface from inside its own touch handler.
+class RebuildingPopup final : public UIBase {
+public:
+    explicit RebuildingPopup(std::function<void()> rebuild) : m_rebuild(std::move(rebuild)) {}
+    void UITouchEnded(const Touch&) override { m_rebuild(); }
+
+private:
+    std::function<void()> m_rebuild;
+};
+
+TEST_F(CoreTest, RebuildsFromInsideAButtonKeepTheStageAndItsMode) {
+    HeadlessGame& run = startAndSettle();
+    host().setCreator(HUE, [] { return std::unique_ptr<GameLayer>(std::make_unique<TestGame>()); });
+    hub().setEN_Select_Game(HUE);
+    hub().setGameType(eGAME_TYPE::Normal);
+    host().fnChangeState(eGAME_STATE::StartStage);
+    popups().attachPopup(Popup::LanguageChange,
+                         std::make_unique<RebuildingPopup>([] { popups().fnLanguageChange(true); }));
+    attach(Popup::PopupOption);
+    attach(Popup::MessageBox, false);
+    run.tap({360, 640});
+    run.advance(2);
+    EXPECT_EQ(popups().popup(Popup::LanguageChange), nullptr) << "its class comes back through its opener";
+    EXPECT_EQ(popups().fnGetScreenViewType(), 3);
+    EXPECT_NE(host().getRunningGame(), nullptr);
+
+    popups().attachPopup(Popup::SkinChange, std::make_unique<RebuildingPopup>([] { popups().fnSkinChange(); }));
+    Sprite* oldCut = popups().cutImage();
+    run.tap({360, 640});
+    run.advance(2);
+    EXPECT_EQ(popups().popup(Popup::SkinChange), nullptr);
+    EXPECT_EQ(popups().fnGetScreenViewType(), 3);
+    EXPECT_THAT(journal, testing::ElementsAre("init", "skin"));
+    ASSERT_NE(popups().cutImage(), nullptr);
+    EXPECT_NE(popups().cutImage(), oldCut);
+    EXPECT_FALSE(popups().getSkinChanging());
+    EXPECT_TRUE(popups().isTouchEnabled());
+}
+
+/// An ask box that keeps the modes it was given.
+class AskProbe final : public UIBase {
+public:
+    AskProbe() : UIBase(FrontLift::ByOpener) {}
+    void UIShowWith(const PopupContent& content) override {
+        modes.push_back(content.type);
+        setVisible(true);
+    }
+    std::vector<int> modes;
+};
+
+TEST_F(CoreTest, AskBoxOpenersSetTheModeEvenWhenTheyHide) {
+    startAndSettle();
+    auto made = std::make_unique<AskProbe>();
+    AskProbe& ask = *made;
+    popups().attachPopup(Popup::AskBox, std::move(made));
+    TestPopup& shop = attach(Popup::PopupShop);
+    popups().setShowAskBox_AD(false);
+    EXPECT_FALSE(ask.isVisible());
+    popups().setShowAskBox_GameEnd(true);
+    EXPECT_TRUE(ask.isVisible());
+    EXPECT_TRUE(shop.isDrawnBefore(ask)) << "lifted above the shop";
+    popups().setShowAskBox_ResumeWnd(false);
+    EXPECT_THAT(ask.modes,
+                testing::ElementsAre(static_cast<int>(AskMode::FreeVideo), static_cast<int>(AskMode::GameEnd)));
+}
+
+TEST_F(CoreTest, TheCutHoldsInputForItsWholeLength) {
+    HeadlessGame& run = startAndSettle();
+    popups().PlayBackCutAction(0.25F);
+    EXPECT_FALSE(popups().isTouchEnabled());
+    run.wait(0.3F);
+    EXPECT_TRUE(popups().cutDimmer()->isVisible()) << "the board changes behind the closed cut";
+    run.wait(0.55F);
+    EXPECT_FALSE(popups().isTouchEnabled());
+    run.wait(0.1F);
+    EXPECT_TRUE(popups().isTouchEnabled());
+    EXPECT_FALSE(popups().cutImage()->isVisible());
+    EXPECT_FALSE(popups().cutDimmer()->isVisible());
+
+    popups().setSkinChanging(true);
+    popups().PlayBackCutAction(0.25F);
+    EXPECT_TRUE(popups().isTouchEnabled());
+}
+
+/// A HUD that keeps the coin flights it was asked to play.
+class HudProbe final : public UIBase {
+public:
+    void fnPlayCoinFly(const std::string& icon, int count, bool, int) override { flights.emplace_back(icon, count); }
+    std::vector<std::pair<std::string, int>> flights;
+};
+
+TEST_F(CoreTest, QueuedCoinFlightsOfOneIconLeaveASecondApart) {
+    HeadlessGame& run = startAndSettle();
+    auto made = std::make_unique<HudProbe>();
+    HudProbe& hud = *made;
+    popups().attachPopup(Popup::MainHud, std::move(made));
+    popups().Make_Get_Action(nullptr, 100, true, false, 0);
+    popups().Make_Get_Action(nullptr, 0, true, false, 0);
+    popups().Make_Get_Action(nullptr, 300, true, false, 0);
+    popups().Make_Get_Action("icon_star.png", 5, true, false, 0);
+    run.advance(2);
+    EXPECT_THAT(hud.flights, testing::ElementsAre(std::pair<std::string, int>{"", 100},
+                                                  std::pair<std::string, int>{"icon_star.png", 5}));
+    run.wait(0.9F);
+    EXPECT_EQ(hud.flights.size(), 2U);
+    run.wait(0.15F);
+    // The second and third coin flights leave together; the one of 0 coins without a flight.
+    EXPECT_EQ(hud.flights.size(), 3U);
+    EXPECT_EQ(hud.flights.back(), (std::pair<std::string, int>{"", 300}));
+    EXPECT_EQ(popups().queuedCoinFlies(), 0U);
+    popups().Make_Get_Action(nullptr, 7, false, false, 0);
+    EXPECT_EQ(hud.flights.back(), (std::pair<std::string, int>{"", 7}));
+}
+
+TEST_F(CoreTest, TheWeeklyBoxOpensOnANewDayOfTheMonthOnly) {
+    runOptions.startTime = 1'767'605'400; // 2026-01-05 09:30
+    startAndSettle();
+    // The store keeps what this start wrote; the ask box had no class to show.
+    EXPECT_EQ(store().getInt("LastLoginTimestamp"), runOptions.startTime) << "written by the start's own check";
+
+    TestPopup& ask = attach(Popup::AskBox, false);
+    TestPopup& notice = attach(Popup::WhitePopupBox, false);
+    store().setInt("LastLoginDay", 5);
+    saved().m_nLastGame = 14;
+    game->wait(1);
+    popups().setShowAskBox_WeekReward(true);
+    EXPECT_FALSE(ask.isVisible()) << "same day of the month";
+    EXPECT_FALSE(notice.isVisible()) << "nothing to continue";
+    store().setInt("LastLoginDay", 4);
+    game->wait(1);
+    popups().setShowAskBox_WeekReward(true);
+    EXPECT_TRUE(ask.isVisible());
+}
+
+TEST_F(CoreTest, TheNotFilledNoticeShowsOncePerStage) {
+    startAndSettle();
+    TestPopup& notice = attach(Popup::WhitePopupBox, false);
+    hub().setEN_Select_Package(1);
+    hub().setEN_Select_Stage(4);
+    popups().fnWhitePopupShow(1, "", "", "");
+    EXPECT_TRUE(notice.isVisible());
+    popups().fnWhitePopupShow(1, "", "", "");
+    EXPECT_FALSE(notice.isVisible());
+    hub().setEN_Select_Stage(5);
+    popups().fnWhitePopupShow(1, "", "", "");
+    EXPECT_TRUE(notice.isVisible());
+    popups().fnWhitePopupShow(0, "", "", "");
+    EXPECT_FALSE(notice.isVisible());
+}
+
+} // namespace
+} // namespace lumidor
