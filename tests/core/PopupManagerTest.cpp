@@ -151,6 +151,7 @@ TEST_F(CoreTest, BackOverTheThemePopupClosesItEvenInAStage) {
 }
 
 TEST_F(CoreTest, BackInAStageGivesItUpAndReportsHowLongAndWithHowManyHints) {
+    gameTable();
     HeadlessGame& run = startAndSettle();
     host().setCreator(HUE, [] { return std::unique_ptr<GameLayer>(std::make_unique<TestGame>()); });
     attach(Popup::MainHud);
@@ -169,8 +170,9 @@ TEST_F(CoreTest, BackInAStageGivesItUpAndReportsHowLongAndWithHowManyHints) {
     EXPECT_FALSE(popups().isTouchEnabled()) << "the cut runs";
     const auto events = run.host().callsTo(host_method::FirebaseAnalyticsSendLog);
     ASSERT_EQ(events.size(), 1U);
-    EXPECT_EQ(events[0].text(), R"(FirebaseAnalyticsSendLog("Fail_stage", "Fail_Event", "Hue__stage_03", )"
-                                R"("Fail_PlayTimeGrade", "Hue__stage_03_3", "Fail_Hint", "Hue__stage_03_2"))");
+    EXPECT_EQ(events[0].text(), R"(FirebaseAnalyticsSendLog("Fail_stage", "Fail_Event", "Hue_Beginner A_stage_03", )"
+                                R"("Fail_PlayTimeGrade", "Hue_Beginner A_stage_03_3", "Fail_Hint", )"
+                                R"("Hue_Beginner A_stage_03_2"))");
     EXPECT_EQ(run.host().callsTo(host_method::fnAppsFlyerStageInfoJNI).size(), 1U);
 }
 
