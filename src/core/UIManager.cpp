@@ -16,9 +16,6 @@ namespace {
 using P = Popup;
 
 constexpr int kFrontBase = 3000;
-constexpr int kNoNetworkTitle = 249;
-constexpr int kNoNetworkText = 250;
-constexpr float kOpaqueDimmer = 255;
 constexpr Vec2 kScreenCentreOnGrid{240, 400};
 constexpr float kCutCloseTime = 0.18F;
 constexpr float kCutHoldTime = 0.36F;
