@@ -82,12 +82,15 @@ TEST(StageSetTest, TheWiringCheckNamesTheBrokenFile) {
     files["map/2/10.map"] = "4#4#1#0#,\n6#4#2#3#,\n100#384#384#576#384#,\n";
     files["map/2/11.map"] = "4#4#1#0#,\n";
     files.erase("map/3/3.map");
-    files["map/1/4.map"] = "2#2#1#0#,\n4#2#2#1#,\n0#2#2#1#,\n100#192#192#384#192#,\n100#192#192#0#192#,\n";
+    files["map/1/5.map"] = "2#2#1#0#,\n4#2#2#1#,\n0#2#2#1#,\n100#192#192#384#192#,\n100#192#192#0#192#,\n";
+    // The battery's wire is laid at the start of stage 4; if it were all the solution, the stage would start solved.
+    files["map/1/4.map"] = "2#2#1#0#,\n4#2#2#1#,\n100#192#192#384#192#,\n";
     const GameJudgement judgement = wires.judge(readerOf(files));
+    EXPECT_TRUE(anyFault(judgement, "map/1/4.map: it starts solved"));
     EXPECT_TRUE(anyFault(judgement, "map/2/10.map: the bulb at (6, 4) has the number 3 but 1 wire ends"));
     EXPECT_TRUE(anyFault(judgement, "map/2/11.map: a stage needs a battery and a bulb"));
     EXPECT_TRUE(anyFault(judgement, "map/3/3.map is missing"));
-    EXPECT_TRUE(anyFault(judgement, "map/1/4.map: the tutorial expects another layout"));
+    EXPECT_TRUE(anyFault(judgement, "map/1/5.map: the tutorial expects another layout"));
 }
 
 TEST(StageSetTest, TheLinkingCheckNamesTheBrokenRow) {

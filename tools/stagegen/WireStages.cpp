@@ -16,8 +16,8 @@ namespace lumidor::stagegen {
 namespace {
 
 constexpr int kPackages = 9;
-constexpr int kMapUnit = 96; // a cell's map coordinates are this many times its index
-constexpr int kLastTutorial = 7;
+constexpr int kMapUnit = 96;    // a cell's map coordinates are this many times its index
+constexpr int kLaidAtStart = 4; // the tutorial stage that starts with wires laid
 constexpr int kTriesPerStage = 20000;
 constexpr int kLongestWire = 4;
 constexpr int kFieldsOfObject = 4;
@@ -180,6 +180,16 @@ WireStage readMap(std::string_view text, std::vector<std::string>& faults) {
     return stage;
 }
 
+/// Whether the board is solved before the first touch: empty, but for the stage where the game lays every solution
+/// wire that starts at a battery, as a single wire.
+bool startsSolved(const WireStage& stage, bool laysBatteryWires) {
+    WireStage start{.objects = stage.objects, .wires = {}};
+    if (laysBatteryWires)
+        for (const Wire& wire : stage.wires)
+            if (stage.objects[wire.from].type == kBattery) start.wires.push_back({kSingleWire, wire.from, wire.to});
+    return wireRuleFaults(start).empty();
+}
+
 bool sameLayout(const WireStage& a, const WireStage& b) {
     if (a.objects.size() != b.objects.size() || a.wires.size() != b.wires.size()) return false;
     for (std::size_t i = 0; i < a.objects.size(); ++i) {
@@ -237,6 +247,8 @@ public:
                 }
                 const WireStage stage = readMap(*text, faults);
                 for (const std::string& fault : wireRuleFaults(stage)) faults.push_back(fault);
+                if (faults.empty() && startsSolved(stage, package == 0 && number == kLaidAtStart))
+                    faults.push_back("it starts solved");
                 const auto fixed = std::ranges::find(tutorials(), number, &TutorialStage::stage);
                 // Stage 3 teaches the same wire upright that stage 2 laid flat, so the tutorial may repeat itself.
                 const bool tutorial = package == 0 && fixed != tutorials().end();
