@@ -1,4 +1,5 @@
 #include "WirePuzzle.h"
+#include "Random.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -31,6 +32,59 @@ TEST(WireSolverTest, CountsTheWiringsOfSmallBoards) {
         {"no battery", {{1, 1, kBulb, 1}, {3, 1, kBulb, 1}}, SolutionCount::None},
     };
     for (const Case& c : cases) EXPECT_EQ(solveWires(c.objects).count, c.expected) << c.name;
+}
+
+/// Every choice of 0, 1 or 2 wire ends per link, tried one by one: the answer the search must agree with.
+SolutionCount countByTrying(const std::vector<WireObject>& objects) {
+    const std::vector<WireLink> links = wireLinks(objects);
+    std::vector<int> weights(links.size(), 0);
+    int found = 0;
+    for (bool more = true; more && found < 2;) {
+        WireStage stage{.objects = objects, .wires = {}};
+        for (std::size_t e = 0; e < links.size(); ++e)
+            if (weights[e] > 0)
+                stage.wires.push_back({weights[e] == 2 ? kDoubleWire : kSingleWire, links[e].from, links[e].to});
+        // A hidden bulb needs only some wire end, so give it the count this wiring has.
+        for (int i = 0; i < std::ssize(objects); ++i)
+            if (objects[i].type == kHiddenBulb) {
+                stage.objects[i].number = 0;
+                for (const Wire& wire : stage.wires)
+                    if (wire.from == i || wire.to == i) stage.objects[i].number += wire.type == kDoubleWire ? 2 : 1;
+            }
+        if (wireRuleFaults(stage).empty()) ++found;
+        more = false;
+        for (std::size_t e = 0; e < weights.size() && !more; ++e) {
+            more = ++weights[e] <= 2;
+            if (!more) weights[e] = 0;
+        }
+    }
+    return found == 0 ? SolutionCount::None : found == 1 ? SolutionCount::One : SolutionCount::Several;
+}
+
+TEST(WireSolverTest, AgreesWithTryingEveryWiringOnSmallBoards) {
+    constexpr int kBoards = 600;
+    constexpr std::size_t kMostLinks = 10;
+    Random random(11);
+    int seen[3] = {};
+    for (int board = 0; board < kBoards; ++board) {
+        std::vector<WireObject> objects;
+        const int count = random.between(2, 7);
+        for (int i = 0; i < count; ++i) {
+            const int x = random.between(0, 4), y = random.between(0, 4);
+            if (std::ranges::any_of(objects, [&](const WireObject& o) { return o.x == x && o.y == y; })) continue;
+            const int type = i == 0 || random.chance(15) ? kBattery : random.chance(20) ? kHiddenBulb : kBulb;
+            objects.push_back({x, y, type, type == kBattery ? 0 : random.between(1, 4)});
+        }
+        if (wireLinks(objects).size() > kMostLinks) continue;
+        const SolutionCount expected = countByTrying(objects);
+        ++seen[static_cast<int>(expected)];
+        std::string text;
+        for (const auto& o : objects) text += fmt::format("({},{},{},{}) ", o.x, o.y, o.type, o.number);
+        EXPECT_EQ(solveWires(objects).count, expected) << "board " << board << " " << text;
+    }
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
+    EXPECT_GT(seen[2], 0);
 }
 
 TEST(WireSolverTest, KeepsAHiddenNumberFromThePlayer) {

@@ -199,6 +199,9 @@ bool linksCross(const std::vector<WireObject>& objects, const WireLink& a, const
 }
 
 WireSolve solveWires(const std::vector<WireObject>& objects) {
+    // The board counts as solved only with a battery and a bulb on it.
+    const auto battery = [](const WireObject& o) { return o.type == kBattery; };
+    if (std::ranges::all_of(objects, battery) || std::ranges::none_of(objects, battery)) return {};
     WireSearch search(objects);
     return search.run();
 }
