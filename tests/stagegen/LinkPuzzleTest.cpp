@@ -1,4 +1,5 @@
 #include "LinkPuzzle.h"
+#include "Random.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -34,6 +35,67 @@ TEST(LinkSolverTest, CountsTheSolutionsOfSmallBoards) {
             for (int k = 0; k < std::ssize(c.ends); ++k) EXPECT_EQ(solve.colourOfCell[c.ends[k].first], k) << c.name;
         }
     }
+}
+
+/// Walks every path of every colour in turn, with no cleverness: the answer the search must agree with.
+class PlainCount {
+public:
+    PlainCount(int width, int height, const std::vector<std::pair<int, int>>& ends)
+        : m_width(width), m_height(height), m_ends(ends), m_colour(width * height, -1) {
+        for (int k = 0; k < std::ssize(ends); ++k) m_colour[ends[k].first] = m_colour[ends[k].second] = k;
+    }
+    SolutionCount run() {
+        walk(0, m_ends.empty() ? -1 : m_ends[0].first);
+        return m_found == 0 ? SolutionCount::None : m_found == 1 ? SolutionCount::One : SolutionCount::Several;
+    }
+
+private:
+    void walk(int k, int at) {
+        if (m_found >= 2) return;
+        if (k == std::ssize(m_ends)) {
+            m_found += std::ranges::count(m_colour, -1) == 0 ? 1 : 0;
+            return;
+        }
+        const int x = at % m_width, y = at / m_width;
+        const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+        for (const auto& [nx, ny] : next) {
+            if (nx < 0 || ny < 0 || nx >= m_width || ny >= m_height) continue;
+            const int cell = ny * m_width + nx;
+            if (cell == m_ends[k].second) {
+                walk(k + 1, k + 1 < std::ssize(m_ends) ? m_ends[k + 1].first : -1);
+            } else if (m_colour[cell] == -1) {
+                m_colour[cell] = k;
+                walk(k, cell);
+                m_colour[cell] = -1;
+            }
+        }
+    }
+
+    int m_width, m_height;
+    std::vector<std::pair<int, int>> m_ends;
+    std::vector<int> m_colour;
+    int m_found = 0;
+};
+
+TEST(LinkSolverTest, AgreesWithWalkingEveryPathOnSmallBoards) {
+    constexpr int kBoards = 400;
+    Random random(5);
+    int seen[3] = {};
+    for (int board = 0; board < kBoards; ++board) {
+        const int width = random.between(2, 4), height = random.between(2, 4);
+        std::vector<int> cells(width * height);
+        for (int i = 0; i < std::ssize(cells); ++i) cells[i] = i;
+        random.shuffle(cells);
+        std::vector<std::pair<int, int>> ends;
+        const int pairs = random.between(1, std::min(4, width * height / 2));
+        for (int k = 0; k < pairs; ++k) ends.emplace_back(cells[2 * k], cells[2 * k + 1]);
+        const SolutionCount expected = PlainCount(width, height, ends).run();
+        ++seen[static_cast<int>(expected)];
+        EXPECT_EQ(solveLinks(width, height, ends, kBudget).count, expected) << "board " << board;
+    }
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
+    EXPECT_GT(seen[2], 0);
 }
 
 TEST(LinkSolverTest, GivesUpAtItsBudgetAndSaysSo) {
