@@ -24,7 +24,8 @@ constexpr int kFieldsOfObject = 4;
 constexpr int kFieldsOfWire = 5;
 constexpr int kFirstWireField = 100;
 
-/// The stages that teach, which the game's tutorial expects cell for cell; 5 and 7 are free.
+/// The stages that teach, which the game's tutorial expects cell for cell. Stage 5, free in the tutorial, is a first
+/// bend with a double wire, laid by hand too; stage 7 is generated.
 struct TutorialStage {
     int stage;
     WireStage layout;
@@ -104,12 +105,10 @@ std::optional<WireStage> randomTree(const PackageShape& shape, Random& random) {
         stage.objects[first].type = kBattery;
     }
     if (std::ssize(stage.objects) < shape.fewest) return std::nullopt;
-    // A new object may stand between two that a wire already joined; such a tree is no longer one of nearest pairs.
-    for (WireObject& o : stage.objects)
-        if (o.type != kBattery)
-            for (const Wire& wire : stage.wires)
-                if (wire.from == &o - stage.objects.data() || wire.to == &o - stage.objects.data())
-                    o.number += wire.type == kDoubleWire ? 2 : 1;
+    // Each bulb asks for the wire ends the tree gives it; hidden ones are chosen after.
+    for (const Wire& wire : stage.wires)
+        for (const int end : {wire.from, wire.to})
+            if (stage.objects[end].type != kBattery) stage.objects[end].number += wire.type == kDoubleWire ? 2 : 1;
     std::vector<int> bulbs;
     for (int i = 0; i < std::ssize(stage.objects); ++i)
         if (stage.objects[i].type == kBulb) bulbs.push_back(i);
