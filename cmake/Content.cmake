@@ -5,7 +5,7 @@ set(LUMIDOR_CONTENT_DIR ${PROJECT_SOURCE_DIR}/content CACHE PATH "The content so
 
 # Which tables ship enciphered: every file under content/stages except those of the first list, and the design
 # tables of the second. A new stage file needs no line here; a plain one or an enciphered design table needs one.
-set(lumidor_plain_stage_files data/TangramColor.csv)
+set(lumidor_plain_stage_files data/TangramColor.csv data/datafile.csv)
 set(lumidor_enciphered_tables data/PackageOpenCondition.csv)
 
 set(content ${LUMIDOR_CONTENT_DIR})

@@ -411,3 +411,40 @@ TEST_F(PackedTables, SkinsAreTheTwoThatHaveRules) {
 
 } // namespace
 } // namespace lumidor
+
+namespace lumidor {
+namespace {
+
+// The pair-linking stages, deciphered and read by the game's own reader: one pack, every package's stages in a row,
+// and each stage's solution filling its square board.
+TEST_F(PackedTables, PairLinkingStagesReachTheGameWhole) {
+    GameData& data = *GameData::getShareGameData();
+    data.fnLoadStageTable(VUVERIDUR);
+    const auto& packs = data.getPackList();
+    ASSERT_EQ(packs.size(), 1U);
+    const auto& stages = packs[0].m_vecStage;
+    ASSERT_EQ(std::ssize(stages), game(VUVERIDUR).PackageCount * game(VUVERIDUR).StageCount);
+    for (int i = 0; i < std::ssize(stages); ++i) {
+        const tagBAGICDATA& stage = stages[i];
+        EXPECT_EQ(stage.stage, i + 1);
+        EXPECT_EQ(stage.size_w, stage.size_h) << "stage " << i + 1;
+        std::size_t cells = 0;
+        for (const tagDOTINFO& dot : stage.dot) cells += dot.m_vecMapPos.size();
+        EXPECT_EQ(cells, static_cast<std::size_t>(stage.size_w * stage.size_h)) << "stage " << i + 1;
+    }
+    EXPECT_EQ(stages.front().size_w, 5);
+    EXPECT_GE(stages.back().size_w, 10);
+    data.fnFreeStageTable(VUVERIDUR);
+}
+
+TEST_F(PackedTables, EveryWiringMapIsThereEnciphered) {
+    for (int package = 1; package <= game(DEZADIRI).PackageCount; ++package)
+        for (int stage = 1; stage <= game(DEZADIRI).StageCount; ++stage) {
+            const std::string name = fmt::format("map/{}/{}.map", package, stage);
+            const std::string text = loadText(name, TableForm::Enciphered);
+            EXPECT_NE(text.find("#,"), std::string::npos) << name;
+        }
+}
+
+} // namespace
+} // namespace lumidor

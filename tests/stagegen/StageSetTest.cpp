@@ -1,0 +1,113 @@
+#include "StageGame.h"
+#include "Symmetry.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace lumidor::stagegen {
+namespace {
+
+const StageGame& game(const std::string& name) {
+    for (const auto& candidate : stageGames())
+        if (candidate->name() == name) return *candidate;
+    throw std::runtime_error(name);
+}
+
+FileReader readerOf(const StageFiles& files) {
+    return [&files](const std::string& path) -> std::optional<std::string> {
+        const auto at = files.find(path);
+        return at == files.end() ? std::nullopt : std::optional(at->second);
+    };
+}
+
+bool anyFault(const GameJudgement& judgement, const std::string& part) {
+    return std::ranges::any_of(judgement.faults,
+                               [&](const std::string& f) { return f.find(part) != std::string::npos; });
+}
+
+TEST(SymmetryTest, GivesTurnedAndMirroredCopiesOneKey) {
+    // An L of three cells and a lone cell, in a corner of a 4 by 4 board.
+    const std::vector<MarkGroup> shape = {{{0, 0, 1}, {1, 0, 1}, {0, 1, 1}}, {{3, 3, 2}}};
+    const auto moved = [&](auto change) {
+        std::vector<MarkGroup> groups = shape;
+        for (auto& group : groups)
+            for (auto& mark : group) mark = change(mark);
+        return symmetryKey(groups, 4);
+    };
+    const std::string key = symmetryKey(shape, 4);
+    EXPECT_EQ(moved([](Mark m) { return Mark{3 - m.y, m.x, m.label}; }), key);     // a quarter turn
+    EXPECT_EQ(moved([](Mark m) { return Mark{3 - m.x, 3 - m.y, m.label}; }), key); // a half turn
+    EXPECT_EQ(moved([](Mark m) { return Mark{3 - m.x, m.y, m.label}; }), key);     // mirrored
+    EXPECT_EQ(moved([](Mark m) { return Mark{m.y, m.x, m.label}; }), key);         // mirrored on the diagonal
+    EXPECT_NE(moved([](Mark m) { return Mark{m.x, m.y, 3 - m.label}; }), key);     // other labels
+    EXPECT_NE(moved([](Mark m) { return m.label == 2 ? Mark{2, 3, 2} : m; }), key);
+    // Floating marks: a shifted copy is the same stage, as the board centres what stands on it.
+    std::vector<MarkGroup> shifted = shape;
+    for (auto& group : shifted)
+        for (auto& mark : group) mark = {mark.x + 2, mark.y + 1, mark.label};
+    EXPECT_EQ(symmetryKey(shifted, 0), symmetryKey(shape, 0));
+}
+
+TEST(StageSetTest, FindsRepeatsMissingStagesAndFallingDifficulty) {
+    GameJudgement judgement{.game = "G", .packages = 2, .stages = {}, .faults = {}};
+    for (int p = 0; p < 2; ++p)
+        for (int s = 1; s <= kStagesPerPackage; ++s)
+            judgement.stages.push_back({p, s, p == 0 ? 10.0 : 5.0, fmt::format("{}-{}", p, s)});
+    judgement.stages.back().key = "0-1";
+    judgeSet(judgement);
+    EXPECT_TRUE(anyFault(judgement, "package 2 stage 50 repeats package 1 stage 1"));
+    EXPECT_TRUE(anyFault(judgement, "package 2 is no harder than package 1"));
+    judgement.faults.clear();
+    judgement.stages.pop_back();
+    judgeSet(judgement);
+    EXPECT_TRUE(anyFault(judgement, "package 2 has 49 stages"));
+}
+
+TEST(StageSetTest, WiringStagesAreRepeatableAndKeepEveryRule) {
+    const StageGame& wires = game("DEZADIRI");
+    const StageFiles files = wires.generate(7);
+    EXPECT_EQ(files, wires.generate(7));
+    EXPECT_EQ(files.size(), 450U);
+    GameJudgement judgement = wires.judge(readerOf(files));
+    judgeSet(judgement);
+    EXPECT_TRUE(judgement.faults.empty()) << judgement.faults.front();
+    EXPECT_EQ(judgement.stages.size(), 450U);
+}
+
+TEST(StageSetTest, TheWiringCheckNamesTheBrokenFile) {
+    const StageGame& wires = game("DEZADIRI");
+    StageFiles files = wires.generate(3);
+    files["map/2/10.map"] = "4#4#1#0#,\n6#4#2#3#,\n100#384#384#576#384#,\n";
+    files["map/2/11.map"] = "4#4#1#0#,\n";
+    files.erase("map/3/3.map");
+    files["map/1/5.map"] = "2#2#1#0#,\n4#2#2#1#,\n0#2#2#1#,\n100#192#192#384#192#,\n100#192#192#0#192#,\n";
+    // The battery's wire is laid at the start of stage 4; if it were all the solution, the stage would start solved.
+    files["map/1/4.map"] = "2#2#1#0#,\n4#2#2#1#,\n100#192#192#384#192#,\n";
+    const GameJudgement judgement = wires.judge(readerOf(files));
+    EXPECT_TRUE(anyFault(judgement, "map/1/4.map: it starts solved"));
+    EXPECT_TRUE(anyFault(judgement, "map/2/10.map: the bulb at (6, 4) has the number 3 but 1 wire ends"));
+    EXPECT_TRUE(anyFault(judgement, "map/2/11.map: a stage needs a battery and a bulb"));
+    EXPECT_TRUE(anyFault(judgement, "map/3/3.map is missing"));
+    EXPECT_TRUE(anyFault(judgement, "map/1/5.map: the tutorial expects another layout"));
+}
+
+TEST(StageSetTest, TheLinkingCheckNamesTheBrokenRow) {
+    StageFiles files = {{"data/datafile.csv", "index,datafilename\n0,linkdata\n"},
+                        {"data/linkdata.csv",
+                         "stage,size_w,size_h,dot\n"
+                         "1,5,5,0#1#2#3#4^5#6#7#8#9^10#11#12#13#14^15#16#17#18#19^20#21#22#23#24\n"
+                         "2,5,5,0#1#2#3#4^5#6#7#8#9^10#11#12#13#14^15#16#17#18#19\n"
+                         "3,3,3,0#1#2^3#4#5^6#7#8\n"
+                         "4,5,5,0#1#2#3#4#9#8#7#6#5^10#11#12#13#14^15#16#17#18#19^20#21#22#23#24\n"}};
+    const GameJudgement judgement = game("VUVERIDUR").judge(readerOf(files));
+    EXPECT_FALSE(anyFault(judgement, "row 1)"));
+    EXPECT_TRUE(anyFault(judgement, "package 1 stage 2 (row 2): 5 cells lie on no path"));
+    EXPECT_TRUE(anyFault(judgement, "package 1 stage 3 (row 3): the board is 3x3, smaller than 5x5"));
+    EXPECT_TRUE(anyFault(judgement, "package 1 stage 4 (row 4): path 1 touches itself"));
+    EXPECT_TRUE(anyFault(judgement, "4 stages, where 18 packages of 50 are needed"));
+}
+
+} // namespace
+} // namespace lumidor::stagegen

@@ -1,0 +1,55 @@
+#include "StageGame.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+namespace lumidor::stagegen {
+
+std::unique_ptr<StageGame> makeLinkStages();
+std::unique_ptr<StageGame> makeWireStages();
+
+const std::vector<std::unique_ptr<StageGame>>& stageGames() {
+    static const std::vector<std::unique_ptr<StageGame>> games = [] {
+        std::vector<std::unique_ptr<StageGame>> rows;
+        rows.push_back(makeLinkStages());
+        rows.push_back(makeWireStages());
+        return rows;
+    }();
+    return games;
+}
+
+std::vector<double> packageMeans(const GameJudgement& judgement) {
+    std::vector<double> sums(judgement.packages, 0), counts(judgement.packages, 0);
+    for (const StageVerdict& stage : judgement.stages)
+        if (stage.package >= 0 && stage.package < judgement.packages) {
+            sums[stage.package] += stage.difficulty;
+            ++counts[stage.package];
+        }
+    for (int p = 0; p < judgement.packages; ++p) sums[p] = counts[p] > 0 ? sums[p] / counts[p] : 0;
+    return sums;
+}
+
+void judgeSet(GameJudgement& judgement) {
+    std::vector<int> counts(judgement.packages, 0);
+    std::map<std::string, const StageVerdict*> first;
+    for (const StageVerdict& stage : judgement.stages) {
+        if (stage.package >= 0 && stage.package < judgement.packages) ++counts[stage.package];
+        const auto [at, fresh] = first.emplace(stage.key, &stage);
+        if (!fresh)
+            judgement.faults.push_back(
+                fmt::format("package {} stage {} repeats package {} stage {}, turned or mirrored", stage.package + 1,
+                            stage.stage, at->second->package + 1, at->second->stage));
+    }
+    for (int p = 0; p < judgement.packages; ++p)
+        if (counts[p] != kStagesPerPackage)
+            judgement.faults.push_back(
+                fmt::format("package {} has {} stages, not {}", p + 1, counts[p], kStagesPerPackage));
+    const std::vector<double> means = packageMeans(judgement);
+    for (int p = 1; p < judgement.packages; ++p)
+        if (p % kPackagesPerTab != 0 && means[p] <= means[p - 1])
+            judgement.faults.push_back(fmt::format("package {} is no harder than package {} ({:.1f} after {:.1f})",
+                                                   p + 1, p, means[p], means[p - 1]));
+}
+
+} // namespace lumidor::stagegen
