@@ -1,6 +1,7 @@
 // The base of every screen and popup: the touches the popup manager offers, its show, and the lift of the front set.
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Node.h"
 
@@ -50,6 +51,48 @@ public:
     virtual void fnPlayCoinFly(const std::string& /*icon*/, int /*count*/, bool /*bonus*/, int /*extra*/) {}
     /// Brings the popup's figures (coins, progress, album) up to date with the saved data.
     virtual void fnRefresh() {}
+    /// Readies the popup's content before an opener sets its visibility: the page of the how-to-play popup, the
+    /// list of the mission popup. Runs when the opener hides it too.
+    virtual void fnPrepare(const PopupContent&) {}
+    /// Shows the popup without its entrance animation.
+    virtual void fnNoActionUIShow() { UIShow(); }
+    /// Puts the popup's own controls back in place after the visible area changed.
+    virtual void Resetting_Position() {}
+
+    // Steps that the openers and forwarders ask of one screen or popup; each class overrides those that it has.
+    /// HUD: holds its coin counter at the old value until the first flying coin lands.
+    virtual void fnSetCoinLock() {}
+    /// HUD: the hand that points at the hint button.
+    virtual void fnHelpHandAction(bool /*show*/) {}
+    virtual void fnLevelUpImgVisible(bool /*show*/) {}
+    virtual void fnAlbumIndicatorVisible() {}
+    /// HUD: the album button, once the cloud data arrived.
+    virtual void fnAlbumActivate() {}
+    /// HUD: the height of its progress bar's background; 0 without one.
+    virtual float fnProgressBackImagePosY() const { return 0; }
+    /// Game-select screen: redraws the lock state of the games.
+    virtual void fnGameOpenCheckUI() {}
+    virtual void fnDailyMissionShow(bool /*show*/) {}
+    virtual void fnDailyMissionAllCompeteAction() {}
+    /// Game-select screen and ask box: the running event's time left.
+    virtual void fnEventTimerUpdate(const std::string& /*timeLeft*/) {}
+    /// Mission, shop, package list, daily missions and album: the coins held.
+    virtual void fnHodingCoinUpdate() {}
+    /// Result screen: the experience gain flying to a point; and the height to which a cleared board moves.
+    virtual void fnEXPUpdateEffect(Vec2 /*point*/) {}
+    virtual float fnGameLayerCenterValue() const;
+    /// Package list: offers to buy the locked package; true when it took the request.
+    virtual bool fnPackageUnlockBuyCheck(bool /*flag*/) { return false; }
+    /// Package list: resets its tab on the next showing.
+    virtual void fnPackageTapInit() {}
+    /// Shop: whether closing it also closes the blue popup that opened it.
+    virtual void setCloseBloePopup(bool /*closeBlue*/) {}
+    virtual void fnBluePopupClose() {}
+    /// Daily missions: the next step's entrance, and the icons of a finished day.
+    virtual void fnNextStepShow() {}
+    virtual void fnDailyMissionAllClearIconAction() {}
+    /// Album: forgets the photo shown, as the album closes.
+    virtual void fnPhotoInfoInit() {}
 
     void setVisible(bool visible) override;
 
