@@ -16,6 +16,9 @@ namespace {
 using P = Popup;
 
 constexpr int kFrontBase = 3000;
+constexpr int kNoNetworkTitle = 249;
+constexpr int kNoNetworkText = 250;
+constexpr float kOpaque = 255;
 constexpr Vec2 kScreenCentreOnGrid{240, 400};
 constexpr float kCutCloseTime = 0.18F;
 constexpr float kCutHoldTime = 0.36F;
@@ -130,10 +133,10 @@ void UIManager::createCutOverlays() {
 }
 
 void UIManager::checkNetwork() {
-    if (GameJniHelper::getShareGameJniHelper()->fnNetworkState()) return;
-    // The message box is a popup of a later screen set; until it exists the player is told through the log.
-    logWarning("### no network: {} ###",
-               GameManager::_sm_SharedGameManager ? GameManager::_sm_SharedGameManager->textAt(250) : std::string());
+    if (GameJniHelper::getShareGameJniHelper()->fnNetworkState() || !_pParentGameManager) return;
+    // Opaque and still, with the button that opens the Wi-Fi settings.
+    fnOneBtnMessagePopupShow(_pParentGameManager->textAt(kNoNetworkTitle), _pParentGameManager->textAt(kNoNetworkText),
+                             kOpaque, false, true);
 }
 
 UIBase* UIManager::createPopup(Popup which, bool hidden) {
