@@ -31,6 +31,11 @@ public:
     virtual void UITouchEnded(const Touch&) {}
     virtual void UIShow() { setVisible(true); }
     virtual void initPosition() {}
+    /// Builds the popup's content; the manager calls it once, before or after attaching, as the popup's row says.
+    virtual void initUI() {}
+    /// Back's close-all: the popup's own close path (the weekly box's normal close, a close or answer button, the
+    /// album's photo back). True when that closed it; false lets the manager hide it.
+    virtual bool fnCloseByBack() { return false; }
     /// Shows the popup with the message of its opener.
     virtual void UIShowWith(const PopupContent&) { UIShow(); }
     /// For a modal popup: whether being visible is enough to hold the game's touches. The roulette holds them only

@@ -145,9 +145,18 @@ UIBase* UIManager::createPopup(Popup which, bool hidden) {
     if (!row.create || row.z == 0) return nullptr;
     std::unique_ptr<UIBase> made = row.create();
     if (!made) return nullptr;
-    if (hidden) made->setVisible(false);
-    UIBase* attached = addChild(std::move(made), row.z);
+    UIBase* attached = attachMade(which, std::move(made), row.z);
+    if (hidden) attached->setVisible(false);
+    return attached;
+}
+
+UIBase* UIManager::attachMade(Popup which, std::unique_ptr<UIBase> made, int z) {
+    // Some popups lay themselves out before they are in the tree, the others once they are.
+    const bool before = popupRow(which).initBeforeAttach;
+    if (before) made->initUI();
+    UIBase* attached = addChild(std::move(made), z);
     m_popups[index(which)] = attached;
+    if (!before) attached->initUI();
     return attached;
 }
 

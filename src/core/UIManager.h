@@ -277,6 +277,8 @@ private:
     std::optional<bool> backKeyStep(Node* child);
     /// Reports the running stage as given up.
     void reportStageLeft() const;
+    /// Attaches a popup of a class made here at the z-order given and builds its content.
+    UIBase* attachMade(Popup which, std::unique_ptr<UIBase> made, int z);
     /// Replaces a popup with a new one of its class, at the z-order given.
     UIBase* recreatePopup(Popup which, int z);
     void checkNetwork();

@@ -45,6 +45,12 @@ public:
     void setCloseBloePopup(bool closeBlue) override { note(fmt::format("close blue {}", closeBlue)); }
     void fnPhotoInfoInit() override { note("photo"); }
     void Resetting_Position() override { note("position"); }
+    bool fnCloseByBack() override {
+        note("own close");
+        if (closesItself) UIBase::setVisible(false);
+        return closesItself;
+    }
+    bool closesItself = false;
     void setVisible(bool visible) override {
         if (m_noteVisibility) note(visible ? "visible" : "hidden");
         UIBase::setVisible(visible);
@@ -284,6 +290,21 @@ TEST_F(OpenersTest, ForwardersWithoutTheirTargetAnswerNo) {
     attach(Popup::BluePopupBox);
     EXPECT_TRUE(popups().fnBluePopupVIsible());
     EXPECT_EQ(popups().fnMainHUDProgressBackImagePosY(), 0);
+}
+
+TEST_F(OpenersTest, BackClosesEachPopupByItsOwnPathOrByItsOpener) {
+    startAndSettle();
+    probe(Popup::MainHud, "hud", true);
+    probe(Popup::AskBox, "ask", true);
+    probe(Popup::WhitePopupBox, "notice", true).closesItself = true;
+    probe(Popup::Tutorial, "pages", true);
+    probe(Popup::Album, "album", true);
+    journal.clear();
+    EXPECT_TRUE(popups().getPossible_ChildUIOpen_forBackButton());
+    EXPECT_THAT(journal, ElementsAre("ask: own close", "ask: hidden", "notice: own close", "pages: own close",
+                                     "pages: prepare 0 false", "pages: hidden", "album: own close",
+                                     "hud: album indicator", "album: photo", "album: hidden"));
+    EXPECT_FALSE(popups().isShown(Popup::WhitePopupBox));
 }
 
 } // namespace
