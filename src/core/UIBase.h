@@ -67,6 +67,8 @@ public:
     // Steps that the openers and forwarders ask of one screen or popup; each class overrides those that it has.
     /// HUD: holds its coin counter at the old value until the first flying coin lands.
     virtual void fnSetCoinLock() {}
+    /// HUD: its in-stage buttons leave the screen as a stage is cleared.
+    virtual void Clear_Action() {}
     /// HUD: the hand that points at the hint button.
     virtual void fnHelpHandAction(bool /*show*/) {}
     virtual void fnLevelUpImgVisible(bool /*show*/) {}
