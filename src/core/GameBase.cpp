@@ -140,7 +140,11 @@ void GameBase::fnChangeState(eGAME_STATE state) {
     if (UIManager* ui = popups()) ui->setShowMainWnd(true);
     manager->setbIsNowPackageClear(false);
     manager->setbIsFirstStageClear(false);
-    // The HUD's undo button and hint animation come with the HUD.
+    if (UIManager* ui = popups())
+        if (UIBase* hud = ui->popup(Popup::MainHud)) {
+            hud->Undo_Controller(false);
+            hud->StartAction_HintBtn();
+        }
     offerHudRoulette(*manager);
 }
 

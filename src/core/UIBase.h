@@ -67,6 +67,11 @@ public:
     // Steps that the openers and forwarders ask of one screen or popup; each class overrides those that it has.
     /// HUD: holds its coin counter at the old value until the first flying coin lands.
     virtual void fnSetCoinLock() {}
+    /// HUD: its undo button, and the attention animation of its hint button as a stage starts.
+    virtual void Undo_Controller(bool /*enabled*/) {}
+    virtual void StartAction_HintBtn() {}
+    /// HUD: its in-stage buttons back in place for the running stage, after the interface was rebuilt.
+    virtual void fnGameReset() {}
     /// HUD: its in-stage buttons leave the screen as a stage is cleared.
     virtual void Clear_Action() {}
     /// HUD: the hand that points at the hint button.

@@ -230,8 +230,12 @@ void UIManager::fnSkinChange() {
     createPopup(P::MainHud, false);
     createPopup(P::Mission);
     m_nScreenViewType = mode;
-    if (mode == kInStageMode)
+    if (mode == kInStageMode) {
+        if (UIBase* hud = popup(P::MainHud)) hud->fnGameReset();
+        setShowMainWnd(true);
         if (GameBase* host = GameBase::getShareGameBase()) host->fnSkinChange();
+        if (UIBase* hud = popup(P::MainHud)) hud->Undo_Controller(false);
+    }
     createCutOverlays();
     m_bSkinChanging = false;
     logDebug("### fnSkinChange end ###");

@@ -45,6 +45,8 @@ public:
     void setCloseBloePopup(bool closeBlue) override { note(fmt::format("close blue {}", closeBlue)); }
     void fnPhotoInfoInit() override { note("photo"); }
     void Resetting_Position() override { note("position"); }
+    void Undo_Controller(bool enabled) override { note(fmt::format("undo {}", enabled)); }
+    void StartAction_HintBtn() override { note("hint attention"); }
     bool fnCloseByBack() override {
         note("own close");
         if (closesItself) UIBase::setVisible(false);
@@ -305,6 +307,17 @@ TEST_F(OpenersTest, BackClosesEachPopupByItsOwnPathOrByItsOpener) {
                                      "pages: prepare 0 false", "pages: hidden", "album: own close",
                                      "hud: album indicator", "album: photo", "album: hidden"));
     EXPECT_FALSE(popups().isShown(Popup::WhitePopupBox));
+}
+
+TEST_F(OpenersTest, AStageStartDisablesTheHudsUndoAndDrawsTheEyeToItsHint) {
+    startAndSettle();
+    probe(Popup::MainHud, "hud", true);
+    host().setCreator(PIPE, []() -> std::unique_ptr<GameLayer> { return std::make_unique<TestGame>(); });
+    hub().setEN_Select_Game(PIPE);
+    hub().setEN_Select_Stage(2);
+    journal.clear();
+    host().fnChangeState(eGAME_STATE::StartStage);
+    EXPECT_THAT(journal, testing::IsSupersetOf({"hud: undo false", "hud: hint attention"}));
 }
 
 } // namespace
