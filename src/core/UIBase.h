@@ -93,6 +93,8 @@ public:
     /// Result screen: the experience gain flying to a point; and the height to which a cleared board moves.
     virtual void fnEXPUpdateEffect(Vec2 /*point*/) {}
     virtual float fnGameLayerCenterValue() const;
+    /// Account popup: its button shows whether the player is signed in.
+    virtual void Change_Btn_Google(bool /*signedIn*/) {}
     /// Package list: offers to buy the locked package; true when it took the request.
     virtual bool fnPackageUnlockBuyCheck(bool /*flag*/) { return false; }
     /// Package list: resets its tab on the next showing.

@@ -1,6 +1,7 @@
 #include "CoreFixture.h"
 
 #include "platform/HostMethods.h"
+#include "platform/Natives.h"
 
 #include <functional>
 
@@ -45,6 +46,7 @@ public:
     void setCloseBloePopup(bool closeBlue) override { note(fmt::format("close blue {}", closeBlue)); }
     void fnPhotoInfoInit() override { note("photo"); }
     void Resetting_Position() override { note("position"); }
+    void Change_Btn_Google(bool signedIn) override { note(fmt::format("signed in {}", signedIn)); }
     void Undo_Controller(bool enabled) override { note(fmt::format("undo {}", enabled)); }
     void StartAction_HintBtn() override { note("hint attention"); }
     bool fnCloseByBack() override {
@@ -318,6 +320,16 @@ TEST_F(OpenersTest, AStageStartDisablesTheHudsUndoAndDrawsTheEyeToItsHint) {
     journal.clear();
     host().fnChangeState(eGAME_STATE::StartStage);
     EXPECT_THAT(journal, testing::IsSupersetOf({"hud: undo false", "hud: hint attention"}));
+}
+
+TEST_F(OpenersTest, SignInAnswersReachTheAccountPopups) {
+    startAndSettle();
+    probe(Popup::PopupGoogle, "account");
+    probe(Popup::PopupGoogleSignIn, "sign-in", true);
+    journal.clear();
+    callNative("GoogleConnectedCall");
+    callNative("GoogleDisConnectedCall");
+    EXPECT_THAT(journal, ElementsAre("account: signed in true", "sign-in: hidden", "account: signed in false"));
 }
 
 } // namespace
