@@ -301,7 +301,7 @@ TEST_F(GameHostTest, EachGameOpensTheResultAtItsOwnMoment) {
     TestPopup& result = attach(Popup::GameResult, false);
     // game, the last moment without the result screen, counted from the clear
     for (const auto& [which, before] : {std::pair{VUVERIDUR, 0.0F}, std::pair{FILL_ONE_LINE, 0.75F},
-                                       std::pair{UNBLOCK, 0.7F}, std::pair{PIPE, 1.15F}, std::pair{UNCROSS, 2.45F}}) {
+                                        std::pair{UNBLOCK, 0.7F}, std::pair{PIPE, 1.15F}, std::pair{UNCROSS, 2.45F}}) {
         result.setVisible(false);
         Node& board = *host().addChild(std::make_unique<Node>());
         runResultProduction(board, kGameTable[which].result, false);
