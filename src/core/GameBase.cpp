@@ -41,19 +41,20 @@ constexpr HintRules kSays{false, true};
 constexpr HintRules kQuiet{false, false};
 
 // clang-format off
-// game, creator, background, hint rules, result motion {factor, at equal ratios, delay, duration, lift, roulette delay}
+// game, creator, background, hint rules, result motion {factor, at equal ratios, delay, duration, lift, roulette
+// delay, result at}. The roulette's delay counts from the result screen's opening; the result's from the move's start.
 constexpr std::array<GameRow, kGameCount> kRows{{
-    {VUVERIDUR,     nullptr, nullptr,           kChecks,        {0.7F,  0.7F,  0,    0.5F, 0,  0.3F}},
-    {HONEYCELL,     nullptr, kBlueBackground,   kSays,          {0.85F, 0.85F, 0,    1.4F, 50, 0}},
-    {ONELINE,       nullptr, kBlueBackground,   kChecksAndSays, {0.85F, 0.85F, 0,    0.5F, 0,  0.3F}},
+    {VUVERIDUR,     nullptr, nullptr,           kChecks,        {0.7F,  0.7F,  0,    0.5F, 0,  1.3F, 0,     true}},
+    {HONEYCELL,     nullptr, kBlueBackground,   kSays,          {0.85F, 0.85F, 0,    1.4F, 50, 0,    0}},
+    {ONELINE,       nullptr, kBlueBackground,   kChecksAndSays, {0.85F, 0.85F, 0,    0.5F, 0,  1.3F, 0}},
     {DEZADIRI,      nullptr, nullptr,           kChecks,        {1,     1,     0,    0.3F, 0,  1}},
-    {SLIDE,         nullptr, kBlueBackground,   kSays,          {0.85F, 0.85F, 0,    0.5F, 0,  0.5F}},
-    {REZIVIVEDUZ,   nullptr, kBlueBackground,   kSays,          {0.85F, 0.85F, 0,    1.4F, 70, 0}},
-    {FILL_ONE_LINE, nullptr, kBlueBackground,   kSays,          {0.65F, 0.65F, 0.5F, 0.5F, 0,  0.3F}},
+    {SLIDE,         nullptr, kBlueBackground,   kSays,          {0.85F, 0.85F, 0,    0.5F, 0,  1,    0}},
+    {REZIVIVEDUZ,   nullptr, kBlueBackground,   kSays,          {0.85F, 0.85F, 0,    1.4F, 70, 0,    0}},
+    {FILL_ONE_LINE, nullptr, kBlueBackground,   kSays,          {0.65F, 0.65F, 0.5F, 0.5F, 0,  0.3F, 0.3F}},
     {PIPE,          nullptr, nullptr,           kChecks,        {0.85F, 0.85F, 0.7F, 0.5F, 0,  1}},
-    {UNBLOCK,       nullptr, nullptr,           kChecksAndSays, {0.7F,  0.7F,  0.5F, 0.5F, 0,  1}},
-    {MAZEDASH,      nullptr, nullptr,           kChecks,        {0.85F, 0.85F, 0.5F, 0.5F, 0,  0.3F}},
-    {HUE,           nullptr, nullptr,           kQuiet,         {0.65F, 0.5F,  1,    0.5F, 0,  0.3F}},
+    {UNBLOCK,       nullptr, nullptr,           kChecksAndSays, {0.7F,  0.7F,  0.5F, 0.5F, 0,  1,    0.25F}},
+    {MAZEDASH,      nullptr, nullptr,           kChecks,        {0.85F, 0.85F, 0.5F, 0.5F, 0,  0.3F, 0.3F}},
+    {HUE,           nullptr, nullptr,           kQuiet,         {0.65F, 0.5F,  1,    0.5F, 0,  0.3F, 0.3F}},
     {UNCROSS,       nullptr, nullptr,           kQuiet,         {0.85F, 0.85F, 2,    0.5F, 0,  0.3F}},
     {ROLLER_SPLAT,  nullptr, kTintedBackground, kQuiet,         {0.8F,  0.8F,  0,    0.5F, 0,  0.3F}},
     {TANGRAM,       nullptr, kBlueBackground,   kSays,          {0.8F,  0.8F,  0.5F, 0.5F, 0,  0.3F}},
@@ -139,7 +140,11 @@ void GameBase::fnChangeState(eGAME_STATE state) {
     if (UIManager* ui = popups()) ui->setShowMainWnd(true);
     manager->setbIsNowPackageClear(false);
     manager->setbIsFirstStageClear(false);
-    // The HUD's undo button and hint animation come with the HUD.
+    if (UIManager* ui = popups())
+        if (UIBase* hud = ui->popup(Popup::MainHud)) {
+            hud->Undo_Controller(false);
+            hud->StartAction_HintBtn();
+        }
     offerHudRoulette(*manager);
 }
 

@@ -24,6 +24,10 @@ public:
     virtual void fnUndo() {}
     virtual void fnChangeLanguage() {}
     virtual void fnSkinChange() {}
+    /// Restarts the tutorial hand of a tutorial stage after the texts were rebuilt.
+    virtual void fnTutorialAction() {}
+    /// Asked again for a board that is not filled: the game's own hint animation instead of the notice.
+    virtual void fnNotAllFillActionStart() {}
 };
 
 } // namespace lumidor

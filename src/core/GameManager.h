@@ -130,6 +130,10 @@ public:
     void fnFireBaseADSWatch(int where);
     void fnRewardADSFirstGoogleLogin();
     void fnFirstGoogleLogin() {}
+    /// Seasonal decorations that the screens switch as they open and close; this build has none.
+    void fnXMasTopDecoVisible(bool) {}
+    /// The theme popup's choice; the themes have no effect in this build.
+    void fnChangeTheme(int) {}
     void AdShowTime_Tick(float dt);
     /// True at most once per remote pause while the first-play gate is open; shows nothing.
     bool ShowAd_TimeCheck();

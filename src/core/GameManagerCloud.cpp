@@ -88,6 +88,11 @@ void GameManager::delay_State_Change_End() {
 }
 
 void GameManager::fnGoogleConnected() {
+    if (m_pUIManager) {
+        if (UIBase* account = m_pUIManager->popup(Popup::PopupGoogle)) account->Change_Btn_Google(true);
+        if (m_pUIManager->isShown(Popup::PopupGoogleSignIn))
+            m_pUIManager->popup(Popup::PopupGoogleSignIn)->setVisible(false);
+    }
     m_bGoogleLoginResult = true;
     m_bIsLoadingComplete = false;
     m_fAdShowTime = 0;
@@ -97,6 +102,8 @@ void GameManager::fnGoogleConnected() {
 void GameManager::fnGoogleDisconnected() {
     m_bIsLoadingComplete = false;
     m_fAdShowTime = 0;
+    if (m_pUIManager)
+        if (UIBase* account = m_pUIManager->popup(Popup::PopupGoogle)) account->Change_Btn_Google(false);
     store().setBool("IsGoogleLogin", false);
     store().commit();
     delay_State_Change();

@@ -113,7 +113,7 @@ void GameManager::finishDailyStep() {
         store().setBool("m_isDailyMissionCompleteReward", true);
         store().commit();
     }
-    if (m_pUIManager) m_pUIManager->showPopup(Popup::Tutorial, false);
+    if (m_pUIManager) m_pUIManager->setShowTutorialUI(false, false, false);
     if (m_pGameBase) m_pGameBase->Delete_Game();
     GameData& data = *GameData::getShareGameData();
     const int step = tables.getDailyMissionClearStep();
@@ -129,14 +129,14 @@ void GameManager::finishDailyStep() {
     UserSaveData::getInstance()->m_nCoin += doubled ? 2 * amount : amount;
     UserSaveData::getInstance()->Save_UserDataLight();
     if (m_pUIManager) {
-        m_pUIManager->Refrech_Coins_UI();
+        m_pUIManager->fnUpdateCoinLock();
         m_pUIManager->fnBluePopupShow(kDailyRewardPopup, textAt(kDailyRewardTitle), textAt(kDailyRewardText), amount,
                                       doubled);
     }
     if (step <= kDailySteps - 1) tables.setDailyMissionClearStep(step + 1);
     if (m_pUIManager) {
         m_pUIManager->setShow_GameSelectUI(true);
-        m_pUIManager->showPopup(Popup::DailyMission, true);
+        m_pUIManager->fnDailyMissionResetUI();
     }
 }
 

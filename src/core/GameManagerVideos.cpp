@@ -166,6 +166,7 @@ void GameManager::get_AD_Reward_Type(int rewardType) {
     UserSaveData::getInstance()->Save_UserDataLight();
     if (m_pUIManager) m_pUIManager->setShow_Effect_GiftAd(true, kVideoCoins, false);
     fnFireBaseCoinChange(eFIREBASE_COIN_CHANGE::Get, eFIREBASE_COIN_CHANGE_KIND::Video, kVideoCoins);
+    if (m_pUIManager && m_pUIManager->isShown(Popup::MainHud)) m_pUIManager->popup(Popup::MainHud)->fnRefresh();
 }
 
 } // namespace lumidor

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "present/GameMath.h"
+#include "present/GameSound.h"
 
 #include <algorithm>
 
@@ -94,21 +95,32 @@ bool countClearForRoulette() {
     return manager->fnRouleteShow(eROULETE_WHERE_TYPE::Result);
 }
 
+void runClearAction() {
+    if (UIManager* ui = UIManager::_sm_SharedUIManager)
+        if (UIBase* hud = ui->popup(Popup::MainHud)) hud->Clear_Action();
+    if (const GameSound* sound = GameSound::getShareGameSound()) sound->fnPlaySoundEffect(kWinSound);
+}
+
 void runResultProduction(Node& board, const ResultMotion& motion, bool roulette) {
     UIManager* ui = UIManager::_sm_SharedUIManager;
     if (!ui) return;
     const Vec2 target{board.getPosition().x, ui->fResultUICenterValue() + motion.lift};
-    board.runAction(sequence(
-        {delay(motion.delay),
-         spawn({moveTo(motion.duration, target), scaleTo(motion.duration, resultBoardScale(motion))}),
-         call([ui, roulette, &board, motion] {
-             ui->setShowGameResultUI(true);
-             if (!roulette) return;
-             ui->fnNextStageLock(true);
-             board.runAction(sequence({delay(motion.rouletteDelay), hide(),
+    board.runAction(sequence({delay(motion.delay), spawn({moveTo(motion.duration, target),
+                                                          scaleTo(motion.duration, resultBoardScale(motion))})}));
+    // The result screen may come in while the board still moves; its time runs beside the move.
+    const float resultAt = motion.delay + (motion.resultAt < 0 ? motion.duration : motion.resultAt);
+    board.runAction(sequence({delay(resultAt), call([ui, roulette, &board, motion] {
+                                  ui->setShowGameResultUI(true);
+                                  if (!roulette) {
+                                      if (motion.unlocksWithoutRoulette) ui->fnNextStageLock(false);
+                                      return;
+                                  }
+                                  ui->fnNextStageLock(true);
+                                  board.runAction(sequence(
+                                      {delay(motion.rouletteDelay), hide(),
                                        call([ui] { ui->fnpRouletteShow(true, eROULETE_WHERE_TYPE::Result); }),
                                        delay(kRouletteUnlockDelay), call([ui] { ui->fnNextStageLock(false); })}));
-         })}));
+                              })}));
 }
 
 } // namespace lumidor

@@ -27,6 +27,10 @@ struct ResultMotion {
     float lift = 0;
     /// After the result screen opens, before the roulette replaces the board.
     float rouletteDelay = 0.3F;
+    /// When the result screen opens, counted from the start of the move; negative: once the move has ended.
+    float resultAt = -1;
+    /// Frees the result screen's continue at once when no roulette follows.
+    bool unlocksWithoutRoulette = false;
 };
 
 /// The progress digit of a stage: which of the two tabs have cleared it.
@@ -47,6 +51,8 @@ void chargeHint(int cost);
 
 /// The scale a cleared board ends at.
 float resultBoardScale(const ResultMotion& motion);
+/// The HUD's in-stage buttons leave and the win sound plays, at the moment each game gives.
+void runClearAction();
 /// Counts the clear for the roulette offers and asks whether the result screen offers the roulette.
 bool countClearForRoulette();
 /// Moves the board to the result height and opens the result screen, and the roulette after it when offered.

@@ -1,6 +1,7 @@
 #include "core/UIBase.h"
 
 #include "core/UIManager.h"
+#include "engine/Director.h"
 
 namespace lumidor {
 
@@ -9,6 +10,11 @@ void UIBase::setVisible(bool visible) {
     if (visible && m_lift == FrontLift::OnShow && UIManager::_sm_SharedUIManager)
         UIManager::_sm_SharedUIManager->fnUIFrontSetting(this);
     Node::setVisible(visible);
+}
+
+float UIBase::fnGameLayerCenterValue() const {
+    // The result screen keeps the middle of the visible area free for the board.
+    return director().getVisibleOrigin().y + director().getVisibleSize().height / 2;
 }
 
 } // namespace lumidor

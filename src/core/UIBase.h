@@ -1,6 +1,7 @@
 // The base of every screen and popup: the touches the popup manager offers, its show, and the lift of the front set.
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Node.h"
 
@@ -30,6 +31,11 @@ public:
     virtual void UITouchEnded(const Touch&) {}
     virtual void UIShow() { setVisible(true); }
     virtual void initPosition() {}
+    /// Builds the popup's content; the manager calls it once, before or after attaching, as the popup's row says.
+    virtual void initUI() {}
+    /// Back's close-all: the popup's own close path (the weekly box's normal close, a close or answer button, the
+    /// album's photo back). True when that closed it; false lets the manager hide it.
+    virtual bool fnCloseByBack() { return false; }
     /// Shows the popup with the message of its opener.
     virtual void UIShowWith(const PopupContent&) { UIShow(); }
     /// For a modal popup: whether being visible is enough to hold the game's touches. The roulette holds them only
@@ -50,6 +56,57 @@ public:
     virtual void fnPlayCoinFly(const std::string& /*icon*/, int /*count*/, bool /*bonus*/, int /*extra*/) {}
     /// Brings the popup's figures (coins, progress, album) up to date with the saved data.
     virtual void fnRefresh() {}
+    /// Readies the popup's content before an opener sets its visibility: the page of the how-to-play popup, the
+    /// list of the mission popup. Runs when the opener hides it too.
+    virtual void fnPrepare(const PopupContent&) {}
+    /// Shows the popup without its entrance animation.
+    virtual void fnNoActionUIShow() { UIShow(); }
+    /// Puts the popup's own controls back in place after the visible area changed.
+    virtual void Resetting_Position() {}
+
+    // Steps that the openers and forwarders ask of one screen or popup; each class overrides those that it has.
+    /// HUD: holds its coin counter at the old value until the first flying coin lands.
+    virtual void fnSetCoinLock() {}
+    /// HUD: its undo button, and the attention animation of its hint button as a stage starts.
+    virtual void Undo_Controller(bool /*enabled*/) {}
+    virtual void StartAction_HintBtn() {}
+    /// HUD: its in-stage buttons back in place for the running stage, after the interface was rebuilt.
+    virtual void fnGameReset() {}
+    /// HUD: its in-stage buttons leave the screen as a stage is cleared.
+    virtual void Clear_Action() {}
+    /// HUD: the hand that points at the hint button.
+    virtual void fnHelpHandAction(bool /*show*/) {}
+    virtual void fnLevelUpImgVisible(bool /*show*/) {}
+    virtual void fnAlbumIndicatorVisible() {}
+    /// HUD: the album button, once the cloud data arrived.
+    virtual void fnAlbumActivate() {}
+    /// HUD: the height of its progress bar's background; 0 without one.
+    virtual float fnProgressBackImagePosY() const { return 0; }
+    /// Game-select screen: redraws the lock state of the games.
+    virtual void fnGameOpenCheckUI() {}
+    virtual void fnDailyMissionShow(bool /*show*/) {}
+    virtual void fnDailyMissionAllCompeteAction() {}
+    /// Game-select screen and ask box: the running event's time left.
+    virtual void fnEventTimerUpdate(const std::string& /*timeLeft*/) {}
+    /// Mission, shop, package list, daily missions and album: the coins held.
+    virtual void fnHodingCoinUpdate() {}
+    /// Result screen: the experience gain flying to a point; and the height to which a cleared board moves.
+    virtual void fnEXPUpdateEffect(Vec2 /*point*/) {}
+    virtual float fnGameLayerCenterValue() const;
+    /// Account popup: its button shows whether the player is signed in.
+    virtual void Change_Btn_Google(bool /*signedIn*/) {}
+    /// Package list: offers to buy the locked package; true when it took the request.
+    virtual bool fnPackageUnlockBuyCheck(bool /*flag*/) { return false; }
+    /// Package list: resets its tab on the next showing.
+    virtual void fnPackageTapInit() {}
+    /// Shop: whether closing it also closes the blue popup that opened it.
+    virtual void setCloseBloePopup(bool /*closeBlue*/) {}
+    virtual void fnBluePopupClose() {}
+    /// Daily missions: the next step's entrance, and the icons of a finished day.
+    virtual void fnNextStepShow() {}
+    virtual void fnDailyMissionAllClearIconAction() {}
+    /// Album: forgets the photo shown, as the album closes.
+    virtual void fnPhotoInfoInit() {}
 
     void setVisible(bool visible) override;
 

@@ -16,6 +16,9 @@ namespace {
 using P = Popup;
 
 constexpr int kFrontBase = 3000;
+constexpr int kNoNetworkTitle = 249;
+constexpr int kNoNetworkText = 250;
+constexpr float kOpaque = 255;
 constexpr Vec2 kScreenCentreOnGrid{240, 400};
 constexpr float kCutCloseTime = 0.18F;
 constexpr float kCutHoldTime = 0.36F;
@@ -130,10 +133,10 @@ void UIManager::createCutOverlays() {
 }
 
 void UIManager::checkNetwork() {
-    if (GameJniHelper::getShareGameJniHelper()->fnNetworkState()) return;
-    // The message box is a popup of a later screen set; until it exists the player is told through the log.
-    logWarning("### no network: {} ###",
-               GameManager::_sm_SharedGameManager ? GameManager::_sm_SharedGameManager->textAt(250) : std::string());
+    if (GameJniHelper::getShareGameJniHelper()->fnNetworkState() || !_pParentGameManager) return;
+    // Opaque and still, with the button that opens the Wi-Fi settings.
+    fnOneBtnMessagePopupShow(_pParentGameManager->textAt(kNoNetworkTitle), _pParentGameManager->textAt(kNoNetworkText),
+                             kOpaque, false, true);
 }
 
 UIBase* UIManager::createPopup(Popup which, bool hidden) {
@@ -142,9 +145,18 @@ UIBase* UIManager::createPopup(Popup which, bool hidden) {
     if (!row.create || row.z == 0) return nullptr;
     std::unique_ptr<UIBase> made = row.create();
     if (!made) return nullptr;
-    if (hidden) made->setVisible(false);
-    UIBase* attached = addChild(std::move(made), row.z);
+    UIBase* attached = attachMade(which, std::move(made), row.z);
+    if (hidden) attached->setVisible(false);
+    return attached;
+}
+
+UIBase* UIManager::attachMade(Popup which, std::unique_ptr<UIBase> made, int z) {
+    // Some popups lay themselves out before they are in the tree, the others once they are.
+    const bool before = popupRow(which).initBeforeAttach;
+    if (before) made->initUI();
+    UIBase* attached = addChild(std::move(made), z);
     m_popups[index(which)] = attached;
+    if (!before) attached->initUI();
     return attached;
 }
 

@@ -31,6 +31,9 @@ enum class AskMode {
 };
 class Sprite;
 
+/// The pages that the how-to-play popup prepares, which its opener hands it as the content's type.
+enum class TutorialPage { RunningGame = 0, SecondPage = 1, Album = 2 };
+
 /// Every screen and popup, in the order of the manager's slots.
 enum class Popup {
     GameSelect,
@@ -141,7 +144,6 @@ public:
     /// True when the back key was taken here; false when the caller may offer to quit.
     bool getPossible_ChildUIOpen_forBackButton();
     void AllVisibleControll_PopupUIs(bool);
-    void setShow_SelectStageUI(bool show);
     /// Rebuilds every popup with the texts of the new language.
     void fnLanguageChange(bool recreateLanguageList);
     /// Rebuilds the interface in the new skin; the images have been reloaded by then.
@@ -150,32 +152,54 @@ public:
     // Openers: each makes its popup on first use, then shows or hides it.
     void showPopup(Popup which, bool show);
     /// Sets the ask box's mode, shows or hides it, and lifts it when it shows.
-    void setShowAskBox(AskMode mode, bool show);
+    void setShowAskBox(AskMode mode, bool show, int value = 0);
     void setShowAskBox_GameEnd(bool show) { setShowAskBox(AskMode::GameEnd, show); }
     void setShowAskBox_AD(bool show) { setShowAskBox(AskMode::FreeVideo, show); }
     void setShowAskBox_AD_TimeOut(bool show) { setShowAskBox(AskMode::VideoTimeOut, show); }
+    void setShowAskBox_AD_TimeOut_OK(bool show) { setShowAskBox(AskMode::VideoTimeOutOk, show); }
     void setShowAskBox_ReviewFirst(bool show) { setShowAskBox(AskMode::ReviewFirst, show); }
+    void setShowAskBox_ReviewOK(bool show) { setShowAskBox(AskMode::ReviewOk, show); }
+    void setShowAskBox_ReviewNO(bool show) { setShowAskBox(AskMode::ReviewNo, show); }
+    void fnGoSingleGame(bool show, EN_GAME_NAME game) { setShowAskBox(AskMode::GoSingleGame, show, game); }
     void setShowAskBox_ResumeWnd(bool show);
+    /// The running event's details, in the ask box, without a lift.
+    void fnEventInfoPopupShow();
+    /// The video button's request: a rewarded video at once, while input is on.
+    void Show_Direct_Video();
     /// Refreshes the game-select screen and the HUD a moment later.
     void setShow_ResettingGameSelectUI(bool);
-    void Refrech_Coins_UI();
-    void fnAlbumActivate();
+    void fnResetGameSelectUI();
+    void fnGameSelectDailyMissionReset(bool allComplete);
     void setShow_Effect_GiftAd(bool show, int coins, bool flag);
+    void setShow_Effect_GiftBox(bool show) { showPopup(Popup::EffectGiftBox, show); }
+    void setShow_Effect_PackClear(bool show) { showPopup(Popup::EffectPackClear, show); }
     /// Puts the HUD in its in-stage mode.
     void setShowMainWnd(bool show);
     void setShowGameResultUI(bool show) { showPopup(Popup::GameResult, show); }
-    void fnMainHudRouleteShow(bool show) {
-        if (UIBase* hud = popup(Popup::MainHud)) hud->fnRouleteBtnShow(show);
-    }
+    void setShow_Popup_Option(bool show, bool animated);
+    void setShow_Popup_Google(bool show) { showPopup(Popup::PopupGoogle, show); }
+    void setShow_Popup_GoogleSignIn(bool show) { showPopup(Popup::PopupGoogleSignIn, show); }
+    void setShow_Popup_Shop(bool show, bool closeBlue);
+    void setShow_MissionUI(bool show);
+    void setShow_LanguageUI(bool show);
+    void setShow_ThemeUI(bool show);
+    void fnDailyMissionVisible(bool show);
+    void fnLevelUpRewardVisible(bool show);
+    void fnExperienceShow(bool show, EN_GAME_NAME game);
+    void fnMoreGameShow();
+    void fnAlbumShow(bool show);
+    void fnSKinShow(bool show);
+    /// The terms popup is made by start-up alone, so this never creates it.
+    void fnSetTermsOfUse(bool show);
+    /// The how-to-play pages: the album's, the second page of the first game's, or the running game's.
+    void setShowTutorialUI(bool show, bool secondPage, bool album);
+    void fnpRouletteShow(bool show, eROULETE_WHERE_TYPE where);
     void fnNextStageLock(bool lock);
     bool isNextStageLocked() const { return m_bNextStageLock; }
-    void fnpRouletteShow(bool show, eROULETE_WHERE_TYPE where);
     /// The height to which a cleared board moves.
     float fResultUICenterValue();
-    void setShow_Popup_Shop(bool show, bool) { showPopup(Popup::PopupShop, show); }
     void fnOneBtnMessagePopupShow(const std::string& title, const std::string& text, float dimOpacity, bool animate,
                                   bool wifiButton);
-
     /// Makes the popups that a video's reward may need, hidden.
     void fn_Effect_GiftAdUILoading();
     /// Flies coins to the HUD's counter; queued ones are staggered so that each is seen.
@@ -189,10 +213,34 @@ public:
     void setShow_DailyMissionUI(bool show);
     void setShow_SelectPackageUI(bool show);
     void setShow_GameSelectUI(bool show);
+    void setShow_SelectStageUI(bool show);
+    /// Makes the stage list, hidden, ahead of its first showing.
+    void fnStageUILoad() { createPopup(Popup::SelectStage); }
     void fnBluePopupShow(int type, const std::string& title, const std::string& text, int value, bool flag);
-    void fnPackageTapInit();
     /// The white notice; type 0 hides it.
     void fnWhitePopupShow(int type, const std::string& title, const std::string& text, const std::string& image);
+
+    // Forwarders to the screens that exist; each does nothing without its target.
+    void fnUpdateCoinLock();
+    void Refrech_Coins_UI();
+    void fnHodingCoinUpdate();
+    void fnMainHudRouleteShow(bool show);
+    void fnLevelUpImgVisible(bool show);
+    void fnHelpHandAction(bool show);
+    void fnAlbumActivate();
+    void fnUpdateGameSelectUnlock();
+    void fnEventTimerUpdate(const std::string& timeLeft);
+    void fnGameResultEXPUpdateEffect(Vec2 point);
+    bool fnPackageUnlockBuyCheck(bool flag);
+    void fnPackageTapInit();
+    void fnBluePopupClose();
+    bool fnBluePopupVIsible() const { return isShown(Popup::BluePopupBox); }
+    void fnDailyMissionResetUI();
+    void fnDailyMIssionNextStepActionStart();
+    void fnDailyMissionAllClearAction();
+    float fnMainHUDProgressBackImagePosY();
+    void fnDailyMissionUpdate() {}
+    void Resetting_Position();
 
     void PlayBackCutAction(float t);
     void PlayBackCutActionEnd() { setTouchEnabled(true); }
@@ -223,10 +271,14 @@ private:
     /// Whether a child is one that the touch walks pass over.
     bool isPassedOverByTouches(const Node* child) const;
     void createCutOverlays();
+    /// Makes the popup when needed, sets its visibility, then runs its show when it shows.
+    void showVisibleFirst(Popup which, bool show);
     /// The step of the back key for one visible child; nothing when the walk goes on.
     std::optional<bool> backKeyStep(Node* child);
     /// Reports the running stage as given up.
     void reportStageLeft() const;
+    /// Attaches a popup of a class made here at the z-order given and builds its content.
+    UIBase* attachMade(Popup which, std::unique_ptr<UIBase> made, int z);
     /// Replaces a popup with a new one of its class, at the z-order given.
     UIBase* recreatePopup(Popup which, int z);
     void checkNetwork();

@@ -109,7 +109,7 @@ std::optional<bool> UIManager::backKeyStep(Node* child) {
             setShow_SelectStageUI(true);
         } else {
             setShow_GameSelectUI(true);
-            showPopup(P::DailyMission, true);
+            fnDailyMissionVisible(true);
         }
         popup(P::GameResult)->setVisible(false);
         showPopup(P::GameResultGift, false);
@@ -121,7 +121,7 @@ std::optional<bool> UIManager::backKeyStep(Node* child) {
         if (isShown(P::GameResult)) return std::nullopt;
         if (manager && manager->getGameType() == eGAME_TYPE::DailyMission) {
             popup(P::MainHud)->fnGoHome();
-            showPopup(P::DailyMission, true);
+            fnDailyMissionVisible(true);
             return true;
         }
         reportStageLeft();
@@ -153,7 +153,6 @@ void UIManager::reportStageLeft() const {
 }
 
 void UIManager::AllVisibleControll_PopupUIs(bool) {
-    // The popups' own close steps (a weekly reward, a blue popup's answer) come with their classes; hiding is common.
     for (const Popup each : kClosedByBack) {
         UIBase* open = popup(each);
         if (!open || !open->isVisible()) continue;
@@ -162,7 +161,13 @@ void UIManager::AllVisibleControll_PopupUIs(bool) {
             popup(P::LanguageChange)->setVisible(false);
             continue;
         }
-        open->setVisible(false);
+        if (open->fnCloseByBack()) continue;
+        if (each == P::Album)
+            fnAlbumShow(false);
+        else if (each == P::Tutorial)
+            setShowTutorialUI(false, false, false);
+        else
+            open->setVisible(false);
     }
     logDebug("### AllVisibleControll_PopupUIs 1 ###");
 }
@@ -180,8 +185,7 @@ UIBase* UIManager::recreatePopup(Popup which, int z) {
     if (!row.create) return nullptr;
     std::unique_ptr<UIBase> made = row.create();
     if (!made) return nullptr;
-    m_popups[index(which)] = addChild(std::move(made), z);
-    return m_popups[index(which)];
+    return attachMade(which, std::move(made), z);
 }
 
 void UIManager::fnLanguageChange(bool recreateLanguageList) {
@@ -199,6 +203,7 @@ void UIManager::fnLanguageChange(bool recreateLanguageList) {
         if (row.after == AfterRebuild::RemovedWithList) continue;
         UIBase* made = recreatePopup(row.popup, row.z);
         if (!made) continue;
+        if (row.popup == P::GameSelect) made->fnRefresh();
         const bool remembered = row.popup == P::ThemeChange ? themeShown : mode == kGameSelectMode;
         if (row.after == AfterRebuild::Hidden || (row.after == AfterRebuild::AsRemembered && !remembered))
             made->setVisible(false);
@@ -211,6 +216,8 @@ void UIManager::fnLanguageChange(bool recreateLanguageList) {
     if (popup(P::MessageBox))
         if (UIBase* box = recreatePopup(P::MessageBox, kRebuiltMessageBoxZ)) box->setVisible(false);
     logDebug("### fnLanguageChange end ###");
+    if (const GameBase* host = GameBase::getShareGameBase(); host && host->getRunningGameName() == MAZEDASH)
+        if (GameLayer* board = host->getRunningGame()) board->fnTutorialAction();
 }
 
 void UIManager::fnSkinChange() {
@@ -223,8 +230,12 @@ void UIManager::fnSkinChange() {
     createPopup(P::MainHud, false);
     createPopup(P::Mission);
     m_nScreenViewType = mode;
-    if (mode == kInStageMode)
+    if (mode == kInStageMode) {
+        if (UIBase* hud = popup(P::MainHud)) hud->fnGameReset();
+        setShowMainWnd(true);
         if (GameBase* host = GameBase::getShareGameBase()) host->fnSkinChange();
+        if (UIBase* hud = popup(P::MainHud)) hud->Undo_Controller(false);
+    }
     createCutOverlays();
     m_bSkinChanging = false;
     logDebug("### fnSkinChange end ###");

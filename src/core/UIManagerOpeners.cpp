@@ -1,6 +1,7 @@
 // The openers through which the game opens, closes and refreshes its screens and popups.
 #include "core/UIManager.h"
 
+#include "core/GameBase.h"
 #include "core/GameManager.h"
 #include "data/CGameDataMgr.h"
 #include "data/UserSaveData.h"
@@ -8,6 +9,7 @@
 #include "engine/Services.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
+#include "present/GameImageMgr.h"
 
 #include <fmt/format.h>
 
@@ -35,13 +37,28 @@ void UIManager::showPopup(Popup which, bool show) {
         shown->setVisible(false);
 }
 
-void UIManager::setShowAskBox(AskMode mode, bool show) {
+void UIManager::setShowAskBox(AskMode mode, bool show, int value) {
     UIBase* ask = createPopup(Popup::AskBox);
     if (!ask) return;
     // The mode is set even when the box hides, because the back key reads it.
-    ask->UIShowWith({.type = static_cast<int>(mode)});
+    ask->UIShowWith({.type = static_cast<int>(mode), .value = value});
     ask->setVisible(show);
     if (show) fnUIFrontSetting(ask);
+}
+
+void UIManager::fnEventInfoPopupShow() {
+    if (UIBase* ask = createPopup(Popup::AskBox)) {
+        ask->UIShowWith({.type = static_cast<int>(AskMode::EventInfo)});
+        ask->setVisible(true);
+    }
+}
+
+void UIManager::Show_Direct_Video() {
+    UIBase* ask = createPopup(Popup::AskBox);
+    // The box's watch button, pressed for the caller: nothing while a cut or a video holds input.
+    if (!isTouchEnabled()) return;
+    if (_pParentGameManager) _pParentGameManager->Show_AD_RewardVideo();
+    if (ask) ask->setVisible(false);
 }
 
 void UIManager::setShowAskBox_ResumeWnd(bool show) {
@@ -53,23 +70,140 @@ void UIManager::setShowAskBox_ResumeWnd(bool show) {
 }
 
 void UIManager::setShow_ResettingGameSelectUI(bool) {
-    runAction(sequence({delay(kGameSelectResetDelay), call([this] {
-                            if (UIBase* hud = popup(Popup::MainHud)) hud->fnRefresh();
-                            if (isShown(Popup::GameSelect)) popup(Popup::GameSelect)->fnRefresh();
-                        })}));
+    runAction(sequence({delay(kGameSelectResetDelay), call([this] { fnResetGameSelectUI(); })}));
 }
 
-void UIManager::Refrech_Coins_UI() {
+void UIManager::fnResetGameSelectUI() {
     if (UIBase* hud = popup(Popup::MainHud)) hud->fnRefresh();
+    if (!isShown(Popup::GameSelect)) return;
+    UIBase* gameSelect = popup(Popup::GameSelect);
+    gameSelect->fnRefresh();
+    if (gameSelect->isVisible()) gameSelect->fnDailyMissionShow(false);
 }
 
-void UIManager::fnAlbumActivate() {
-    if (UIBase* gameSelect = popup(Popup::GameSelect)) gameSelect->fnRefresh();
+void UIManager::fnGameSelectDailyMissionReset(bool allComplete) {
+    if (!isShown(Popup::GameSelect)) return;
+    UIBase* gameSelect = popup(Popup::GameSelect);
+    gameSelect->fnDailyMissionShow(false);
+    if (allComplete) gameSelect->fnDailyMissionAllCompeteAction();
 }
 
-void UIManager::setShow_Effect_GiftAd(bool show, int coins, bool) {
+void UIManager::setShow_Effect_GiftAd(bool show, int coins, bool flag) {
     logDebug("### setShow_Effect_GiftAd {} ###", coins);
-    showPopup(Popup::EffectGiftAd, show);
+    UIBase* gift = createPopup(Popup::EffectGiftAd);
+    fnUpdateCoinLock();
+    if (!gift) return;
+    if (show)
+        gift->UIShowWith({.value = coins, .flag = flag});
+    else
+        gift->setVisible(false);
+}
+
+void UIManager::setShow_Popup_Option(bool show, bool animated) {
+    UIBase* options = createPopup(Popup::PopupOption);
+    if (!options) return;
+    if (!show)
+        options->setVisible(false);
+    else if (animated)
+        options->UIShow();
+    else
+        options->fnNoActionUIShow();
+}
+
+void UIManager::setShow_Popup_Shop(bool show, bool closeBlue) {
+    UIBase* shop = createPopup(Popup::PopupShop);
+    if (!shop) return;
+    if (!show) {
+        shop->setVisible(false);
+        return;
+    }
+    shop->setCloseBloePopup(closeBlue);
+    shop->UIShow();
+}
+
+void UIManager::setShow_MissionUI(bool show) {
+    if (UIBase* missions = createPopup(Popup::Mission)) {
+        missions->fnPrepare({.flag = show});
+        missions->setVisible(show);
+    }
+}
+
+void UIManager::setShow_LanguageUI(bool show) {
+    // The list is laid out afresh even when it hides, so that it opens at the current language.
+    if (UIBase* list = createPopup(Popup::LanguageChange)) {
+        list->UIShow();
+        list->setVisible(show);
+    }
+}
+
+void UIManager::setShow_ThemeUI(bool show) {
+    if (UIBase* theme = createPopup(Popup::ThemeChange)) theme->setVisible(show);
+}
+
+void UIManager::fnDailyMissionVisible(bool show) {
+    showVisibleFirst(Popup::DailyMission, show);
+}
+
+void UIManager::fnLevelUpRewardVisible(bool show) {
+    showVisibleFirst(Popup::LevelUpReward, show);
+}
+
+void UIManager::fnExperienceShow(bool show, EN_GAME_NAME game) {
+    UIBase* experience = createPopup(Popup::Experience);
+    if (!experience) return;
+    experience->setVisible(show);
+    if (show) experience->UIShowWith({.value = game});
+}
+
+void UIManager::fnMoreGameShow() {
+    if (UIBase* more = createPopup(Popup::MoreGame)) more->setVisible(true);
+}
+
+void UIManager::fnAlbumShow(bool show) {
+    UIBase* album = createPopup(Popup::Album);
+    if (!album) return;
+    if (show) {
+        showVisibleFirst(Popup::Album, true);
+        return;
+    }
+    if (UIBase* hud = popup(Popup::MainHud)) hud->fnAlbumIndicatorVisible();
+    album->fnPhotoInfoInit();
+    album->setVisible(false);
+}
+
+void UIManager::fnSKinShow(bool show) {
+    UIBase* skins = createPopup(Popup::SkinChange);
+    if (!skins) return;
+    skins->setVisible(show);
+    if (!show) return;
+    // The first showing is remembered, so that the skin offer is not made again.
+    if (GameImageMgr* images = GameImageMgr::getShareGameImageMgr(); images && !images->getFirstSkinPopup())
+        images->fnFirstSkinPopupView();
+}
+
+void UIManager::fnSetTermsOfUse(bool show) {
+    if (UIBase* terms = popup(Popup::TermsOfUse)) {
+        terms->setVisible(show);
+        if (show) terms->UIShow();
+    }
+}
+
+void UIManager::setShowTutorialUI(bool show, bool secondPage, bool album) {
+    if (!popup(Popup::Tutorial) && !show) return;
+    UIBase* pages = createPopup(Popup::Tutorial);
+    if (!pages) return;
+    const TutorialPage page = album        ? TutorialPage::Album
+                              : secondPage ? TutorialPage::SecondPage
+                                           : TutorialPage::RunningGame;
+    pages->fnPrepare({.type = static_cast<int>(page)});
+    pages->setVisible(show);
+}
+
+void UIManager::showVisibleFirst(Popup which, bool show) {
+    UIBase* shown = createPopup(which);
+    if (!shown) return;
+    shown->setVisible(show);
+    if (show) shown->UIShow();
 }
 
 void UIManager::setShowMainWnd(bool show) {
@@ -90,26 +224,32 @@ void UIManager::fnpRouletteShow(bool show, eROULETE_WHERE_TYPE where) {
     UIBase* roulette = createPopup(Popup::GameResultGift);
     if (!roulette) return;
     if (show && where != eROULETE_WHERE_TYPE::None) {
-        if (!roulette->isVisible()) roulette->UIShow();
+        if (roulette->isVisible()) return;
+        roulette->setVisible(true);
+        roulette->UIShowWith({.type = static_cast<int>(where)});
         return;
     }
     roulette->setVisible(false);
 }
 
 float UIManager::fResultUICenterValue() {
-    createPopup(Popup::GameResult);
-    // The result screen keeps the middle of the visible area free for the board.
-    return director().getVisibleOrigin().y + director().getVisibleSize().height / 2;
+    if (const UIBase* result = createPopup(Popup::GameResult)) return result->fnGameLayerCenterValue();
+    return UIBase{}.fnGameLayerCenterValue();
 }
 
-void UIManager::fnOneBtnMessagePopupShow(const std::string& title, const std::string& text, float, bool,
-                                         bool wifiButton) {
+void UIManager::fnOneBtnMessagePopupShow(const std::string& title, const std::string& text, float dimOpacity,
+                                         bool animate, bool wifiButton) {
     UIBase* box = createPopup(Popup::MessageBox);
     if (!box) {
         logInfo("### {}: {} ###", title, text);
         return;
     }
-    box->UIShowWith({.type = wifiButton ? 1 : 0, .title = title, .text = text});
+    // The box's kind is its button: 1 opens the Wi-Fi settings; the value is its dimmer's opacity.
+    box->UIShowWith({.type = wifiButton ? 1 : 0,
+                     .title = title,
+                     .text = text,
+                     .value = static_cast<int>(dimOpacity),
+                     .flag = animate});
     box->setVisible(true);
     fnUIFrontSetting(box);
 }
@@ -138,10 +278,6 @@ void UIManager::fnBluePopupShow(int type, const std::string& title, const std::s
         blue->UIShowWith({.type = type, .title = title, .text = text, .value = value, .flag = flag});
 }
 
-void UIManager::fnPackageTapInit() {
-    if (UIBase* packages = popup(Popup::SelectPackage)) packages->fnRefresh();
-}
-
 void UIManager::fnWhitePopupShow(int type, const std::string& title, const std::string& text,
                                  const std::string& image) {
     UIBase* notice = createPopup(Popup::WhitePopupBox);
@@ -156,6 +292,9 @@ void UIManager::fnWhitePopupShow(int type, const std::string& title, const std::
         // Asked again for the same stage, the board's own hint plays rather than the notice.
         if (package == m_nNotAllFillPackage && stage == m_nNotAllFillStage) {
             notice->setVisible(false);
+            fnHelpHandAction(true);
+            if (const GameBase* host = GameBase::getShareGameBase(); host && host->getRunningGameName() == VUVERIDUR)
+                if (GameLayer* board = host->getRunningGame()) board->fnNotAllFillActionStart();
             return;
         }
         m_nNotAllFillPackage = package;
@@ -177,6 +316,7 @@ void UIManager::Make_Get_Action(const char* icon, int count, bool queued, bool b
         if (hud) hud->fnPlayCoinFly(name, count, bonus, extra);
         return;
     }
+    if (hud) hud->fnSetCoinLock();
     const auto same = std::ranges::count(m_vecCoinEffect, name, &tagCOINEFFECT::icon);
     m_vecCoinEffect.push_back({.count = count,
                                .delay = static_cast<int>(kCoinFlyStagger * static_cast<float>(same + 1)),

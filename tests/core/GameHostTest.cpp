@@ -296,6 +296,30 @@ TEST_F(GameHostTest, AClearedBoardMovesToTheResultAndTheRouletteReplacesIt) {
     EXPECT_FALSE(popups().isNextStageLocked());
 }
 
+TEST_F(GameHostTest, EachGameOpensTheResultAtItsOwnMoment) {
+    HeadlessGame& run = startAndSettle();
+    TestPopup& result = attach(Popup::GameResult, false);
+    // game, the last moment without the result screen, counted from the clear
+    for (const auto& [which, before] : {std::pair{VUVERIDUR, 0.0F}, std::pair{FILL_ONE_LINE, 0.75F},
+                                        std::pair{UNBLOCK, 0.7F}, std::pair{PIPE, 1.15F}, std::pair{UNCROSS, 2.45F}}) {
+        result.setVisible(false);
+        Node& board = *host().addChild(std::make_unique<Node>());
+        runResultProduction(board, kGameTable[which].result, false);
+        if (before > 0) {
+            run.wait(before);
+            EXPECT_FALSE(result.isVisible()) << "game " << static_cast<int>(which);
+        }
+        run.wait(0.1F);
+        EXPECT_TRUE(result.isVisible()) << "game " << static_cast<int>(which);
+    }
+    // Only VUVERIDUR frees the continue when no roulette follows.
+    popups().fnNextStageLock(true);
+    Node& board = *host().addChild(std::make_unique<Node>());
+    runResultProduction(board, kGameTable[VUVERIDUR].result, false);
+    run.wait(0.1F);
+    EXPECT_FALSE(popups().isNextStageLocked());
+}
+
 TEST_F(GameHostTest, TheRouletteIsOfferedAfterEnoughClearsAndTime) {
     HeadlessGame& run = startAndSettle();
     play(0, 9);

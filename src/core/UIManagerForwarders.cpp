@@ -1,0 +1,93 @@
+// The forwarders through which the game refreshes the screens and popups that happen to exist.
+#include "core/UIManager.h"
+
+#include "data/CGameDataMgr.h"
+#include "engine/base/Log.h"
+
+namespace lumidor {
+
+void UIManager::fnUpdateCoinLock() {
+    if (UIBase* hud = popup(Popup::MainHud)) hud->fnSetCoinLock();
+}
+
+void UIManager::Refrech_Coins_UI() {
+    if (UIBase* hud = popup(Popup::MainHud)) hud->fnRefresh();
+    if (UIBase* shop = popup(Popup::PopupShop)) shop->fnHodingCoinUpdate();
+}
+
+void UIManager::fnHodingCoinUpdate() {
+    for (const Popup each : {Popup::Mission, Popup::PopupShop, Popup::SelectPackage, Popup::DailyMission, Popup::Album})
+        if (UIBase* holder = popup(each)) holder->fnHodingCoinUpdate();
+}
+
+void UIManager::fnMainHudRouleteShow(bool show) {
+    if (UIBase* hud = popup(Popup::MainHud)) hud->fnRouleteBtnShow(show);
+}
+
+void UIManager::fnLevelUpImgVisible(bool show) {
+    if (UIBase* hud = popup(Popup::MainHud)) hud->fnLevelUpImgVisible(show);
+}
+
+void UIManager::fnHelpHandAction(bool show) {
+    if (UIBase* hud = popup(Popup::MainHud)) hud->fnHelpHandAction(show);
+}
+
+void UIManager::fnAlbumActivate() {
+    if (UIBase* hud = popup(Popup::MainHud)) hud->fnAlbumActivate();
+}
+
+void UIManager::fnUpdateGameSelectUnlock() {
+    if (UIBase* gameSelect = popup(Popup::GameSelect)) gameSelect->fnGameOpenCheckUI();
+}
+
+void UIManager::fnEventTimerUpdate(const std::string& timeLeft) {
+    if (UIBase* gameSelect = popup(Popup::GameSelect)) gameSelect->fnEventTimerUpdate(timeLeft);
+    if (UIBase* ask = popup(Popup::AskBox)) ask->fnEventTimerUpdate(timeLeft);
+}
+
+void UIManager::fnGameResultEXPUpdateEffect(Vec2 point) {
+    if (UIBase* result = popup(Popup::GameResult)) result->fnEXPUpdateEffect(point);
+}
+
+bool UIManager::fnPackageUnlockBuyCheck(bool flag) {
+    UIBase* packages = popup(Popup::SelectPackage);
+    return packages && packages->fnPackageUnlockBuyCheck(flag);
+}
+
+void UIManager::fnPackageTapInit() {
+    if (UIBase* packages = popup(Popup::SelectPackage)) packages->fnPackageTapInit();
+}
+
+void UIManager::fnBluePopupClose() {
+    if (UIBase* blue = popup(Popup::BluePopupBox)) blue->fnBluePopupClose();
+}
+
+void UIManager::fnDailyMissionResetUI() {
+    if (UIBase* daily = popup(Popup::DailyMission)) daily->setVisible(true);
+}
+
+void UIManager::fnDailyMIssionNextStepActionStart() {
+    UIBase* daily = popup(Popup::DailyMission);
+    // Without a cleared game of the step there is no icon to move on from.
+    if (!daily || CGameDataMgr::getShareGameDataManager()->fnLastClearGameIconName().empty()) return;
+    daily->setVisible(true);
+    daily->fnNextStepShow();
+}
+
+void UIManager::fnDailyMissionAllClearAction() {
+    if (isShown(Popup::DailyMission)) popup(Popup::DailyMission)->fnDailyMissionAllClearIconAction();
+}
+
+float UIManager::fnMainHUDProgressBackImagePosY() {
+    const UIBase* hud = createPopup(Popup::MainHud, false);
+    return hud ? hud->fnProgressBackImagePosY() : 0;
+}
+
+void UIManager::Resetting_Position() {
+    logInfo("### Resetting_Position in ###");
+    if (UIBase* hud = popup(Popup::MainHud)) hud->Resetting_Position();
+    if (UIBase* packages = popup(Popup::SelectPackage)) packages->Resetting_Position();
+    if (isShown(Popup::GameSelect)) popup(Popup::GameSelect)->UIShow();
+}
+
+} // namespace lumidor
