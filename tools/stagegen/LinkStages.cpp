@@ -131,7 +131,7 @@ std::string keyOf(const LinkStage& stage) {
     std::vector<MarkGroup> groups;
     for (const auto& [a, b] : linkEnds(stage))
         groups.push_back({{a % stage.width, a / stage.width, 0}, {b % stage.width, b / stage.width, 0}});
-    return symmetryKey(std::move(groups), stage.width);
+    return symmetryKey(groups, stage.width);
 }
 
 /// The first stage teaches: every path runs straight along a row, so following the hand can never strand it.
@@ -140,6 +140,7 @@ LinkStage tutorialStage() {
     LinkStage stage{.width = kSide, .height = kSide, .paths = {}};
     for (int row = 0; row < kSide; ++row) {
         std::vector<int> path;
+        path.reserve(kSide);
         for (int column = 0; column < kSide; ++column) path.push_back(row * kSide + column);
         stage.paths.push_back(std::move(path));
     }

@@ -30,7 +30,7 @@ std::string keyOf(std::vector<MarkGroup> groups) {
 
 } // namespace
 
-std::string symmetryKey(std::vector<MarkGroup> groups, int side) {
+std::string symmetryKey(const std::vector<MarkGroup>& groups, int side) {
     int span = side;
     if (side == 0)
         for (const MarkGroup& group : groups)

@@ -62,7 +62,7 @@ std::string mapPath(int package, int stage) {
 std::string keyOf(const WireStage& stage) {
     std::vector<MarkGroup> groups;
     for (const WireObject& o : stage.objects) groups.push_back({{o.x, o.y, o.type * 16 + o.number}});
-    return symmetryKey(std::move(groups), 0);
+    return symmetryKey(groups, 0);
 }
 
 /// Grows a tree of wires from one object per battery, each new object the nearest one in its row or column.
@@ -141,6 +141,7 @@ WireStage readMap(std::string_view text, std::vector<std::string>& faults) {
     for (const std::string_view record : splitTerminated(text, ',')) {
         const std::vector<std::string_view> fields = splitTerminated(record, '#');
         std::vector<int> numbers;
+        numbers.reserve(fields.size());
         for (const std::string_view field : fields) numbers.push_back(parseInt(field));
         if (numbers.empty()) {
             faults.push_back(fmt::format("the record \"{}\" has no field", record));
