@@ -45,7 +45,8 @@ GameManager::GameManager() {
     });
     schedule("fnRouleteTimer", [this](float dt) { fnRouleteTimer(dt); });
     schedule(
-        "fnErrorADSReLoad", [](float) {}, kErrorAdsReloadInterval);
+        "fnErrorADSReLoad", [](float) { GameJniHelper::getShareGameJniHelper()->fnErrorADSReLoad(); },
+        kErrorAdsReloadInterval);
 }
 
 GameManager::~GameManager() {

@@ -169,6 +169,11 @@ TEST_F(RewardsTest, AVideoRequestRecordsItsPlaceAndTime) {
         if (std::get<std::string>(call.arguments[0]) == "Watch_video")
             places.push_back(std::get<std::string>(call.arguments[2]));
     EXPECT_THAT(places, testing::ElementsAre("roulette1_hint", ""));
+
+    // The host is asked to reload its videos every ten seconds.
+    run.host().takeCalls();
+    run.wait(20.5F);
+    EXPECT_EQ(run.host().callsTo(host_method::fnErrorADSReLoadJNI).size(), 2U);
 }
 
 TEST_F(RewardsTest, APacingSlotOpensOncePerPauseAfterTheStartLock) {
