@@ -234,6 +234,19 @@ TEST_F(RewardsTest, DailyMissionsStartInOrderAndRecordOnlyTheirOwnGame) {
     EXPECT_EQ(hub().getEN_Select_Stage(), 1) << "451 is package 0, stage 1";
 }
 
+TEST_F(RewardsTest, ADayWithoutMissionsReportsNoMissionDone) {
+    std::string missions = "Day,Mission\r\n";
+    for (int day = 0; day < 400; ++day) missions += fmt::format("{},-1\r\n", day);
+    assets.write("data/DailyMIssion1.csv", missions);
+    runOptions.settings = {{"DailyMissionFirstReward", "1"}};
+    HeadlessGame& run = startAndSettle();
+    run.host().takeCalls();
+    EXPECT_FALSE(hub().fnDailyMissionStart(false));
+    hub().fnDailyMissionComplete(PIPE);
+    for (const auto& call : run.host().callsTo(host_method::FirebaseAnalyticsSendLog))
+        EXPECT_NE(std::get<std::string>(call.arguments[0]), "DailyMissionComplete");
+}
+
 TEST_F(RewardsTest, APackageAchievementIsSentOnceAcrossRestarts) {
     HeadlessGame& run = startAndSettle();
     saved().m_cStageState[PIPE][2][49] = 3;
