@@ -45,8 +45,7 @@ GameManager::GameManager() {
     });
     schedule("fnRouleteTimer", [this](float dt) { fnRouleteTimer(dt); });
     schedule(
-        "fnErrorADSReLoad", [](float) { GameJniHelper::getShareGameJniHelper()->fnErrorADSReLoad(); },
-        kErrorAdsReloadInterval);
+        "fnErrorADSReLoad", [this](float dt) { fnErrorADSReLoad(dt); }, kErrorAdsReloadInterval);
 }
 
 GameManager::~GameManager() {
