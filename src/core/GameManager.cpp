@@ -6,7 +6,6 @@
 #include "engine/MessageBox.h"
 #include "engine/Services.h"
 #include "engine/base/Log.h"
-#include "platform/GameJniHelper.h"
 #include "present/GameMath.h"
 #include "present/GameSound.h"
 
