@@ -6,7 +6,6 @@
 #include "engine/MessageBox.h"
 #include "engine/Services.h"
 #include "engine/base/Log.h"
-#include "platform/GameJniHelper.h"
 #include "present/GameMath.h"
 #include "present/GameSound.h"
 
@@ -45,7 +44,7 @@ GameManager::GameManager() {
     });
     schedule("fnRouleteTimer", [this](float dt) { fnRouleteTimer(dt); });
     schedule(
-        "fnErrorADSReLoad", [](float) {}, kErrorAdsReloadInterval);
+        "fnErrorADSReLoad", [this](float dt) { fnErrorADSReLoad(dt); }, kErrorAdsReloadInterval);
 }
 
 GameManager::~GameManager() {

@@ -98,8 +98,6 @@ public:
     void fnGoogleConnected();
     void fnGoogleDisconnected();
     void fnSupportMail(const std::string& systemVersion, const std::string& appVersion);
-    void fnProgressStart();
-    void fnProgressEnd();
     /// The pause of the pacing check, reset by each sign-in answer.
     float pacingTime() const { return m_fAdShowTime; }
 
@@ -126,6 +124,8 @@ public:
     void Show_AD_RewardVideo();
     bool IsReady_Ads(int) const;
     void fnADsLoadingStart();
+    /// Asks the host to reload its videos; runs every 10 s.
+    void fnErrorADSReLoad(float);
     /// Where the next video is asked for, as the analytics event names it.
     void fnFireBaseADSWatch(int where);
     void fnRewardADSFirstGoogleLogin();

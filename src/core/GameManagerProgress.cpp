@@ -109,8 +109,12 @@ void GameManager::fnLastGameStart() {
     data.fnLoadStageTable(m_eSelectGame);
     data.fnReadPackageOpenIfEmpty();
     if (m_pUIManager) m_pUIManager->fnPackageTapInit();
-    // DEZADIRI starts under its own host, which comes with the game.
-    if (m_eSelectGame != DEZADIRI && m_pGameBase) m_pGameBase->fnChangeState(eGAME_STATE::StartStage);
+    // DEZADIRI starts under its own host, which comes with the game; the stage running here goes first either way.
+    if (!m_pGameBase) return;
+    if (m_eSelectGame == DEZADIRI)
+        m_pGameBase->Delete_Game();
+    else
+        m_pGameBase->fnChangeState(eGAME_STATE::StartStage);
 }
 
 void GameManager::fnLevelUpAndOtherGameUnlock() {

@@ -143,7 +143,7 @@ void GameManager::finishDailyStep() {
 void GameManager::fnDailyMissionComplete(EN_GAME_NAME game) {
     CGameDataMgr* tables = CGameDataMgr::getShareGameDataManager();
     tagDAILYMISSIONDATA* today = tables->fnGetDailyMissionData();
-    if (!today) return;
+    if (!today || today->Mission.empty()) return;
     auto& missions = today->Mission;
     const auto done = std::ranges::count_if(missions, &tagBASICDAILYMISSION::done);
     const std::tm local = localTime(wallTime());

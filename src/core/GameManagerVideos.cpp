@@ -58,6 +58,10 @@ void GameManager::fnADsLoadingStart() {
     callHost(host_method::fnLoadADsJNI);
 }
 
+void GameManager::fnErrorADSReLoad(float) {
+    GameJniHelper::getShareGameJniHelper()->fnErrorADSReLoad();
+}
+
 void GameManager::fnFireBaseADSWatch(int where) {
     const auto index = static_cast<std::size_t>(where);
     m_strVideoPlace = where > 0 && index < kVideoPlaces.size() ? kVideoPlaces[index] : "";

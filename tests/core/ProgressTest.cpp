@@ -155,6 +155,18 @@ TEST_F(ProgressTest, ContinuingStartsTheLastStageOnlyWhenItIsOne) {
             EXPECT_EQ(hub().getGameType(), eGAME_TYPE::Normal);
         }
     }
+
+    // Continuing in DEZADIRI, which its own host runs, still closes the stage that runs here.
+    hub().setEN_Select_Game(HUE);
+    host().fnChangeState(eGAME_STATE::StartStage);
+    journal.clear();
+    saved().m_nLastGame = DEZADIRI;
+    saved().m_nLastPackage = 1;
+    saved().m_nLastStage = 3;
+    hub().fnLastGameStart();
+    EXPECT_THAT(journal, ElementsAre("destroy"));
+    EXPECT_EQ(host().getRunningGame(), nullptr);
+    EXPECT_EQ(hub().getEN_Select_Game(), DEZADIRI);
 }
 
 } // namespace

@@ -169,6 +169,11 @@ TEST_F(RewardsTest, AVideoRequestRecordsItsPlaceAndTime) {
         if (std::get<std::string>(call.arguments[0]) == "Watch_video")
             places.push_back(std::get<std::string>(call.arguments[2]));
     EXPECT_THAT(places, testing::ElementsAre("roulette1_hint", ""));
+
+    // The host is asked to reload its videos every ten seconds.
+    run.host().takeCalls();
+    run.wait(20.5F);
+    EXPECT_EQ(run.host().callsTo(host_method::fnErrorADSReLoadJNI).size(), 2U);
 }
 
 TEST_F(RewardsTest, APacingSlotOpensOncePerPauseAfterTheStartLock) {
@@ -227,6 +232,19 @@ TEST_F(RewardsTest, DailyMissionsStartInOrderAndRecordOnlyTheirOwnGame) {
     EXPECT_EQ(hub().getEN_Select_Game(), MAZEDASH);
     EXPECT_EQ(hub().getEN_Select_Package(), 0);
     EXPECT_EQ(hub().getEN_Select_Stage(), 1) << "451 is package 0, stage 1";
+}
+
+TEST_F(RewardsTest, ADayWithoutMissionsReportsNoMissionDone) {
+    std::string missions = "Day,Mission\r\n";
+    for (int day = 0; day < 400; ++day) missions += fmt::format("{},-1\r\n", day);
+    assets.write("data/DailyMIssion1.csv", missions);
+    runOptions.settings = {{"DailyMissionFirstReward", "1"}};
+    HeadlessGame& run = startAndSettle();
+    run.host().takeCalls();
+    EXPECT_FALSE(hub().fnDailyMissionStart(false));
+    hub().fnDailyMissionComplete(PIPE);
+    for (const auto& call : run.host().callsTo(host_method::FirebaseAnalyticsSendLog))
+        EXPECT_NE(std::get<std::string>(call.arguments[0]), "DailyMissionComplete");
 }
 
 TEST_F(RewardsTest, APackageAchievementIsSentOnceAcrossRestarts) {
