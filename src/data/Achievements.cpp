@@ -1,6 +1,7 @@
 // Package achievements: the flags that say one was reported, and progress restored from those the host reports.
 #include "data/Achievements.h"
 
+#include "data/CCSVReader.h"
 #include "data/DataHost.h"
 #include "data/TextParse.h"
 #include "data/UserSaveData.h"
@@ -8,6 +9,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace lumidor {
@@ -15,43 +17,51 @@ namespace {
 
 enum eACHIEVE_ASK { eASK_GAME = 1, eASK_PACKAGE = 2 };
 
+constexpr std::string_view kServiceTable = "data/GamesService.csv";
+
 struct AchievementEntry {
     std::string id;
     int game = NO_GAME;
     int package = 0;
 };
 
-/// The games of each lookup with how many packages have an achievement; the second lookup was added later.
-struct GamePackages {
-    EN_GAME_NAME game;
-    int packages;
+/// The games service's identifiers, as its configuration lists them: the two lookups of package achievements (the
+/// second was added later), the achievements of single stages and the leaderboard.
+struct ServiceIds {
+    ServiceIds();
+
+    std::vector<AchievementEntry> lookups[2];
+    std::vector<std::pair<AchievementEntry, int>> stages;
+    std::string leaderboard;
 };
-constexpr GamePackages kFirstLookup[] = {
-    {VUVERIDUR, kMaxPackages}, {HONEYCELL, kMaxPackages},   {ONELINE, kMaxPackages},      {DEZADIRI, kPackagesPerTab},
-    {SLIDE, kMaxPackages},     {REZIVIVEDUZ, kMaxPackages}, {FILL_ONE_LINE, kMaxPackages}};
-constexpr GamePackages kSecondLookup[] = {{PIPE, kPackagesPerTab},
-                                          {UNBLOCK, kPackagesPerTab},
-                                          {MAZEDASH, kMaxPackages},
-                                          {HUE, kMaxPackages},
-                                          {UNCROSS, kMaxPackages}};
 
-template <std::size_t N>
-std::vector<AchievementEntry> makeLookup(const GamePackages (&games)[N], std::string_view prefix) {
-    std::vector<AchievementEntry> entries;
-    for (const auto& [game, packages] : games)
-        for (int package = 0; package < packages; ++package)
-            entries.push_back({fmt::format("{}g{:02}p{:02}", prefix, static_cast<int>(game), package), game, package});
-    return entries;
+ServiceIds::ServiceIds() {
+    CCSVReader table;
+    if (!table.openFile(kServiceTable)) {
+        logError("{} cannot be read: no achievements or leaderboard this run", kServiceTable);
+        return;
+    }
+    for (int row = 1; row < static_cast<int>(table.rows().size()); ++row) {
+        const char* kind = table.getDataChar(row, "kind");
+        const char* id = table.getDataChar(row, "id");
+        if (!kind || !id) continue;
+        const std::string_view what = kind;
+        const AchievementEntry entry{id, static_cast<int>(table.getDataVal(row, "game")),
+                                     static_cast<int>(table.getDataVal(row, "package"))};
+        const int lookup = static_cast<int>(table.getDataVal(row, "lookup"));
+        if (what == "package" && (lookup == 1 || lookup == 2))
+            lookups[lookup - 1].push_back(entry);
+        else if (what == "stage")
+            stages.emplace_back(entry, static_cast<int>(table.getDataVal(row, "stage")));
+        else if (what == "leaderboard")
+            leaderboard = id;
+    }
 }
 
-const std::vector<AchievementEntry>& firstLookup() {
-    static const std::vector<AchievementEntry> entries = makeLookup(kFirstLookup, "lumidor-ach-");
-    return entries;
-}
-
-const std::vector<AchievementEntry>& secondLookup() {
-    static const std::vector<AchievementEntry> entries = makeLookup(kSecondLookup, "lumidor-ach2-");
-    return entries;
+/// Read once a run.
+const ServiceIds& serviceIds() {
+    static std::unique_ptr<ServiceIds> ids;
+    return *sharedInstance(ids);
 }
 
 int lookUp(const std::vector<AchievementEntry>& entries, std::string_view id, int kind) {
@@ -69,18 +79,28 @@ std::string achieveKey(int game) {
 } // namespace
 
 std::string achievementId(int game, int package) {
-    for (const auto* entries : {&firstLookup(), &secondLookup()})
-        for (const AchievementEntry& entry : *entries)
+    for (const auto& entries : serviceIds().lookups)
+        for (const AchievementEntry& entry : entries)
             if (entry.game == game && entry.package == package) return entry.id;
     return {};
 }
 
+std::string stageAchievementId(int game, int package, int stage) {
+    for (const auto& [entry, itsStage] : serviceIds().stages)
+        if (entry.game == game && entry.package == package && itsStage == stage) return entry.id;
+    return {};
+}
+
+std::string leaderboardId() {
+    return serviceIds().leaderboard;
+}
+
 int UserSaveData::fnGetGameNameFromAchievementID(std::string_view id, int kind) {
-    return lookUp(firstLookup(), id, kind);
+    return lookUp(serviceIds().lookups[0], id, kind);
 }
 
 int UserSaveData::fnGetGameNameFromAchievementID1(std::string_view id, int kind) {
-    return lookUp(secondLookup(), id, kind);
+    return lookUp(serviceIds().lookups[1], id, kind);
 }
 
 void UserSaveData::loadAchieveData() {

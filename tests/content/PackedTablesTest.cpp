@@ -1,3 +1,4 @@
+#include "data/Achievements.h"
 #include "data/CGameDataMgr.h"
 #include "data/DataHost.h"
 #include "data/GameData.h"
@@ -444,6 +445,38 @@ TEST_F(PackedTables, EveryWiringMapIsThereEnciphered) {
             const std::string text = loadText(name, TableForm::Enciphered);
             EXPECT_NE(text.find("#,"), std::string::npos) << name;
         }
+}
+
+TEST_F(PackedTables, EveryPackageAchievementHasItsOwnIdentifier) {
+    std::set<std::string> ids;
+    int first = 0;
+    int second = 0;
+    for (int game = 0; game < kGameCount; ++game)
+        for (int package = 0; package < kMaxPackages; ++package) {
+            const std::string id = achievementId(game, package);
+            if (id.empty()) continue;
+            ids.insert(id);
+            const bool inFirst = UserSaveData::fnGetGameNameFromAchievementID(id, 1) == game;
+            const bool inSecond = UserSaveData::fnGetGameNameFromAchievementID1(id, 1) == game;
+            EXPECT_NE(inFirst, inSecond) << id;
+            EXPECT_EQ(inFirst ? UserSaveData::fnGetGameNameFromAchievementID(id, 2)
+                              : UserSaveData::fnGetGameNameFromAchievementID1(id, 2),
+                      package);
+            EXPECT_EQ(UserSaveData::fnGetGameNameFromAchievementID(id, 3), -1);
+            (inFirst ? first : second)++;
+        }
+    EXPECT_EQ(ids.size(), 189U);
+    EXPECT_EQ(first, 117);
+    EXPECT_EQ(second, 72);
+    EXPECT_EQ(achievementId(ROLLER_SPLAT, 0), "");
+    EXPECT_EQ(achievementId(PIPE, 9), "");
+    EXPECT_EQ(achievementId(DEZADIRI, 9), "");
+
+    // DEZADIRI's two stage achievements and the leaderboard have identifiers of their own.
+    for (const int stage : {4, 11}) EXPECT_TRUE(ids.insert(stageAchievementId(DEZADIRI, 1, stage)).second) << stage;
+    EXPECT_EQ(stageAchievementId(DEZADIRI, 1, 5), "");
+    EXPECT_EQ(stageAchievementId(DEZADIRI, 0, 4), "");
+    EXPECT_TRUE(ids.insert(leaderboardId()).second);
 }
 
 } // namespace

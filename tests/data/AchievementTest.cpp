@@ -4,14 +4,17 @@
 
 #include <gmock/gmock.h>
 
-#include <set>
-
 namespace lumidor {
 namespace {
 
 class AchievementTest : public DataTest {
 protected:
-    AchievementTest() { gameTable(); }
+    AchievementTest() {
+        gameTable();
+        table("data/GamesService.csv", {"kind,lookup,id,game,package,stage,title", "package,1,first-g00p12,0,12,50,a",
+                                        "package,1,first-g04p02,4,2,50,b", "package,2,second-g11p00,11,0,50,c",
+                                        "stage,0,stage-g03p01s04,3,1,4,d", "leaderboard,0,board,-1,-1,-1,e"});
+    }
 };
 
 TEST_F(AchievementTest, FlagsFromBeforeTheDataVersionAreReadAsUnsetOnce) {
@@ -31,32 +34,6 @@ TEST_F(AchievementTest, FlagsStoreAsNineDigitsAGame) {
     save.Save_AchieveData();
     EXPECT_EQ(store().getString("AchieveGetData5"), "000000001");
     EXPECT_EQ(store().getString("AchieveGetData0"), "000000000");
-}
-
-TEST_F(AchievementTest, EveryPackageAchievementHasItsOwnIdentifier) {
-    std::set<std::string> ids;
-    int first = 0;
-    int second = 0;
-    for (int game = 0; game < kGameCount; ++game)
-        for (int package = 0; package < kMaxPackages; ++package) {
-            const std::string id = achievementId(game, package);
-            if (id.empty()) continue;
-            ids.insert(id);
-            const bool inFirst = UserSaveData::fnGetGameNameFromAchievementID(id, 1) == game;
-            const bool inSecond = UserSaveData::fnGetGameNameFromAchievementID1(id, 1) == game;
-            EXPECT_NE(inFirst, inSecond) << id;
-            EXPECT_EQ(inFirst ? UserSaveData::fnGetGameNameFromAchievementID(id, 2)
-                              : UserSaveData::fnGetGameNameFromAchievementID1(id, 2),
-                      package);
-            EXPECT_EQ(UserSaveData::fnGetGameNameFromAchievementID(id, 3), -1);
-            (inFirst ? first : second)++;
-        }
-    EXPECT_EQ(ids.size(), 189U);
-    EXPECT_EQ(first, 117);
-    EXPECT_EQ(second, 72);
-    EXPECT_EQ(achievementId(ROLLER_SPLAT, 0), "");
-    EXPECT_EQ(achievementId(PIPE, 9), "");
-    EXPECT_EQ(achievementId(DEZADIRI, 9), "");
 }
 
 TEST_F(AchievementTest, ReportedAchievementsRestoreTheirPackages) {

@@ -33,9 +33,9 @@ public final class Main {
     private static int play(Options options) {
         CountDownLatch finished = new CountDownLatch(1);
         Runtime.getRuntime().addShutdownHook(new Thread(() -> quitAndWait(finished), "lumidor-quit"));
-        try (Services services = new Services(options)) {
+        Path assets = Path.of(System.getProperty("lumidor.assets", "assets")).toAbsolutePath();
+        try (Services services = new Services(options, assets)) {
             HostActivity.install(services);
-            Path assets = Path.of(System.getProperty("lumidor.assets", "assets")).toAbsolutePath();
             GameView.Result result = GameView.run(
                     assets.toString(), options.profile.toString(), options.width, options.height, options.frames);
             if (!result.error().isEmpty()) Console.report(result.error());

@@ -19,15 +19,21 @@ final class PlayerRecord {
     private final Path scoresFile;
     private final HostThread thread;
     private final Game game;
+    private final ServiceIds known;
 
-    PlayerRecord(Path profile, HostThread thread, Game game) {
+    PlayerRecord(Path profile, ServiceIds known, HostThread thread, Game game) {
         achievementsFile = profile.resolve("achievements.txt");
         scoresFile = profile.resolve("scores.txt");
         this.thread = thread;
         this.game = game;
+        this.known = known;
     }
 
     void unlock(String id) {
+        if (known.achievementTitle(id) == null) {
+            Console.report("The games service knows no achievement \"" + id + "\"; it is not kept.");
+            return;
+        }
         thread.run("record an achievement", () -> {
             List<String> ids = readLines(achievementsFile);
             if (ids.contains(id)) return;
@@ -45,13 +51,17 @@ final class PlayerRecord {
         thread.run("read the achievements", () -> {
             List<String> ids = readLines(achievementsFile);
             int hidden = Math.max(0, ids.size() - ACHIEVEMENTS_SHOWN);
-            List<String> lines = new ArrayList<>(ids.subList(hidden, ids.size()));
+            List<String> lines = new ArrayList<>(ids.subList(hidden, ids.size()).stream().map(this::titleOf).toList());
             if (hidden > 0) lines.add("and " + hidden + " earlier");
             show("Achievements", lines, "None yet. Clear the last stage of a package to earn one.");
         });
     }
 
     void submitScore(String board, int score) {
+        if (known.boardTitle(board) == null) {
+            Console.report("The games service knows no leaderboard \"" + board + "\"; the score is not kept.");
+            return;
+        }
         thread.run("record a score", () -> {
             Map<String, Long> scores = readScores();
             if (scores.containsKey(board) && scores.get(board) >= score) return;
@@ -61,12 +71,16 @@ final class PlayerRecord {
     }
 
     void showScores() {
-        thread.run("read the scores", () -> show("Your best scores", toLines(readScores()), "None yet."));
+        thread.run("read the scores", () -> show("Your best scores", toShownLines(readScores()), "None yet."));
     }
 
-    /** The ids are made of words, which is all the host knows about them. */
+    private String titleOf(String id) {
+        String title = known.achievementTitle(id);
+        return title == null ? id : title;
+    }
+
     private void show(String title, List<String> lines, String whenEmpty) {
-        game.showMessage(title, lines.isEmpty() ? whenEmpty : String.join("\n", lines).replace('_', ' '));
+        game.showMessage(title, lines.isEmpty() ? whenEmpty : String.join("\n", lines));
     }
 
     private Map<String, Long> readScores() throws IOException {
@@ -80,6 +94,13 @@ final class PlayerRecord {
 
     private static List<String> toLines(Map<String, Long> scores) {
         return scores.entrySet().stream().map(score -> score.getKey() + ": " + score.getValue()).toList();
+    }
+
+    private List<String> toShownLines(Map<String, Long> scores) {
+        return scores.entrySet().stream().map(score -> {
+            String title = known.boardTitle(score.getKey());
+            return (title == null ? score.getKey() : title) + ": " + score.getValue();
+        }).toList();
     }
 
     private static List<String> readLines(Path file) throws IOException {

@@ -1,5 +1,6 @@
 package lumidor.host;
 
+import java.nio.file.Path;
 import java.time.Duration;
 
 /**
@@ -18,11 +19,12 @@ final class Services implements AutoCloseable {
     final EventLog log;
     private final HostThread thread = new HostThread();
 
-    Services(Options options) {
+    Services(Options options, Path assets) {
         Game game = new NativeGame();
         this.options = options;
         account = new Account(new CloudFolder(options.cloudFolder, options.profile), thread, game);
-        record = new PlayerRecord(options.profile, thread, game);
+        record = new PlayerRecord(
+                options.profile, ServiceIds.read(assets.resolve("data/GamesService.csv")), thread, game);
         video = new RewardedVideo(VIDEO_LENGTH, thread, game);
         links = new LinkOpener("xdg-open", game);
         log = new EventLog(options.profile.resolve("events.log"), LOG_FILE_BYTES, thread);

@@ -94,19 +94,26 @@ public final class ServicesTest {
         expect(List.of(Files.readString(own)), "who");
     }
 
-    void testTheRecordKeepsEachAchievementOnceAndTheBestScore() {
+    void testTheRecordKeepsEachKnownAchievementOnceAndTheBestScore() throws IOException {
+        Path table = root.resolve("GamesService.csv");
+        Files.writeString(table, "kind,lookup,id,game,package,stage,title\r\n"
+                + "package,2,ach-pipe-1,7,0,50,Pipe: package 1 cleared\r\npackage,2,ach-hue-2,10,1,50,Hue: package 2\r\n"
+                + "leaderboard,0,board-level,-1,-1,-1,Player level\r\n");
+        ServiceIds known = ServiceIds.read(table);
         try (HostThread thread = new HostThread()) {
-            PlayerRecord record = new PlayerRecord(root, thread, game);
-            for (String id : List.of("pipe_1", "hue_2", "pipe_1")) record.unlock(id);
-            for (int score : List.of(5, 12, 9)) record.submitScore("total_clears", score);
+            PlayerRecord record = new PlayerRecord(root, known, thread, game);
+            for (String id : List.of("ach-pipe-1", "made-up", "ach-hue-2", "ach-pipe-1")) record.unlock(id);
+            for (int score : List.of(5, 12, 9)) record.submitScore("board-level", score);
+            record.submitScore("other-board", 99);
         }
         try (HostThread thread = new HostThread()) {
-            PlayerRecord record = new PlayerRecord(root, thread, game);
+            PlayerRecord record = new PlayerRecord(root, known, thread, game);
             record.reportAchievements();
             record.showAchievements();
             record.showScores();
         }
-        expect(game.take(), "achievements pipe_1#hue_2", "message pipe 1\nhue 2", "message total clears: 12");
+        expect(game.take(), "achievements ach-pipe-1#ach-hue-2", "message Pipe: package 1 cleared\nHue: package 2",
+                "message Player level: 12");
     }
 
     void testAVideoBlocksInputAndPaysOnce() throws InterruptedException {
