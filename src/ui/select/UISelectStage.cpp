@@ -122,7 +122,11 @@ void UISelectStage::fnScreateSelectStageScroll(ScrollView*& view, std::array<Sel
         slot.number = view->addChild(std::move(number));
         for (Node* node :
              std::initializer_list<Node*>{slot.now, slot.cleared, slot.lockFrame, slot.lockIcon, slot.number})
-            if (node) node->setScale(node->getScale() * scale);
+            if (node) {
+                node->setScale(node->getScale() * scale);
+                // The view stands above the tree; its slots stand with it, or it would take their taps.
+                node->setGlobalZOrder(kViewGlobalZ);
+            }
     }
 }
 
