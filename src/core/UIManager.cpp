@@ -104,7 +104,8 @@ UIManager::~UIManager() {
 void UIManager::fnUILoading() {
     logDebug("### fnUILoading 1 ###");
     GameImageMgr* images = GameImageMgr::getShareGameImageMgr();
-    for (const char* sheet : {"New_Resource/ui/ui02", "New_Resource/ui/ui03", "New_Resource/ui/ui04"}) {
+    for (const char* sheet :
+         {"New_Resource/ui/ui02", "New_Resource/ui/ui03", "New_Resource/ui/ui04", "New_Resource/ui/ui05"}) {
         // Each popup sheet arrives with the popups that draw from it.
         const std::string plist = std::string(sheet) + ".plist";
         if (files().exists(images->fnTransformToFitTheTheme(plist)))
