@@ -66,6 +66,17 @@ protected:
     static UIGameSelect& home() { return *dynamic_cast<UIGameSelect*>(popups().popup(Popup::GameSelect)); }
     static UISelectPackage& packages() { return *dynamic_cast<UISelectPackage*>(popups().popup(Popup::SelectPackage)); }
     static UISelectStage& stages() { return *dynamic_cast<UISelectStage*>(popups().popup(Popup::SelectStage)); }
+    /// A script table whose rows are numbered by their position, with the texts given and "-" between them.
+    void language(std::initializer_list<std::pair<int, std::string_view>> texts) const {
+        int last = 0;
+        for (const auto& [index, text] : texts) last = std::max(last, index);
+        std::string lines = "Index,Text\r\n";
+        for (int row = 1; row <= last; ++row) {
+            const auto* given = std::ranges::find(texts, row, &std::pair<int, std::string_view>::first);
+            lines += fmt::format("{},{}\r\n", row, given == texts.end() ? "-" : given->second);
+        }
+        assets.write("Language/Language_en.csv", lines);
+    }
     static void setLevel(int level) {
         int exp = 0;
         while (CGameDataMgr::getShareGameDataManager()->getLevel_at_Exp(exp) < level) exp += 10;
@@ -320,6 +331,44 @@ TEST_F(SelectScreensTest, TryOutOffersTheStageAfterItsClears) {
     EXPECT_TRUE(stages().tryOutSlot(1).cleared->isVisible());
     EXPECT_TRUE(stages().tryOutSlot(2).now->isVisible());
     EXPECT_TRUE(stages().tryOutSlot(4).lockFrame->isVisible());
+}
+
+TEST_F(SelectScreensTest, TheEventTimeFillsItsTextWithoutTrustingItAsAFormat) {
+    runOptions.startTime = 1'798'329'600; // 2026-12-27, within the year-end event
+    language({{38, "Ends %d in %s %s%n"}});
+    startAndSettle();
+    ASSERT_NE(home().bannerLabel(), nullptr);
+    popups().fnEventTimerUpdate("3d:4h");
+    // The table's own line break stays one.
+    EXPECT_EQ(home().bannerLabel()->getString(), "Ends %d in 3d:4h %s\n");
+}
+
+TEST_F(SelectScreensTest, MissingNamesAndRulesGiveEmptyTitlesAndNothingToBuy) {
+    gameTable();
+    language({{130, "Spark"}});
+    table("data/PackageOpenCondition.csv",
+          {"Game,PackageNumber,NomalCondition,NomalConditionValue,"
+           "ImmediatelyCondition,ImmediatelyConditionValue,titleIndex,textIndex"},
+          true);
+    startAndSettle();
+    OfferDouble& ask = offer();
+    saved().m_nCoin = 100;
+    openPackages(VUVERIDUR);
+    EXPECT_EQ(packages().slot(0).title->getString(), "Spark");
+    EXPECT_EQ(packages().slot(1).title->getString(), "") << "the game names one package only";
+    // Any count of rules but nine gives the second tab, and with no rule there is nothing to open.
+    ASSERT_TRUE(packages().tabButton(kSecondTab)->isVisible());
+    tapNode(packages().tabButton(kSecondTab));
+    EXPECT_EQ(packages().slot(9).title->getString(), "");
+    EXPECT_EQ(packages().slot(9).counter->getString(), "0/50");
+    ASSERT_EQ(ask.asked.size(), 1U);
+    EXPECT_EQ(ask.asked[0].value, 0);
+    ask.confirm();
+    EXPECT_EQ(saved().m_nCoin, 100);
+    EXPECT_FALSE(GameData::getShareGameData()->fnPackageOpenCheck(VUVERIDUR, 10));
+    // The manager's reset on another game's choice only sets the tab for the next showing.
+    popups().fnPackageTapInit();
+    EXPECT_EQ(packages().currentTab(), kFirstTab);
 }
 
 } // namespace

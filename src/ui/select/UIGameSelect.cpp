@@ -244,7 +244,7 @@ void UIGameSelect::buildRow(int r, float /*rowHeight*/, float narrow) {
                 font->setScale(kBadgeFontScale);
                 badge->addChild(std::move(font));
             }
-            badge->setScale(kBadgeScale * narrow);
+            badge->setScale(kBadgeScale);
             if (onPaper) {
                 row.badge = m_pList->addChild(std::move(badge), kBadgeZ);
             } else if (row.slot) {
