@@ -43,8 +43,6 @@ constexpr int kFirstTabCaption = 406;
 constexpr int kSecondTabCaption = 401;
 constexpr int kPackageKind = 5;
 constexpr int kTabKind = 6;
-/// The package whose rule holds the second tab's price and texts, counted from 1.
-constexpr int kTabRulePackage = kPackagesPerTab + 1;
 constexpr Vec2 kCoverOnGrid{240, 400};
 constexpr float kCoverScale = 25;
 constexpr float kTabBarGap = 30;
@@ -310,6 +308,7 @@ void UISelectPackage::fnPackageUISetting(ePACKAGE_TAP tab) {
         if (ui) ui->fnBluePopupClose();
         showNode(m_pCover, false);
     } else if (!GameData::getShareGameData()->fnPackageTapOpenCheck(game)) {
+        // The first package of the second tab holds the tab's price and texts.
         askToOpen(game, kPackagesPerTab, kTabKind);
     }
     m_nCurrentTab = tab;

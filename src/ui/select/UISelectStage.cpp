@@ -66,6 +66,7 @@ std::vector<StageSlotState> gridSlotStates(const std::vector<int>& digits, bool 
 
 std::vector<StageSlotState> tryOutSlotStates(int cleared, int slots) {
     std::vector<StageSlotState> states;
+    states.reserve(static_cast<std::size_t>(std::max(slots, 0)));
     for (int i = 0; i < slots; ++i)
         states.push_back(i < cleared    ? StageSlotState::Cleared
                          : i == cleared ? StageSlotState::Now
@@ -159,6 +160,7 @@ void UISelectStage::showGrid(EN_GAME_NAME game, EN_PACKAGE_NAME package, float s
 
     const UserSaveData& saved = *UserSaveData::getInstance();
     std::vector<int> digits;
+    digits.reserve(static_cast<std::size_t>(stageCount));
     for (int stage = 1; stage <= stageCount; ++stage) digits.push_back(saved.stageState(game, package, stage));
     const bool secondTab = package >= kPackagesPerTab;
     const std::vector<StageSlotState> states = gridSlotStates(digits, secondTab, stageCount, kGridSlots);
