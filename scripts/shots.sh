@@ -6,15 +6,29 @@ cd "$(dirname "$0")/.."
 drive=${1:-build/bin/lumidor-drive}
 shots=${2:-build/shots}
 
-# One screen a line: its name, a tab, and the script lines that lead to it, separated by ";".
+# One screen a line: its name, a tab, the driver's options (or "-"), a tab, and the script lines that lead to it,
+# separated by ";". Taps are in design points, so the same lines reach the same screen on every shape.
+progress=$(printf '%-450s' 1101 | tr ' ' 0)
+tall=720x1560
+games="home;wait 2"
+packages="$games;tap 360 880;wait 2"
+stages="$packages;tap 360 960;wait 2"
 screens=$(printf '%s\n' \
-    "start	home")
+    "start	-	home" \
+    "games	-	$games" \
+    "games-tall	--size $tall	$games" \
+    "packages-tab2	--set Brisko_0=$progress	$packages;tap 524 1076;wait 2" \
+    "stages	--set Brisko_0=$progress	$stages" \
+    "stages-tall	--size $tall --set Brisko_0=$progress	$stages")
 
 mkdir -p "$shots"
-echo "$screens" | while IFS="	" read -r name steps; do
+echo "$screens" | while IFS="	" read -r name options steps; do
+    [ "$options" = "-" ] && options=
     for skin in 0 1; do
         file="$shots/$name-skin$skin.png"
-        printf '%s\nshot %s\n' "$steps" "$file" | tr ';' '\n' | "$drive" --set CurrentSkin=$skin - ||
+        # The options are split into words on purpose.
+        # shellcheck disable=SC2086
+        printf '%s\nshot %s\n' "$steps" "$file" | tr ';' '\n' | "$drive" $options --set CurrentSkin=$skin - ||
             { echo "shots: the screen \"$name\" in skin $skin failed" >&2; exit 1; }
         echo "$file"
     done

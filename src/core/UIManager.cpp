@@ -7,6 +7,9 @@
 #include "engine/scene/Sprite.h"
 #include "platform/GameJniHelper.h"
 #include "present/GameImageMgr.h"
+#include "ui/select/UIGameSelect.h"
+#include "ui/select/UISelectPackage.h"
+#include "ui/select/UISelectStage.h"
 
 #include <algorithm>
 
@@ -14,6 +17,11 @@ namespace lumidor {
 namespace {
 
 using P = Popup;
+
+template <class Screen>
+std::unique_ptr<UIBase> make() {
+    return std::make_unique<Screen>();
+}
 
 constexpr int kFrontBase = 3000;
 constexpr int kNoNetworkTitle = 249;
@@ -29,9 +37,9 @@ constexpr float kCutDimmerTime = 0.27F;
 // clang-format off
 // popup, z, front, front check, modal, gate exempt, initialised before attached, creator
 constexpr std::array<PopupRow, kPopupCount> kRows{{
-    {P::GameSelect,        900,   false, false, false, true,  false, nullptr},
-    {P::SelectPackage,     901,   false, false, false, true,  false, nullptr},
-    {P::SelectStage,       902,   false, false, false, false, false, nullptr},
+    {P::GameSelect,        900,   false, false, false, true,  false, make<UIGameSelect>},
+    {P::SelectPackage,     901,   false, false, false, true,  false, make<UISelectPackage>},
+    {P::SelectStage,       902,   false, false, false, false, false, make<UISelectStage>},
     {P::MainHud,           1000,  false, false, false, true,  false, nullptr},
     {P::EffectGiftAd,      1012,  true,  true,  true,  false, false, nullptr},
     {P::EffectGiftBox,     1012,  false, false, true,  false, false, nullptr},
@@ -96,7 +104,8 @@ UIManager::~UIManager() {
 void UIManager::fnUILoading() {
     logDebug("### fnUILoading 1 ###");
     GameImageMgr* images = GameImageMgr::getShareGameImageMgr();
-    for (const char* sheet : {"New_Resource/ui/ui02", "New_Resource/ui/ui03", "New_Resource/ui/ui04"}) {
+    for (const char* sheet :
+         {"New_Resource/ui/ui02", "New_Resource/ui/ui03", "New_Resource/ui/ui04", "New_Resource/ui/ui05"}) {
         // Each popup sheet arrives with the popups that draw from it.
         const std::string plist = std::string(sheet) + ".plist";
         if (files().exists(images->fnTransformToFitTheTheme(plist)))

@@ -176,7 +176,7 @@ void UIManager::setShow_SelectStageUI(bool show) {
     m_nScreenViewType = kStageListMode;
     if (UIBase* gameSelect = popup(P::GameSelect)) gameSelect->setVisible(!show);
     if (UIBase* packages = popup(P::SelectPackage)) packages->setVisible(!show);
-    if (UIBase* stages = createPopup(P::SelectStage)) stages->setVisible(show);
+    showPopup(P::SelectStage, show);
 }
 
 UIBase* UIManager::recreatePopup(Popup which, int z) {

@@ -46,9 +46,10 @@ TEST_F(NativesTest, WithoutItsDataFileTheLegacyImportSaysSoAndStops) {
     runOptions.assetFolders = {assets.path()};
     HeadlessGame& run = startAndSettle();
     const auto texts = run.texts();
-    ASSERT_FALSE(texts.empty());
-    EXPECT_EQ(texts.front().text, "file name error");
-    EXPECT_EQ(texts[1].text, "Name fail");
+    const auto box = std::ranges::find(texts, std::string("file name error"), &VisibleText::text);
+    ASSERT_NE(box, texts.end());
+    ASSERT_NE(box + 1, texts.end());
+    EXPECT_EQ((box + 1)->text, "Name fail");
 }
 
 TEST_F(NativesTest, SnapshotsMergeIntoTheirGameFromAnyThread) {

@@ -9,8 +9,12 @@ namespace {
 
 TEST_F(CoreTest, EveryPopupSlotStartsEmptyAndTheOverlaysWaitHidden) {
     startAndSettle();
-    for (int slot = 0; slot < kPopupCount; ++slot)
+    // Start-up makes the home screen; every other slot whose class exists waits for its first use.
+    EXPECT_TRUE(popups().isShown(Popup::GameSelect));
+    for (int slot = 0; slot < kPopupCount; ++slot) {
+        if (static_cast<Popup>(slot) == Popup::GameSelect) continue;
         EXPECT_EQ(popups().popup(static_cast<Popup>(slot)), nullptr) << "slot " << slot;
+    }
     EXPECT_EQ(popups().fnGetScreenViewType(), 0);
     ASSERT_NE(popups().cutImage(), nullptr);
     ASSERT_NE(popups().cutDimmer(), nullptr);
@@ -153,6 +157,8 @@ TEST_F(CoreTest, BackOverTheThemePopupClosesItEvenInAStage) {
 TEST_F(CoreTest, BackInAStageGivesItUpAndReportsHowLongAndWithHowManyHints) {
     gameTable();
     HeadlessGame& run = startAndSettle();
+    // In a stage the home screen is hidden, as the stage list's tap leaves it.
+    popups().popup(Popup::GameSelect)->setVisible(false);
     host().setCreator(HUE, [] { return std::unique_ptr<GameLayer>(std::make_unique<TestGame>()); });
     attach(Popup::MainHud);
     TestPopup& stages = attach(Popup::SelectStage, false);
@@ -178,6 +184,8 @@ TEST_F(CoreTest, BackInAStageGivesItUpAndReportsHowLongAndWithHowManyHints) {
 
 TEST_F(CoreTest, BackOnTheResultScreenEndsTheClearedStageFirst) {
     startAndSettle();
+    // In a stage the home screen is hidden, as the stage list's tap leaves it.
+    popups().popup(Popup::GameSelect)->setVisible(false);
     host().setCreator(HUE, [] { return std::unique_ptr<GameLayer>(std::make_unique<TestGame>()); });
     hub().setEN_Select_Game(HUE);
     hub().setGameType(eGAME_TYPE::Normal);
@@ -206,6 +214,8 @@ private:
 
 TEST_F(CoreTest, RebuildsFromInsideAButtonKeepTheStageAndItsMode) {
     HeadlessGame& run = startAndSettle();
+    // In a stage the home screen is hidden, as the stage list's tap leaves it.
+    popups().popup(Popup::GameSelect)->setVisible(false);
     host().setCreator(HUE, [] { return std::unique_ptr<GameLayer>(std::make_unique<TestGame>()); });
     hub().setEN_Select_Game(HUE);
     hub().setGameType(eGAME_TYPE::Normal);

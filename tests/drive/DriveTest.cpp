@@ -105,10 +105,13 @@ TEST(Drive, ListsTheMessageBoxOfTheStartAndHomeClosesIt) {
     options.profile = profile.path();
     const auto outcome = drive("texts\nhome\ntexts\n", options);
     EXPECT_EQ(outcome.status, 0) << outcome.err;
-    EXPECT_THAT(outcome.out, testing::StartsWith("\"Saved progress\" 360 "));
-    EXPECT_THAT(outcome.out, HasSubstr("\"The saved progress was damaged and could not be read."));
-    EXPECT_THAT(outcome.out, testing::EndsWith("\"OK\" 360 510\n"));
-    EXPECT_EQ(std::ranges::count(outcome.out, '\n'), 3) << "the box is still open after home:\n" << outcome.out;
+    // The home list's texts come with the box's in the first listing, and alone in the second.
+    const std::string first = outcome.out.substr(0, outcome.out.find("\"OK\" 360 510\n"));
+    const std::string second = outcome.out.substr(first.size());
+    EXPECT_THAT(first, HasSubstr("\"Saved progress\" 360 "));
+    EXPECT_THAT(first, HasSubstr("\"The saved progress was damaged and could not be read."));
+    EXPECT_THAT(second, testing::StartsWith("\"OK\" 360 510\n"));
+    EXPECT_THAT(second, testing::Not(HasSubstr("Saved progress"))) << "the box is still open after home";
 }
 
 TEST(Drive, ListsTheHostCallsOfEachStretchOnce) {
