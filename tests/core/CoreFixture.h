@@ -119,6 +119,16 @@ protected:
     static GameBase& host() { return *GameBase::getShareGameBase(); }
     static UserSaveData& saved() { return *UserSaveData::getInstance(); }
 
+    /// A stage in normal play, run by a game of the test's own in the given game's slot.
+    static void playStage(EN_GAME_NAME game, EN_PACKAGE_NAME package, int stage) {
+        host().setCreator(game, [] { return std::unique_ptr<GameLayer>(std::make_unique<TestGame>()); });
+        hub().setEN_Select_Game(game);
+        hub().setEN_Select_Package(package);
+        hub().setEN_Select_Stage(stage);
+        hub().setGameType(eGAME_TYPE::Normal);
+        host().fnChangeState(eGAME_STATE::StartStage);
+    }
+
     /// A popup of the test's own in the slot, as the popup's class will attach itself.
     TestPopup& attach(Popup slot, bool visible = true, bool claims = true) {
         auto made = std::make_unique<TestPopup>(claims, slot == Popup::AskBox ? UIBase::FrontLift::ByOpener

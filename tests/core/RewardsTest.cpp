@@ -43,8 +43,10 @@ TEST_F(RewardsTest, AFreeVideoPaysTwentyFiveCoinsOnceAndAWaitingPopupTakesItInst
     EXPECT_FALSE(effect.isVisible());
     EXPECT_THAT(run.host().callsTo(host_method::fnGameAnalyticsResourceEventJNI), IsEmpty());
 
-    // The first visible popup that waits takes the reward; the blue popup's wait then ends.
+    // The first visible popup that waits takes the reward, the level-up before the try-out; the blue popup's wait
+    // then ends.
     TestPopup& levelUp = attach(Popup::LevelUpReward);
+    TestPopup& tryOut = attach(Popup::Experience);
     TestPopup& blue = attach(Popup::BluePopupBox);
     blue.takesReward = false;
     hub().setBluePopupADSReward(true);
@@ -57,6 +59,8 @@ TEST_F(RewardsTest, AFreeVideoPaysTwentyFiveCoinsOnceAndAWaitingPopupTakesItInst
     callNative("RewardTypeCall", {0});
     EXPECT_FALSE(hub().getBluePopupADSReward());
     EXPECT_EQ(levelUp.rewards, 1);
+    EXPECT_EQ(tryOut.rewards, 0);
+    EXPECT_EQ(saved().m_nCoin, coins + 25);
     EXPECT_EQ(hub().getHistoryShowAdCount(), 4);
 }
 
