@@ -347,6 +347,13 @@ TEST_F(GameHostTest, TheRouletteIsOfferedAfterEnoughClearsAndTime) {
     EXPECT_TRUE(countClearForRoulette());
     EXPECT_FALSE(countClearForRoulette()) << "its timer started again";
 
+    // The next HUD offer waits the whole 180 s again.
+    hub().setGameClearCount(3);
+    run.wait(kGameRouleteWait - 1);
+    EXPECT_FALSE(hub().fnRouleteShow(eROULETE_WHERE_TYPE::Hud));
+    run.wait(1.1F);
+    EXPECT_TRUE(hub().fnRouleteShow(eROULETE_WHERE_TYPE::Hud));
+
     // Never in daily play or a tutorial, and never before the first-play gate opens outside edition 3.
     run.wait(kGameRouleteWait);
     hub().setGameClearCount(3);

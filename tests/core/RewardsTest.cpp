@@ -101,6 +101,9 @@ TEST_F(RewardsTest, ClearCountsWeighBothTabsAndOpenTheFirstPlayGate) {
 
     hub().fnFirstADSStageCheck();
     EXPECT_FALSE(hub().getIsStartAD());
+    saved().m_cStageState[HUE][1][1] = 1;
+    hub().fnFirstADSStageCheck();
+    EXPECT_FALSE(hub().getIsStartAD()) << "five clears are not more than five";
     saved().m_cStageState[HUE][1][1] = 3;
     hub().fnFirstADSStageCheck();
     EXPECT_TRUE(hub().getIsStartAD());
