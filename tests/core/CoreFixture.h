@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <ctime>
 
 #include <memory>
 #include <optional>
@@ -96,6 +97,12 @@ protected:
             text += fmt::format("{},{},50,{},{},130^\r\n", static_cast<int>(g), nine ? 9 : 18, level, level ? 500 : 0);
         }
         assets.write("data/GameInfoData.csv", text);
+    }
+
+    /// 09:30 on Monday 5 January 2026 by this machine's clock, whatever its time zone.
+    static std::time_t mondayMorning() {
+        std::tm at{.tm_min = 30, .tm_hour = 9, .tm_mday = 5, .tm_mon = 0, .tm_year = 126, .tm_isdst = -1};
+        return std::mktime(&at);
     }
 
     /// A new run on the same profile; the previous one ends first.

@@ -317,7 +317,7 @@ TEST_F(CoreTest, QueuedCoinFlightsOfOneIconLeaveASecondApart) {
 }
 
 TEST_F(CoreTest, TheWeeklyBoxOpensOnANewDayOfTheMonthOnly) {
-    runOptions.startTime = 1'767'605'400; // 2026-01-05 09:30
+    runOptions.startTime = mondayMorning();
     startAndSettle();
     // The store keeps what this start wrote; the ask box had no class to show.
     EXPECT_EQ(store().getInt("LastLoginTimestamp"), runOptions.startTime) << "written by the start's own check";

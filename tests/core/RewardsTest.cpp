@@ -65,7 +65,7 @@ TEST_F(RewardsTest, AFreeVideoPaysTwentyFiveCoinsOnceAndAWaitingPopupTakesItInst
 }
 
 TEST_F(RewardsTest, TwentyEightRemindersAtFiveEachWithItsOwnBody) {
-    runOptions.startTime = 1'767'605'400; // 2026-01-05 09:30 UTC
+    runOptions.startTime = mondayMorning();
     HeadlessGame& run = start();
     const auto planned = run.host().callsTo(host_method::fnNotification);
     ASSERT_EQ(planned.size(), 28U);

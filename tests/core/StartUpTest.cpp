@@ -177,7 +177,7 @@ TEST_F(CoreTest, WithoutANetworkTheStartSaysSoAboveTheAttendanceBoardAndNothingA
     std::string language = "Index,Text\r\n";
     for (int i = 1; i <= 251; ++i) language += fmt::format("{},Text {}\r\n", i, i);
     assets.write("Language/Language_en.csv", language);
-    runOptions.startTime = 1'767'605'400; // 2026-01-05 09:30
+    runOptions.startTime = mondayMorning();
     HeadlessGame& run = start();
 
     // The start's loading once more, while the host's dialog is still up, now that the attendance board and the
