@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <ctime>
 
 #include <memory>
 #include <optional>
@@ -98,6 +99,12 @@ protected:
         assets.write("data/GameInfoData.csv", text);
     }
 
+    /// 09:30 on Monday 5 January 2026 by this machine's clock, whatever its time zone.
+    static std::time_t mondayMorning() {
+        std::tm at{.tm_min = 30, .tm_hour = 9, .tm_mday = 5, .tm_mon = 0, .tm_year = 126, .tm_isdst = -1};
+        return std::mktime(&at);
+    }
+
     /// A new run on the same profile; the previous one ends first.
     HeadlessGame& start() {
         game.reset();
@@ -118,6 +125,16 @@ protected:
     static UIManager& popups() { return *UIManager::_sm_SharedUIManager; }
     static GameBase& host() { return *GameBase::getShareGameBase(); }
     static UserSaveData& saved() { return *UserSaveData::getInstance(); }
+
+    /// A stage in normal play, run by a game of the test's own in the given game's slot.
+    static void playStage(EN_GAME_NAME game, EN_PACKAGE_NAME package, int stage) {
+        host().setCreator(game, [] { return std::unique_ptr<GameLayer>(std::make_unique<TestGame>()); });
+        hub().setEN_Select_Game(game);
+        hub().setEN_Select_Package(package);
+        hub().setEN_Select_Stage(stage);
+        hub().setGameType(eGAME_TYPE::Normal);
+        host().fnChangeState(eGAME_STATE::StartStage);
+    }
 
     /// A popup of the test's own in the slot, as the popup's class will attach itself.
     TestPopup& attach(Popup slot, bool visible = true, bool claims = true) {

@@ -225,13 +225,20 @@ TEST_F(GameHostTest, AClearWritesTheDigitOfItsTabAndSaysWhatKindOfClearItWas) {
         EXPECT_EQ(store().getString(progressKey(PIPE)), saved().progressString(PIPE)) << "saved at once";
     }
 
-    // Daily and try-out clears write no digit.
-    for (const eGAME_TYPE mode : {eGAME_TYPE::DailyMission, eGAME_TYPE::TryOut}) {
-        hub().setGameType(mode);
-        hub().setEN_Select_Package(4);
-        recordStageClear(PIPE);
-        EXPECT_EQ(saved().m_cStageState[PIPE][4][49], 0);
-    }
+    // Daily and try-out clears write no digit, first stages and package ends alike.
+    const std::string before = saved().progressString(PIPE);
+    for (const eGAME_TYPE mode : {eGAME_TYPE::DailyMission, eGAME_TYPE::TryOut})
+        for (const int stage : {1, 12, 50}) {
+            hub().setGameType(mode);
+            hub().setEN_Select_Package(4);
+            hub().setEN_Select_Stage(stage);
+            hub().setbIsFirstStageClear(false);
+            hub().setbIsNowPackageClear(false);
+            recordStageClear(PIPE);
+            EXPECT_EQ(saved().progressString(PIPE), before) << static_cast<int>(mode) << " stage " << stage;
+            EXPECT_FALSE(hub().getbIsFirstStageClear() || hub().getbIsNowPackageClear());
+        }
+    EXPECT_EQ(store().getString(progressKey(PIPE)), before);
 }
 
 TEST_F(GameHostTest, AHintIsChargedOnlyWhenGivenAndAlwaysCounted) {
@@ -248,6 +255,8 @@ TEST_F(GameHostTest, AHintIsChargedOnlyWhenGivenAndAlwaysCounted) {
     EXPECT_FALSE(message.isVisible());
     hintNoneLeft(kGameTable[SLIDE].hint);
     EXPECT_TRUE(message.isVisible());
+    EXPECT_EQ(saved().m_nCoin, 40) << "nothing is charged for a hint not given";
+    EXPECT_EQ(hub().getUseHintCount(), 0);
 
     run.host().takeCalls();
     const int history = hub().getHistoryHintCount();
@@ -337,6 +346,13 @@ TEST_F(GameHostTest, TheRouletteIsOfferedAfterEnoughClearsAndTime) {
     EXPECT_FALSE(countClearForRoulette());
     EXPECT_TRUE(countClearForRoulette());
     EXPECT_FALSE(countClearForRoulette()) << "its timer started again";
+
+    // The next HUD offer waits the whole 180 s again.
+    hub().setGameClearCount(3);
+    run.wait(kGameRouleteWait - 1);
+    EXPECT_FALSE(hub().fnRouleteShow(eROULETE_WHERE_TYPE::Hud));
+    run.wait(1.1F);
+    EXPECT_TRUE(hub().fnRouleteShow(eROULETE_WHERE_TYPE::Hud));
 
     // Never in daily play or a tutorial, and never before the first-play gate opens outside edition 3.
     run.wait(kGameRouleteWait);

@@ -1,6 +1,7 @@
 #include "CoreFixture.h"
 
 #include "engine/scene/Sprite.h"
+#include "present/GameButtonMgr.h"
 
 #include <functional>
 
@@ -159,14 +160,9 @@ TEST_F(CoreTest, BackInAStageGivesItUpAndReportsHowLongAndWithHowManyHints) {
     HeadlessGame& run = startAndSettle();
     // In a stage the home screen is hidden, as the stage list's tap leaves it.
     popups().popup(Popup::GameSelect)->setVisible(false);
-    host().setCreator(HUE, [] { return std::unique_ptr<GameLayer>(std::make_unique<TestGame>()); });
     attach(Popup::MainHud);
     TestPopup& stages = attach(Popup::SelectStage, false);
-    hub().setEN_Select_Game(HUE);
-    hub().setEN_Select_Package(0);
-    hub().setEN_Select_Stage(3);
-    hub().setGameType(eGAME_TYPE::Normal);
-    host().fnChangeState(eGAME_STATE::StartStage);
+    playStage(HUE, 0, 3);
     run.wait(25);
     hub().setUseHintCount(2);
     run.host().takeCalls();
@@ -202,14 +198,25 @@ TEST_F(CoreTest, BackOnTheResultScreenEndsTheClearedStageFirst) {
     EXPECT_TRUE(stages.isVisible());
 }
 
-/// A button's popup that rebuilds the interface from inside its own touch handler.
+/// A popup whose one button rebuilds the interface from inside the button's own callback, which removes the popup
+/// and the button with it.
 class RebuildingPopup final : public UIBase {
 public:
-    explicit RebuildingPopup(std::function<void()> rebuild) : m_rebuild(std::move(rebuild)) {}
-    void UITouchEnded(const Touch&) override { m_rebuild(); }
+    explicit RebuildingPopup(std::function<void()> rebuild) {
+        std::unique_ptr<Button> button = GameButtonMgr::getShareGameButtonMgr()->fnCreateBtn(kButtonImage);
+        button->setPosition(kButtonAt);
+        button->addTouchEventListener([rebuild = std::move(rebuild)](Button&, TouchEventType type) {
+            if (type == TouchEventType::Ended) rebuild();
+        });
+        m_pButton = addChild(std::move(button));
+    }
+    bool hasButton() const { return m_pButton->getNormalImage() != nullptr; }
+
+    static constexpr const char* kButtonImage = "ui/black_popup_small_b.png";
+    static constexpr Vec2 kButtonAt{360, 640};
 
 private:
-    std::function<void()> m_rebuild;
+    Button* m_pButton;
 };
 
 TEST_F(CoreTest, RebuildsFromInsideAButtonKeepTheStageAndItsMode) {
@@ -220,11 +227,12 @@ TEST_F(CoreTest, RebuildsFromInsideAButtonKeepTheStageAndItsMode) {
     hub().setEN_Select_Game(HUE);
     hub().setGameType(eGAME_TYPE::Normal);
     host().fnChangeState(eGAME_STATE::StartStage);
-    popups().attachPopup(Popup::LanguageChange,
-                         std::make_unique<RebuildingPopup>([] { popups().fnLanguageChange(true); }));
+    auto list = std::make_unique<RebuildingPopup>([] { popups().fnLanguageChange(true); });
+    ASSERT_TRUE(list->hasButton());
+    popups().attachPopup(Popup::LanguageChange, std::move(list));
     attach(Popup::PopupOption);
     attach(Popup::MessageBox, false);
-    run.tap({360, 640});
+    run.tap(RebuildingPopup::kButtonAt);
     run.advance(2);
     EXPECT_EQ(popups().popup(Popup::LanguageChange), nullptr) << "its class comes back through its opener";
     EXPECT_EQ(popups().fnGetScreenViewType(), 3);
@@ -232,7 +240,7 @@ TEST_F(CoreTest, RebuildsFromInsideAButtonKeepTheStageAndItsMode) {
 
     popups().attachPopup(Popup::SkinChange, std::make_unique<RebuildingPopup>([] { popups().fnSkinChange(); }));
     Sprite* oldCut = popups().cutImage();
-    run.tap({360, 640});
+    run.tap(RebuildingPopup::kButtonAt);
     run.advance(2);
     EXPECT_EQ(popups().popup(Popup::SkinChange), nullptr);
     EXPECT_EQ(popups().fnGetScreenViewType(), 3);
@@ -319,7 +327,7 @@ TEST_F(CoreTest, QueuedCoinFlightsOfOneIconLeaveASecondApart) {
 }
 
 TEST_F(CoreTest, TheWeeklyBoxOpensOnANewDayOfTheMonthOnly) {
-    runOptions.startTime = 1'767'605'400; // 2026-01-05 09:30
+    runOptions.startTime = mondayMorning();
     startAndSettle();
     // The store keeps what this start wrote; the ask box had no class to show.
     EXPECT_EQ(store().getInt("LastLoginTimestamp"), runOptions.startTime) << "written by the start's own check";

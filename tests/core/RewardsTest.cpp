@@ -43,8 +43,10 @@ TEST_F(RewardsTest, AFreeVideoPaysTwentyFiveCoinsOnceAndAWaitingPopupTakesItInst
     EXPECT_FALSE(effect.isVisible());
     EXPECT_THAT(run.host().callsTo(host_method::fnGameAnalyticsResourceEventJNI), IsEmpty());
 
-    // The first visible popup that waits takes the reward; the blue popup's wait then ends.
+    // The first visible popup that waits takes the reward, the level-up before the try-out; the blue popup's wait
+    // then ends.
     TestPopup& levelUp = attach(Popup::LevelUpReward);
+    TestPopup& tryOut = attach(Popup::Experience);
     TestPopup& blue = attach(Popup::BluePopupBox);
     blue.takesReward = false;
     hub().setBluePopupADSReward(true);
@@ -57,11 +59,13 @@ TEST_F(RewardsTest, AFreeVideoPaysTwentyFiveCoinsOnceAndAWaitingPopupTakesItInst
     callNative("RewardTypeCall", {0});
     EXPECT_FALSE(hub().getBluePopupADSReward());
     EXPECT_EQ(levelUp.rewards, 1);
+    EXPECT_EQ(tryOut.rewards, 0);
+    EXPECT_EQ(saved().m_nCoin, coins + 25);
     EXPECT_EQ(hub().getHistoryShowAdCount(), 4);
 }
 
 TEST_F(RewardsTest, TwentyEightRemindersAtFiveEachWithItsOwnBody) {
-    runOptions.startTime = 1'767'605'400; // 2026-01-05 09:30 UTC
+    runOptions.startTime = mondayMorning();
     HeadlessGame& run = start();
     const auto planned = run.host().callsTo(host_method::fnNotification);
     ASSERT_EQ(planned.size(), 28U);
@@ -97,6 +101,9 @@ TEST_F(RewardsTest, ClearCountsWeighBothTabsAndOpenTheFirstPlayGate) {
 
     hub().fnFirstADSStageCheck();
     EXPECT_FALSE(hub().getIsStartAD());
+    saved().m_cStageState[HUE][1][1] = 1;
+    hub().fnFirstADSStageCheck();
+    EXPECT_FALSE(hub().getIsStartAD()) << "five clears are not more than five";
     saved().m_cStageState[HUE][1][1] = 3;
     hub().fnFirstADSStageCheck();
     EXPECT_TRUE(hub().getIsStartAD());

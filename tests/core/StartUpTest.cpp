@@ -3,6 +3,8 @@
 #include "engine/Services.h"
 #include "platform/Natives.h"
 
+#include <fmt/format.h>
+
 namespace lumidor {
 namespace {
 
@@ -137,6 +139,83 @@ TEST_F(CoreTest, TimeInTheBackgroundDoesNotCountAsPlay) {
     hub().setBackGroundInTime(5030);
     EXPECT_FALSE(hub().Add_BackGroundTime(5040));
     EXPECT_EQ(hub().getStartTime(), 1040U);
+}
+
+TEST_F(CoreTest, ThirtySecondsInTheBackgroundDoNotCountAsPlay) {
+    gameTable();
+    HeadlessGame& run = startAndSettle();
+    // In a stage the home screen is hidden, as the stage list's tap leaves it.
+    popups().popup(Popup::GameSelect)->setVisible(false);
+    attach(Popup::MainHud);
+    attach(Popup::SelectStage, false);
+    playStage(HUE, 0, 3);
+    run.wait(12);
+    run.director().enterBackground();
+    run.wait(30);
+    run.director().enterForeground();
+    run.wait(5);
+    run.host().takeCalls();
+    run.back();
+    // 17 s of play make the second ten-second grade; with the pause it would be the fifth.
+    const auto events = run.host().callsTo(host_method::FirebaseAnalyticsSendLog);
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(std::get<std::string>(events[0].arguments[4]), "Hue_Beginner A_stage_03_2");
+}
+
+/// A popup that keeps what its opener asked it to show and counts the touches it is offered.
+class ContentProbe final : public UIBase {
+public:
+    explicit ContentProbe(FrontLift lift = FrontLift::OnShow) : UIBase(lift) {}
+    void UIShowWith(const PopupContent& content) override {
+        shown.push_back(content);
+        setVisible(true);
+    }
+    bool UITouchBegan(const Touch&) override { return ++began, true; }
+    std::vector<PopupContent> shown;
+    int began = 0;
+};
+
+TEST_F(CoreTest, WithoutANetworkTheStartSaysSoAboveTheAttendanceBoardAndNothingActsUntilTheDialogGoes) {
+    std::string language = "Index,Text\r\n";
+    for (int i = 1; i <= 251; ++i) language += fmt::format("{},Text {}\r\n", i, i);
+    assets.write("Language/Language_en.csv", language);
+    runOptions.startTime = mondayMorning();
+    HeadlessGame& run = start();
+
+    // The start's loading once more, while the host's dialog is still up, now that the attendance board and the
+    // message box have stand-ins; a second later, so that the day's board is due again.
+    auto made = std::make_unique<ContentProbe>(UIBase::FrontLift::ByOpener);
+    ContentProbe& attendance = *made;
+    popups().attachPopup(Popup::AskBox, std::move(made));
+    attendance.setVisible(false);
+    auto box = std::make_unique<ContentProbe>();
+    ContentProbe& message = *box;
+    popups().attachPopup(Popup::MessageBox, std::move(box));
+    message.setVisible(false);
+    store().setInt("LastLoginDay", 4);
+    // Only the two stand-ins take touches here.
+    popups().popup(Popup::GameSelect)->setVisible(false);
+    run.wait(1);
+    run.host().network = false;
+    popups().fnUILoading();
+
+    ASSERT_TRUE(attendance.isVisible());
+    ASSERT_TRUE(message.isVisible());
+    ASSERT_EQ(message.shown.size(), 1U);
+    EXPECT_EQ(message.shown[0].title, "Text 249");
+    EXPECT_EQ(message.shown[0].text, "Text 250");
+    EXPECT_EQ(message.shown[0].type, 1) << "its button opens the Wi-Fi settings";
+    EXPECT_EQ(message.shown[0].value, 255) << "an opaque dimmer";
+    EXPECT_FALSE(message.shown[0].flag) << "it does not slide in";
+    EXPECT_TRUE(attendance.isDrawnBefore(message));
+
+    run.tap({360, 640});
+    EXPECT_EQ(attendance.began + message.began, 0);
+    run.wait(1.1F);
+    ASSERT_TRUE(hub().getGameStart());
+    ASSERT_TRUE(run.director().input().isEnabled());
+    run.tap({360, 640});
+    EXPECT_EQ(attendance.began + message.began, 1);
 }
 
 TEST_F(CoreTest, AFreshHubSelectsDezAdiriAndWaitsForItsRoulettes) {

@@ -76,6 +76,12 @@ TEST_F(UserSaveDataTest, OlderProgressStringsWidenToNinePackages) {
     EXPECT_EQ(save.stageState(SLIDE, 0, 1), 0);
     EXPECT_EQ(save.stageState(PIPE, 8, 50), 2);
     EXPECT_EQ(store().getString(progressKey(PIPE)), std::string(kProgressLength, '2'));
+
+    // The widened form is what is stored, so the next start finds nothing to widen.
+    const std::string widened = save.m_strGameData[VUVERIDUR];
+    EXPECT_EQ(store().getString(progressKey(VUVERIDUR)), widened);
+    EXPECT_EQ(loadSave().m_strGameData[VUVERIDUR], widened);
+    EXPECT_EQ(store().getString(progressKey(VUVERIDUR)), widened);
 }
 
 TEST_F(UserSaveDataTest, StoredGarbageLoadsAsNothingEarned) {

@@ -39,6 +39,8 @@ TEST_F(GameSoundTest, LineGamesClimbTheScaleAndTheOthersRingTheBulb) {
         {VUVERIDUR, 3, {kLineSound, 1.26F, 1}},
         {PIPE, 7, {kLineSound, 1.88F, 1}},
         {PIPE, 8, {"Sound/foward2.wav", 1.0F, 1}},
+        {VUVERIDUR, 8, {"Sound/foward2.wav", 1.0F, 1}},
+        {VUVERIDUR, 9, {"Sound/foward2.wav", 1.12F, 1}},
         {VUVERIDUR, 15, {"Sound/foward2.wav", 2.0F, 1}},
         {VUVERIDUR, 20, {"Sound/foward2.wav", 2.0F, 1}},
         {ONELINE, 5, {kBulbSound, 1.0F, 1}},
