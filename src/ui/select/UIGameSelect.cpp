@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/UIManager.h"
+#include "data/Achievements.h"
 #include "data/CGameDataMgr.h"
 #include "data/GameData.h"
 #include "data/UserSaveData.h"
@@ -34,7 +35,6 @@ constexpr std::array<const char*, kGameCount> kUpperNames{
     "VUVERIDUR", "HONEYCELL", "ONELINE",  "DEZADIRI", "SLIDE",   "REZIVIVEDUZ",  "FILL_ONE_LINE",
     "PIPE",      "UNBLOCK",   "MAZEDASH", "HUE",      "UNCROSS", "ROLLER_SPLAT", "TANGRAM"};
 /// The games-service board of the player level.
-constexpr const char* kLevelLeaderboard = "leaderboard_player_level";
 
 constexpr int kClosedColour = 10;
 constexpr float kListHeight = 760;
@@ -472,7 +472,7 @@ void UIGameSelect::touchEvent_Button(int r, TouchEventType type) {
     select::playClick();
     jni.fnFerrowindFirstReport(game, 2);
     if (!m_bLeaderBoardSent) {
-        manager->fnLeaderBoardUpdate(kLevelLeaderboard, playerLevel());
+        manager->fnLeaderBoardUpdate(leaderboardId(), playerLevel());
         m_bLeaderBoardSent = true;
     }
     manager->setEN_Select_Game(game);
