@@ -174,6 +174,8 @@ void CLightMap::createObject(const MapObject& object) {
             GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate("", "bold", kLabelSize, {}, HAlign::Left, VAlign::Top);
         label->setPosition(kLabelPosition);
         label->setTextColor({255, 255, 255, 255});
+        // The number stands on the coloured bulb, so it is white in both skins.
+        label->setColor({255, 255, 255});
         label->setString(isQuestion(cell.nState) ? "?" : std::to_string(cell.nNumber));
         cell.pNumberLabel = cell.pFrameImg->addChild(std::move(label), 1);
     }
