@@ -1,5 +1,6 @@
 // The DEZADIRI board played through real touches on the headless game, over maps of the test's own.
 #include "core/CoreFixture.h"
+#include "engine/scene/Sprite.h"
 #include "games/link/dezadiri/CLightMap.h"
 #include "games/link/dezadiri/DezAdiriGameManager.h"
 
@@ -10,8 +11,27 @@ namespace {
 
 using dezadiri::CellPos;
 
+/// The HUD's place, taken by a double that keeps what the board asks of it.
+class HudDouble final : public UIBase {
+public:
+    void Tutorial_LB_setting(int code) override { captions.push_back(code); }
+    void Undo_Controller(bool enabled) override { undo = enabled; }
+    void Clear_Action() override { ++clears; }
+
+    std::vector<int> captions;
+    bool undo = false;
+    int clears = 0;
+};
+
 class DezBoardTest : public CoreTest {
 protected:
+    HudDouble& hud() {
+        auto made = std::make_unique<HudDouble>();
+        HudDouble& double_ = *made;
+        popups().attachPopup(Popup::MainHud, std::move(made));
+        return double_;
+    }
+
     /// A map of package folder 2 (selected package 1), no tutorial there.
     void map(int stage, std::initializer_list<std::string_view> records) const {
         table(fmt::format("map/2/{}.map", stage), records, true);
@@ -162,6 +182,105 @@ TEST_F(DezBoardTest, AClearInTheSecondTabWritesItsOwnDigitInTheSharedRow) {
     drag({1, 1}, {3, 1});
     game->wait(2);
     EXPECT_EQ(saved().m_cStageState[DEZADIRI][1][4], 3) << "package 11 shares row 1 of package 2";
+}
+
+TEST_F(DezBoardTest, TheFirstStageIntroducesItsBatteryThenShowsTheHandAndTheGuide) {
+    startAndSettle();
+    HudDouble& captions = hud();
+    hub().setEN_Select_Game(DEZADIRI);
+    hub().setGameType(eGAME_TYPE::TryOut);
+    hub().setEN_Select_Package(0);
+    hub().setEN_Select_Stage(1);
+    dez().ResetGame_SelectStage(1);
+    game->wait(0.5F);
+    const MapInfo& battery = board().cellAt({1, 2});
+    EXPECT_FALSE(battery.pObjectImg->isVisible());
+    EXPECT_TRUE(board().getNoTouch_For_Tuto());
+    EXPECT_EQ(captions.captions, (std::vector{static_cast<int>(eTUTO_CAPTION::Stage1)}));
+    game->wait(1.8F);
+    EXPECT_TRUE(battery.pObjectImg->isVisible()) << "also in try-out play";
+    EXPECT_FALSE(board().getNoTouch_For_Tuto());
+    ASSERT_NE(board().tutorialGuide(), nullptr);
+    EXPECT_TRUE(board().tutorialGuide()->isVisible());
+    EXPECT_EQ(board().tutorialGuide()->getPosition(), (Vec2{288, 288}));
+    game->wait(0.6F);
+    EXPECT_TRUE(board().tutorialHand()->isVisible());
+    EXPECT_GT(board().tutorialHand()->getPosition().x, 144 + board().tutorialHand()->getContentSize().width / 2);
+}
+
+TEST_F(DezBoardTest, TheFourthStageTakesItsMovesInTheHandsOrderOnly) {
+    startAndSettle();
+    HudDouble& captions = hud();
+    play(0, 4);
+    ASSERT_EQ(types(), (std::vector{100})) << "the wire from the battery lies there";
+    drag({0, 2}, {2, 2});
+    game->wait(1.6F);
+    EXPECT_EQ(types(), (std::vector{100})) << "the other wire waits";
+    drag({2, 2}, {4, 2});
+    EXPECT_EQ(types(), (std::vector{102}));
+    game->wait(1.6F);
+    EXPECT_EQ(captions.captions.back(), static_cast<int>(eTUTO_CAPTION::Stage4Tap));
+    game->tap(at({3, 2}));
+    game->wait(1.6F);
+    EXPECT_EQ(types(), (std::vector{100}));
+    EXPECT_EQ(board().getTutoPlayCount(), 2);
+    EXPECT_EQ(captions.captions.back(), static_cast<int>(eTUTO_CAPTION::Stage4Second));
+    drag({0, 2}, {2, 2});
+    game->wait(2);
+    EXPECT_TRUE(dez().getEndActionPlay());
+    EXPECT_EQ(captions.clears, 1);
+}
+
+TEST_F(DezBoardTest, FromTheEighthStageTheHudHearsOfTooManyEndsAndOfACutOffGroup) {
+    map(8, {"0#0#1#0#,", "2#0#2#1#,", "5#5#2#1#,", "7#5#2#1#,", "100#0#0#192#0#,", "100#480#480#672#480#,"});
+    startAndSettle();
+    HudDouble& captions = hud();
+    play(1, 8);
+    drag({0, 0}, {2, 0});
+    drag({0, 0}, {2, 0});
+    EXPECT_EQ(captions.captions.back(), static_cast<int>(eTUTO_CAPTION::TooMany));
+    EXPECT_TRUE(captions.undo);
+    dez().Undo_play();
+    drag({5, 5}, {7, 5});
+    EXPECT_EQ(captions.captions.back(), static_cast<int>(eTUTO_CAPTION::CutOff));
+    EXPECT_FALSE(dez().getEndActionPlay());
+    EXPECT_TRUE(dezadiri::isLit(board().cellAt({2, 0}).nState));
+    EXPECT_FALSE(dezadiri::isLit(board().cellAt({5, 5}).nState)) << "no battery reaches it";
+}
+
+TEST_F(DezBoardTest, TheNextStageMovesOnThroughPackagesAndStopsAtTheLast) {
+    startAndSettle();
+    play(2, 50);
+    dez().ResetGame_NextStage();
+    game->wait(1);
+    EXPECT_EQ(hub().getEN_Select_Package(), 3);
+    EXPECT_EQ(hub().getEN_Select_Stage(), 1);
+    EXPECT_EQ(saved().m_nPackage, 4) << "the map of folder 4";
+    EXPECT_FALSE(board().solutionLines().empty());
+    play(8, 50);
+    dez().ResetGame_NextStage();
+    game->wait(1);
+    EXPECT_EQ(hub().getEN_Select_Package(), 8);
+    EXPECT_EQ(hub().getEN_Select_Stage(), 1);
+}
+
+TEST_F(DezBoardTest, ClearingTheLastStageRecordsThePackageAndCountsDigitsOfBothTabs) {
+    table("map/2/50.map", {"1#1#1#0#,", "3#1#2#1#,", "100#96#96#288#96#,"}, true);
+    startAndSettle();
+    saved().m_cStageState[DEZADIRI][5][7] = 3;
+    play(1, 50);
+    drag({1, 1}, {3, 1});
+    game->wait(2);
+    EXPECT_TRUE(hub().getbIsNowPackageClear());
+    EXPECT_EQ(saved().m_nLastPackage, kMaxPackages);
+    EXPECT_EQ(saved().m_nLastStage, -1);
+    EXPECT_EQ(dez().getClearMapCount_AllPackage(), 3);
+    EXPECT_EQ(dez().getMode1State(), 1);
+    play(1, 50);
+    drag({1, 1}, {3, 1});
+    game->wait(2);
+    EXPECT_EQ(dez().getMode1State(), 1) << "a replay is no first clear";
+    EXPECT_EQ(dez().getClearMapCount_AllPackage(), 3);
 }
 
 } // namespace
