@@ -62,7 +62,7 @@ bool CLightMap::slowCheckStage() const {
 void CLightMap::setupTutorial() {
     // A stage whose map gave no solution wire has nothing to teach.
     if (!tutorialStage() || m_vecHintLineInfo.empty()) {
-        if (!tutorialStage()) caption(eTUTO_CAPTION::Hidden);
+        caption(eTUTO_CAPTION::Hidden);
         return;
     }
     switch (m_nStage) {
