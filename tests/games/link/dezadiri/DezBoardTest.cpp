@@ -132,6 +132,26 @@ TEST_F(DezBoardTest, AHintUpgradesAWrongSingleInPlaceLocksItAndComesBackFreeAfte
     EXPECT_EQ(saved().m_nCoin, 20) << "nothing is sold once the board is solved";
 }
 
+TEST_F(DezBoardTest, AHintForAMissingWireTakesBothWiresThatCrossIt) {
+    // The solution runs along row 2; two wrong wires cross it, placed with a good one between them.
+    map(6, {"0#2#1#0#,", "4#2#2#1#,", "1#4#2#1#,", "1#0#2#1#,", "3#4#2#1#,", "3#0#2#1#,", "0#0#1#0#,",
+            "100#0#192#384#192#,", "100#96#384#288#384#,", "100#96#0#288#0#,", "100#0#0#96#0#,"});
+    startAndSettle();
+    saved().m_nCoin = 100;
+    play(1, 6);
+    drag({1, 4}, {1, 0});
+    drag({1, 4}, {3, 4});
+    drag({3, 4}, {3, 0});
+    ASSERT_EQ(types().size(), 3U);
+    dez().setting_HintMode(false, 50);
+    ASSERT_EQ(types().size(), 2U) << "both crossing wires gone, the hint's copy added";
+    EXPECT_EQ(board().placedLines().front()->wire().start, (CellPos{1, 4}));
+    EXPECT_EQ(board().placedLines().back()->wire().start, (CellPos{0, 2}));
+    EXPECT_EQ(saved().m_nCoin, 50);
+    EXPECT_TRUE(dezadiri::isLit(board().cellAt({4, 2}).nState));
+    EXPECT_FALSE(dezadiri::isLit(board().cellAt({3, 4}).nState));
+}
+
 TEST_F(DezBoardTest, TwoFastDragsInTheSecondTeachingStageClearItOnce) {
     startAndSettle();
     play(0, 2);
