@@ -40,7 +40,6 @@ constexpr Vec2 kLabelPosition{72, 78.69F};
 constexpr float kLabelSize = 36;
 constexpr float kFitWidth = 680;
 constexpr float kFitLift = 46;
-constexpr float kStartExtent = 1000;
 /// Stages of the first package whose tiles show the board's extent.
 constexpr int kFirstTiledStage = 3;
 constexpr int kLastTiledStage = 9;

@@ -192,8 +192,8 @@ int DezAdiriGameManager::getClearMapCount_AllPackage() const {
     const int stages = std::min(info->StageCount, kStageRowCells);
     int count = 0;
     for (int package = 0; package < kPackagesPerTab; ++package)
-        for (int stage = 0; stage < stages; ++stage) {
-            const int digit = saved.m_cStageState[manager->getEN_Select_Game()][package][stage];
+        for (int stage = 1; stage <= stages; ++stage) {
+            const int digit = saved.stageState(manager->getEN_Select_Game(), package, stage);
             count += digit == 3 ? 2 : digit == 1 || digit == 2 ? 1 : 0;
         }
     return count;
