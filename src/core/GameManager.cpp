@@ -6,6 +6,7 @@
 #include "engine/MessageBox.h"
 #include "engine/Services.h"
 #include "engine/base/Log.h"
+#include "games/link/dezadiri/DezAdiriGameManager.h"
 #include "present/GameMath.h"
 #include "present/GameSound.h"
 
@@ -87,18 +88,45 @@ int GameManager::fnTimeDifference() const {
 
 bool GameManager::onTouchBegan(const Touch& touch) {
     if (m_pUIManager && m_pUIManager->IsPopupTouched()) return false;
-    if (isGame(m_eSelectGame) && m_eSelectGame != DEZADIRI && m_pGameBase) m_pGameBase->onTouchBegan(touch);
+    if (m_eSelectGame == DEZADIRI) {
+        if (m_pDezAdiri) m_pDezAdiri->onTouchBegan(touch);
+    } else if (isGame(m_eSelectGame) && m_pGameBase) {
+        m_pGameBase->onTouchBegan(touch);
+    }
     return true;
 }
 
 void GameManager::onTouchMoved(const Touch& touch) {
     if ((m_pUIManager && m_pUIManager->IsPopupTouched()) || !isGame(m_eSelectGame)) return;
-    if (m_eSelectGame != DEZADIRI && m_pGameBase) m_pGameBase->onTouchMoved(touch);
+    if (m_eSelectGame == DEZADIRI) {
+        if (m_pDezAdiri) m_pDezAdiri->onTouchMoved(touch);
+    } else if (m_pGameBase) {
+        m_pGameBase->onTouchMoved(touch);
+    }
 }
 
 void GameManager::onTouchEnded(const Touch& touch) {
     if ((m_pUIManager && m_pUIManager->IsPopupTouched()) || !isGame(m_eSelectGame)) return;
-    if (m_eSelectGame != DEZADIRI && m_pGameBase) m_pGameBase->onTouchEnded(touch);
+    if (m_eSelectGame == DEZADIRI) {
+        if (m_pDezAdiri) m_pDezAdiri->onTouchEnded(touch);
+    } else if (m_pGameBase) {
+        m_pGameBase->onTouchEnded(touch);
+    }
+}
+
+void GameManager::deleteRunningStages() {
+    if (m_pDezAdiri) m_pDezAdiri->DeleteGame();
+    if (m_pGameBase) m_pGameBase->Delete_Game();
+}
+
+void GameManager::startSelectedStage() {
+    if (m_eSelectGame == DEZADIRI) {
+        if (m_pGameBase) m_pGameBase->Delete_Game();
+        if (m_pDezAdiri) m_pDezAdiri->ResetGame_SelectStage(m_nSelectStage);
+        return;
+    }
+    if (m_pDezAdiri) m_pDezAdiri->DeleteGame();
+    if (m_pGameBase) m_pGameBase->fnChangeState(eGAME_STATE::StartStage);
 }
 
 void GameManager::onKeyPressed(KeyCode code) {

@@ -12,6 +12,7 @@
 
 namespace lumidor {
 
+class DezAdiriGameManager;
 class GameBase;
 class UIManager;
 struct GameInfoData;
@@ -162,6 +163,11 @@ public:
 
     // Children
     GameBase* getGameBase() const { return m_pGameBase; }
+    DezAdiriGameManager* getDezAdiriGameManager() const { return m_pDezAdiri; }
+    /// Ends the stage of both hosts: DEZADIRI's board and the running game.
+    void deleteRunningStages();
+    /// Starts the selected stage on the host that runs the selected game, after ending the other host's.
+    void startSelectedStage();
 
     // Accessor pairs
     virtual bool getIsLoadingComplete() const { return m_bIsLoadingComplete; }
@@ -323,6 +329,7 @@ private:
     const GameInfoData* m_pUnlockGameInfo = nullptr;
     std::vector<int> m_vecLevelUp;
     GameBase* m_pGameBase = nullptr;
+    DezAdiriGameManager* m_pDezAdiri = nullptr;
 };
 
 } // namespace lumidor

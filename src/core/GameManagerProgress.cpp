@@ -109,12 +109,7 @@ void GameManager::fnLastGameStart() {
     data.fnLoadStageTable(m_eSelectGame);
     data.fnReadPackageOpenIfEmpty();
     if (m_pUIManager) m_pUIManager->fnPackageTapInit();
-    // DEZADIRI starts under its own host, which comes with the game; the stage running here goes first either way.
-    if (!m_pGameBase) return;
-    if (m_eSelectGame == DEZADIRI)
-        m_pGameBase->Delete_Game();
-    else
-        m_pGameBase->fnChangeState(eGAME_STATE::StartStage);
+    startSelectedStage();
 }
 
 void GameManager::fnLevelUpAndOtherGameUnlock() {
@@ -164,7 +159,7 @@ void GameManager::fnLevelUpUnLockGamePlay() {
     const auto unlocked = static_cast<EN_GAME_NAME>(m_pUnlockGameInfo->GameType);
     GameData& data = *GameData::getShareGameData();
     // The stage just started must go before its records do.
-    if (m_pGameBase) m_pGameBase->Delete_Game();
+    deleteRunningStages();
     if (m_eSelectGame != unlocked) data.fnFreeStageTable(m_eSelectGame);
     m_eSelectGame = unlocked;
     m_eGameType = eGAME_TYPE::Normal;

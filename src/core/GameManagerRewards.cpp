@@ -99,11 +99,7 @@ void GameManager::startDailyMission(const tagBASICDAILYMISSION& mission) {
     GameData& data = *GameData::getShareGameData();
     for (const EN_GAME_NAME dropped : kDailyDroppedTables) data.fnFreeStageTable(dropped);
     data.fnLoadStageTable(game);
-    // DEZADIRI starts under its own host, which comes with the game.
-    if (m_pGameBase) {
-        m_pGameBase->Delete_Game();
-        if (game != DEZADIRI) m_pGameBase->fnChangeState(eGAME_STATE::StartStage);
-    }
+    startSelectedStage();
 }
 
 void GameManager::finishDailyStep() {
@@ -114,7 +110,7 @@ void GameManager::finishDailyStep() {
         store().commit();
     }
     if (m_pUIManager) m_pUIManager->setShowTutorialUI(false, false, false);
-    if (m_pGameBase) m_pGameBase->Delete_Game();
+    deleteRunningStages();
     GameData& data = *GameData::getShareGameData();
     const int step = tables.getDailyMissionClearStep();
     int amount = 0;

@@ -7,6 +7,7 @@
 #include "engine/Services.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
+#include "games/link/dezadiri/DezAdiriGameManager.h"
 #include "platform/Host.h"
 #include "present/GameLabelMgr.h"
 #include "present/GameSound.h"
@@ -36,6 +37,8 @@ void GameManager::initGameManager() {
         m_pUIManager->initUIManager();
     }
     director().input().setEnabled(false);
+    m_pDezAdiri = addChild(std::make_unique<DezAdiriGameManager>(), kGameHostZOrder);
+    m_pDezAdiri->initGameManager();
     m_pGameBase = addChild(std::make_unique<GameBase>(), kGameHostZOrder);
     schedule("AdShowTime_Tick", [this](float dt) { AdShowTime_Tick(dt); });
     schedule(

@@ -70,6 +70,10 @@ public:
     /// HUD: its undo button, and the attention animation of its hint button as a stage starts.
     virtual void Undo_Controller(bool /*enabled*/) {}
     virtual void StartAction_HintBtn() {}
+    /// HUD: the caption a teaching stage shows, by the game's caption code; 0 hides it.
+    virtual void Tutorial_LB_setting(int /*code*/) {}
+    /// HUD: puts the coin icon beside its counter again after the hint count or the coins changed.
+    virtual void setting_ReFlash_Hint_Count() {}
     /// HUD: its in-stage buttons back in place for the running stage, after the interface was rebuilt.
     virtual void fnGameReset() {}
     /// HUD: its in-stage buttons leave the screen as a stage is cleared.

@@ -104,7 +104,7 @@ std::optional<bool> UIManager::backKeyStep(Node* child) {
         logDebug("### getPossible_ChildUIOpen_forBackButton 3 ###");
         if (popup(P::GameResult)->fnHoldsBackKey()) return true;
         // The cleared stage goes first, so that nothing of it runs on under the screens.
-        if (GameBase* host = GameBase::getShareGameBase()) host->Delete_Game();
+        if (GameManager* running = hub()) running->deleteRunningStages();
         if (manager && manager->getGameType() == eGAME_TYPE::Normal) {
             setShow_SelectStageUI(true);
         } else {
@@ -126,7 +126,7 @@ std::optional<bool> UIManager::backKeyStep(Node* child) {
         }
         reportStageLeft();
         PlayBackCutAction(kStageCutTime);
-        if (GameBase* host = GameBase::getShareGameBase()) host->Delete_Game();
+        if (GameManager* running = hub()) running->deleteRunningStages();
         setShow_SelectStageUI(true);
         return true;
     }

@@ -1,5 +1,10 @@
 #include "drive/Players.h"
 
+#include "drive/DezAdiriPlayer.h"
+
+#include "core/GameManager.h"
+#include "core/UIManager.h"
+
 #include <fmt/ostream.h>
 #include <fmt/ranges.h>
 
@@ -10,9 +15,22 @@ namespace lumidor {
 namespace {
 
 // A game joins this list together with the screens that open its stages.
-const std::vector<GamePlayer> kPlayers;
+const std::vector<GamePlayer> kPlayers{dezAdiriPlayer()};
 
 } // namespace
+
+std::string startAsTheStageListDoes(const StageId& id) {
+    GameManager* hub = GameManager::_sm_SharedGameManager;
+    UIManager* popups = UIManager::_sm_SharedUIManager;
+    if (!hub || !popups) return "the game has not started";
+    hub->setEN_Select_Game(id.game);
+    hub->setGameType(eGAME_TYPE::Normal);
+    hub->setEN_Select_Package(id.package);
+    hub->setEN_Select_Stage(id.stage);
+    popups->setShow_DailyMissionUI(false);
+    hub->startSelectedStage();
+    return "";
+}
 
 const GamePlayer* playerOf(EN_GAME_NAME game) {
     const auto found = std::ranges::find(kPlayers, game, &GamePlayer::game);

@@ -25,6 +25,10 @@ struct GamePlayer {
     int packages = kMaxPackages;
 };
 
+/// Selects the stage for normal play and starts it as a tap on its slot in the stage list does, the selection screens
+/// hidden; an error sentence when the game has not started.
+std::string startAsTheStageListDoes(const StageId& id);
+
 /// Null while the game cannot be driven yet.
 const GamePlayer* playerOf(EN_GAME_NAME game);
 

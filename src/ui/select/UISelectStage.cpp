@@ -228,13 +228,8 @@ void UISelectStage::touchEvent_Button(const SelectStageInfo& slot, TouchEventTyp
     select::playClick();
     manager->setEN_Select_Stage(slot.stage);
     const EN_GAME_NAME game = manager->getEN_Select_Game();
-    if (game == DEZADIRI) {
-        // DEZADIRI's stages are its own host's; the game host's start stands in for it and runs its cut here.
-        if (UIManager* ui = select::popups()) ui->PlayBackCutAction(kStageCutTime);
-        if (GameBase* host = GameBase::getShareGameBase()) host->fnChangeState(eGAME_STATE::StartStage);
-    } else if (isGame(game)) {
-        if (GameBase* host = GameBase::getShareGameBase()) host->fnChangeState(eGAME_STATE::StartStage);
-    }
+    // DEZADIRI's stages are its own host's, which runs the cut itself; the game host starts the others.
+    if (isGame(game)) manager->startSelectedStage();
     _pScrollSubSelect->setVisible(false);
     setVisible(false);
 }

@@ -1,0 +1,265 @@
+#include "games/link/dezadiri/DezAdiriGameManager.h"
+
+#include "core/GameManager.h"
+#include "core/StageSequences.h"
+#include "core/UIManager.h"
+#include "data/Achievements.h"
+#include "data/CGameDataMgr.h"
+#include "data/UserSaveData.h"
+#include "engine/Director.h"
+#include "engine/Services.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Sprite.h"
+#include "games/link/dezadiri/CLightMap.h"
+#include "games/link/dezadiri/DezArt.h"
+#include "platform/Host.h"
+#include "present/GameImageMgr.h"
+#include "present/GameSound.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace lumidor {
+namespace {
+
+constexpr int kBackgroundZOrder = 0;
+constexpr int kBoardZOrder = 1;
+constexpr float kRestartCut = 0.25F;
+constexpr float kNextStageDelay = 0.5F;
+constexpr float kBackgroundOverscan = 1.5F;
+
+GameManager* hub() {
+    return GameManager::_sm_SharedGameManager;
+}
+
+const GameInfoData* infoRow() {
+    const GameManager* manager = hub();
+    return manager ? CGameDataMgr::getShareGameDataManager()->getGameInfoData_at_GameType(manager->getEN_Select_Game())
+                   : nullptr;
+}
+
+} // namespace
+
+DezAdiriGameManager* DezAdiriGameManager::_sm_SharedDezadiriGameManager = nullptr;
+
+DezAdiriGameManager::DezAdiriGameManager() {
+    if (!_sm_SharedDezadiriGameManager) _sm_SharedDezadiriGameManager = this;
+    m_nGameMode = store().getInt("GameMode");
+}
+
+DezAdiriGameManager::~DezAdiriGameManager() {
+    if (_sm_SharedDezadiriGameManager == this) _sm_SharedDezadiriGameManager = nullptr;
+}
+
+void DezAdiriGameManager::initGameManager() {
+    for (const char* effect : {kButtonSound, kBulbSound}) director().audio().preloadEffect(effect);
+    m_nNowLevel = UserSaveData::getInstance()->m_nStage;
+    m_vecHintLineIndex.clear();
+    if (!m_pLightMap) m_pLightMap = addChild(std::make_unique<CLightMap>(), kBoardZOrder);
+    m_pUIManager = UIManager::_sm_SharedUIManager;
+}
+
+CLightMap* DezAdiriGameManager::replaceBoard(bool newBackground) {
+    DeleteGame();
+    auto board = std::make_unique<CLightMap>();
+    board->setIsReset(newBackground);
+    board->initLightMap(m_nNowLevel);
+    m_pLightMap = addChild(std::move(board), kBoardZOrder);
+    UserSaveData::getInstance()->m_nMoveCount = 0;
+    return m_pLightMap;
+}
+
+void DezAdiriGameManager::offerHudRoulette() const {
+    GameManager* manager = hub();
+    if (manager && m_pUIManager) m_pUIManager->fnMainHudRouleteShow(manager->fnRouleteShow(eROULETE_WHERE_TYPE::Hud));
+}
+
+void DezAdiriGameManager::ResetGame_SelectStage(int stage) {
+    logDebug("### DEZADIRI stage {} ###", stage);
+    m_vecHintLineIndex.clear();
+    if (m_pUIManager) {
+        m_pUIManager->PlayBackCutAction(0);
+        m_pUIManager->setShowMainWnd(true);
+    }
+    GameManager* manager = hub();
+    if (!manager) return;
+    manager->setUseHintCount(0);
+    UserSaveData& saved = *UserSaveData::getInstance();
+    m_nNowLevel = manager->getEN_Select_Stage();
+    saved.m_nPackage = manager->getEN_Select_Package() + 1;
+    saved.m_nMoveCount = 0;
+    saved.m_nStage = m_nNowLevel;
+    replaceBoard(true);
+    offerHudRoulette();
+}
+
+void DezAdiriGameManager::ResetGame() {
+    if (m_pLightMap && m_pUIManager) m_pUIManager->PlayBackCutAction(kRestartCut);
+    UserSaveData::getInstance()->m_nMoveCount = 0;
+    CLightMap* board = replaceBoard(false);
+    for (const int index : m_vecHintLineIndex) board->fnResetHintLineDraw(index);
+    offerHudRoulette();
+}
+
+void DezAdiriGameManager::ResetGame_NextStage() {
+    if (GameManager* manager = hub()) manager->setUseHintCount(0);
+    m_vecHintLineIndex.clear();
+    if (m_pUIManager) m_pUIManager->PlayBackCutAction(kRestartCut);
+    runAction(sequence({delay(kNextStageDelay), call([this] { Deley_NextStage(); })}));
+}
+
+void DezAdiriGameManager::Deley_NextStage() {
+    m_vecHintLineIndex.clear();
+    GameManager* manager = hub();
+    if (m_pLightMap && manager) {
+        UserSaveData& saved = *UserSaveData::getInstance();
+        if (const GameInfoData* info = infoRow(); info && m_nNowLevel >= info->StageCount) {
+            m_nNowLevel = 0;
+            manager->setEN_Select_Stage(0);
+            if (saved.m_nPackage < info->PackageCount) {
+                ++saved.m_nPackage;
+                manager->setEN_Select_Package(saved.m_nPackage - 1);
+            }
+        }
+        ++m_nNowLevel;
+        saved.m_nStage = m_nNowLevel;
+        manager->setEN_Select_Stage(m_nNowLevel);
+        logDebug("### setShowMainWnd  true Deley_NextStage ###");
+        if (m_pUIManager) m_pUIManager->setShowMainWnd(true);
+        saved.m_nMoveCount = 0;
+        replaceBoard(true);
+    }
+    offerHudRoulette();
+    if (manager) manager->fnLevelUpAndOtherGameUnlock();
+}
+
+void DezAdiriGameManager::DeleteGame() {
+    if (!m_pLightMap) return;
+    m_pLightMap->RemoveMap();
+    m_pLightMap->removeFromParent();
+    m_pLightMap = nullptr;
+}
+
+bool DezAdiriGameManager::onTouchBegan(const Touch& touch) {
+    if (std::exchange(m_bUITouch, false)) return false;
+    if (m_pLightMap) m_pLightMap->Check_Click_Map_Begin(touch);
+    return true;
+}
+
+void DezAdiriGameManager::onTouchMoved(const Touch& touch) {
+    if (m_pLightMap) m_pLightMap->Check_Click_Map_Move(touch);
+}
+
+void DezAdiriGameManager::onTouchEnded(const Touch& touch) {
+    if (!m_pLightMap) return;
+    m_pLightMap->Check_Click_Map(touch);
+    m_pLightMap->Touch_End_Controll(touch);
+}
+
+void DezAdiriGameManager::Undo_play() {
+    if (m_pLightMap) m_pLightMap->Undo_LineInfo();
+}
+
+void DezAdiriGameManager::setting_HintMode(bool redraw, int cost) {
+    if (!m_pLightMap) return;
+    if (redraw) {
+        for (const int index : m_vecHintLineIndex) m_pLightMap->fnResetHintLineDraw(index);
+        return;
+    }
+    if (const int given = m_pLightMap->Make_Hint_Line(false, cost); given >= 0) m_vecHintLineIndex.push_back(given);
+}
+
+void DezAdiriGameManager::fnGameVisible() {
+    if (m_pLightMap) m_pLightMap->setVisible(true);
+}
+
+bool DezAdiriGameManager::getEndActionPlay() const {
+    const GameManager* manager = hub();
+    return manager && manager->getEN_Select_Game() == DEZADIRI && m_pLightMap && m_pLightMap->getbClear();
+}
+
+int DezAdiriGameManager::getClearMapCount_AllPackage() const {
+    const GameInfoData* info = infoRow();
+    const GameManager* manager = hub();
+    if (!info || !manager || !isGame(manager->getEN_Select_Game())) return 0;
+    const UserSaveData& saved = *UserSaveData::getInstance();
+    const int stages = std::min(info->StageCount, kStageRowCells);
+    int count = 0;
+    for (int package = 0; package < kPackagesPerTab; ++package)
+        for (int stage = 1; stage <= stages; ++stage) {
+            const int digit = saved.stageState(manager->getEN_Select_Game(), package, stage);
+            count += digit == 3 ? 2 : digit == 1 || digit == 2 ? 1 : 0;
+        }
+    return count;
+}
+
+void DezAdiriGameManager::Save_MapClearData(int stars, int) {
+    GameManager* manager = hub();
+    const GameInfoData* info = infoRow();
+    if (!manager || !info) return;
+    const EN_GAME_NAME game = manager->getEN_Select_Game();
+    const EN_PACKAGE_NAME package = manager->getEN_Select_Package();
+    const int stage = manager->getEN_Select_Stage();
+    if (!isGame(game) || package < 0 || package >= info->PackageCount || stage < 1 || stage > info->StageCount ||
+        stage > kStageRowCells)
+        return;
+    logDebug("Crash Log 2 Save_MapClearData");
+    UserSaveData& saved = *UserSaveData::getInstance();
+    // The rows hold nine packages; a second tab shares them with its own digit, as every other game's record does.
+    signed char& digit = saved.m_cStageState[game][package % kPackagesPerTab][stage - 1];
+    const int own = ownDigitOf(package);
+    if (stars >= 1 && (digit & own) == 0) {
+        saved.fnUpdateStageClearCount();
+        ++m_nMode1State;
+        if (stage == info->StageCount)
+            manager->setbIsNowPackageClear(true);
+        else
+            manager->setbIsFirstStageClear(true);
+        // The games service's configuration names the stages that earn an achievement: 4 and 11 of package 2.
+        const std::string id = stageAchievementId(DEZADIRI, package, stage);
+        if (!id.empty() && manager->IsGoogleLogin()) callHost(host_method::unlockAchievementItem, id);
+    }
+    digit = static_cast<signed char>(digit | own);
+    if (stage < kStagesPerPackage)
+        saved.fnLastGameSave(game, package, stage + 1);
+    else
+        saved.fnLastGameSave(game, kMaxPackages, -1);
+    logDebug("Crash Log 2 Save_UserData");
+    Save_UserData();
+    logDebug("Crash Log 2 Save_UserData End");
+}
+
+void DezAdiriGameManager::Save_UserData() {
+    logDebug("Crash Log 2 Save_UserData 0");
+    const GameManager* manager = hub();
+    const GameInfoData* info = infoRow();
+    if (!manager || !info || !isGame(manager->getEN_Select_Game())) return;
+    const EN_GAME_NAME game = manager->getEN_Select_Game();
+    const UserSaveData& saved = *UserSaveData::getInstance();
+    std::string text;
+    const int stages = std::min(info->StageCount, kStageRowCells);
+    for (int package = 0; package < info->PackageCount; ++package)
+        for (int stage = 0; stage < stages; ++stage)
+            text += std::to_string(saved.m_cStageState[game][package % kPackagesPerTab][stage]);
+    UserSaveData::getInstance()->Save_UserGameData(game, text);
+    logDebug(" Save_UserData() 3 ");
+}
+
+void DezAdiriGameManager::Change_BackGround_Image(bool newIndex) {
+    if (newIndex) m_nBackGroundIndex = randomInt(0, kBackgroundColours - 1);
+    if (m_pBackGroundImg) m_pBackGroundImg->removeFromParent();
+    m_pBackGroundImg = nullptr;
+    std::unique_ptr<Sprite> background =
+        GameImageMgr::getShareGameImageMgr()->fnCreateImg(backgroundImage(m_nBackGroundIndex));
+    if (!background) return;
+    const Size visible = director().getVisibleSize();
+    const Size image = background->getContentSize();
+    background->setPosition(director().getVisibleOrigin() + visible.centre());
+    if (image.width > 0 && image.height > 0)
+        background->setScale(visible.width / image.width * kBackgroundOverscan,
+                             visible.height / image.height * kBackgroundOverscan);
+    m_pBackGroundImg = addChild(std::move(background), kBackgroundZOrder);
+}
+
+} // namespace lumidor
