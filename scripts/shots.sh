@@ -20,11 +20,11 @@ screens=$(printf '%s\n' \
     "packages-tab2	--set Brisko_0=$progress	$packages;tap 524 1076;wait 2" \
     "stages	--set Brisko_0=$progress	$stages" \
     "stages-tall	--size $tall --set Brisko_0=$progress	$stages" \
-    "dezadiri-start	-	home;stage 3 0 1;wait 0.5" \
+    "dezadiri-start	-	home;stage 3 0 1;wait 1.5" \
     "dezadiri-small	-	home;stage 3 0 3;wait 1" \
-    "dezadiri-largest	-	home;stage 3 8 50;wait 0.5" \
-    "dezadiri-mid	-	home;stage 3 8 50;drag 209 916 284 916;drag 209 916 284 916;drag 284 916 360 916;drag 57 992 57 840;wait 1" \
-    "dezadiri-cleared	-	home;stage 3 0 7;solve;wait 0.5")
+    "dezadiri-largest	-	home;stage 3 8 50;wait 1.5" \
+    "dezadiri-mid	-	home;stage 3 8 50;wait 1;drag 209 916 284 916;drag 209 916 284 916;drag 284 916 360 916;drag 57 992 57 840;wait 1" \
+    "dezadiri-cleared	-	home;stage 3 0 7;solve;wait 1")
 
 mkdir -p "$shots"
 echo "$screens" | while IFS="	" read -r name options steps; do
