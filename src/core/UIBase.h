@@ -70,12 +70,21 @@ public:
     /// HUD: its undo button, and the attention animation of its hint button as a stage starts.
     virtual void Undo_Controller(bool /*enabled*/) {}
     virtual void StartAction_HintBtn() {}
-    /// HUD: its in-stage buttons back in place for the running stage, after the interface was rebuilt.
+    /// HUD: restarts the running stage in the new skin, after the interface was rebuilt.
     virtual void fnGameReset() {}
     /// HUD: its in-stage buttons leave the screen as a stage is cleared.
     virtual void Clear_Action() {}
-    /// HUD: the hand that points at the hint button.
+    /// HUD: the hands that blink on the help button.
     virtual void fnHelpHandAction(bool /*show*/) {}
+    /// HUD: shows it with the element set of a screen: 0 game select, 1 package list, 2 stage list, 3 in a stage.
+    virtual void setShow_MainHud(int /*mode*/) {}
+    /// HUD: the caption over a tutorial board by its code, 0 for none; the code is kept over rebuilds.
+    virtual void Tutorial_LB_setting(int /*code*/) {}
+    virtual int getTutorialIndex() const { return 0; }
+    /// HUD: the line of text that a tutorial writes under its caption.
+    virtual void fnTutorialTextInit() {}
+    virtual void fnSetStringTutorialText(const std::string& /*text*/) {}
+    virtual void fnTutorialTextDestroy() {}
     virtual void fnLevelUpImgVisible(bool /*show*/) {}
     virtual void fnAlbumIndicatorVisible() {}
     /// HUD: the album button, once the cloud data arrived.

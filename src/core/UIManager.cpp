@@ -7,6 +7,8 @@
 #include "engine/scene/Sprite.h"
 #include "platform/GameJniHelper.h"
 #include "present/GameImageMgr.h"
+#include "ui/select/UIMainHud.h"
+#include "ui/select/UITutorial.h"
 
 #include <algorithm>
 
@@ -14,6 +16,11 @@ namespace lumidor {
 namespace {
 
 using P = Popup;
+
+template <class Made>
+std::unique_ptr<UIBase> make() {
+    return std::make_unique<Made>();
+}
 
 constexpr int kFrontBase = 3000;
 constexpr int kNoNetworkTitle = 249;
@@ -32,7 +39,7 @@ constexpr std::array<PopupRow, kPopupCount> kRows{{
     {P::GameSelect,        900,   false, false, false, true,  false, nullptr},
     {P::SelectPackage,     901,   false, false, false, true,  false, nullptr},
     {P::SelectStage,       902,   false, false, false, false, false, nullptr},
-    {P::MainHud,           1000,  false, false, false, true,  false, nullptr},
+    {P::MainHud,           1000,  false, false, false, true,  false, &make<UIMainHud>},
     {P::EffectGiftAd,      1012,  true,  true,  true,  false, false, nullptr},
     {P::EffectGiftBox,     1012,  false, false, true,  false, false, nullptr},
     {P::EffectPackClear,   1012,  false, false, true,  false, false, nullptr},
@@ -43,7 +50,7 @@ constexpr std::array<PopupRow, kPopupCount> kRows{{
     {P::PopupGoogleSignIn, 1007,  false, false, true,  false, false, nullptr},
     {P::AskBox,            3000,  true,  true,  true,  false, false, nullptr},
     {P::TermsOfUse,        0,     false, false, true,  false, false, nullptr},
-    {P::Tutorial,          2019,  false, false, true,  false, false, nullptr},
+    {P::Tutorial,          2019,  false, false, true,  false, false, &make<UITutorial>},
     {P::Mission,           1010,  false, false, true,  false, false, nullptr},
     {P::LanguageChange,    1012,  false, false, true,  false, false, nullptr},
     {P::BluePopupBox,      1013,  true,  true,  true,  false, false, nullptr},
@@ -96,7 +103,8 @@ UIManager::~UIManager() {
 void UIManager::fnUILoading() {
     logDebug("### fnUILoading 1 ###");
     GameImageMgr* images = GameImageMgr::getShareGameImageMgr();
-    for (const char* sheet : {"New_Resource/ui/ui02", "New_Resource/ui/ui03", "New_Resource/ui/ui04"}) {
+    for (const char* sheet :
+         {"New_Resource/ui/ui02", "New_Resource/ui/ui03", "New_Resource/ui/ui04", "New_Resource/ui/hud"}) {
         // Each popup sheet arrives with the popups that draw from it.
         const std::string plist = std::string(sheet) + ".plist";
         if (files().exists(images->fnTransformToFitTheTheme(plist)))

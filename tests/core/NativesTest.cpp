@@ -45,8 +45,12 @@ TEST_F(NativesTest, WithoutItsDataFileTheLegacyImportSaysSoAndStops) {
     std::filesystem::remove(assets.path() / "UserData.data");
     runOptions.assetFolders = {assets.path()};
     HeadlessGame& run = startAndSettle();
-    const auto texts = run.texts();
-    ASSERT_FALSE(texts.empty());
+    auto texts = run.texts();
+    // The HUD's counters stand beside the message.
+    std::erase_if(texts, [](const VisibleText& shown) {
+        return shown.text.find_first_not_of("0123456789") == std::string::npos;
+    });
+    ASSERT_GE(texts.size(), 2U);
     EXPECT_EQ(texts.front().text, "file name error");
     EXPECT_EQ(texts[1].text, "Name fail");
 }

@@ -7,10 +7,13 @@
 namespace lumidor {
 namespace {
 
-TEST_F(CoreTest, EveryPopupSlotStartsEmptyAndTheOverlaysWaitHidden) {
+TEST_F(CoreTest, EveryPopupSlotButTheHudStartsEmptyAndTheOverlaysWaitHidden) {
     startAndSettle();
-    for (int slot = 0; slot < kPopupCount; ++slot)
+    for (int slot = 0; slot < kPopupCount; ++slot) {
+        if (static_cast<Popup>(slot) == Popup::MainHud) continue;
         EXPECT_EQ(popups().popup(static_cast<Popup>(slot)), nullptr) << "slot " << slot;
+    }
+    EXPECT_NE(popups().popup(Popup::MainHud), nullptr);
     EXPECT_EQ(popups().fnGetScreenViewType(), 0);
     ASSERT_NE(popups().cutImage(), nullptr);
     ASSERT_NE(popups().cutDimmer(), nullptr);

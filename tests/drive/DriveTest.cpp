@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <sstream>
 
 namespace lumidor {
@@ -107,8 +108,13 @@ TEST(Drive, ListsTheMessageBoxOfTheStartAndHomeClosesIt) {
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_THAT(outcome.out, testing::StartsWith("\"Saved progress\" 360 "));
     EXPECT_THAT(outcome.out, HasSubstr("\"The saved progress was damaged and could not be read."));
-    EXPECT_THAT(outcome.out, testing::EndsWith("\"OK\" 360 510\n"));
-    EXPECT_EQ(std::ranges::count(outcome.out, '\n'), 3) << "the box is still open after home:\n" << outcome.out;
+    EXPECT_THAT(outcome.out, HasSubstr("\"OK\" 360 510\n"));
+    // Beside the box only the HUD's counters show, so the box's three lines are the only words.
+    std::istringstream lines(outcome.out);
+    int words = 0;
+    for (std::string line; std::getline(lines, line);)
+        words += std::ranges::any_of(line, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+    EXPECT_EQ(words, 3) << "the box is still open after home:\n" << outcome.out;
 }
 
 TEST(Drive, ListsTheHostCallsOfEachStretchOnce) {
@@ -120,9 +126,10 @@ TEST(Drive, ListsTheHostCallsOfEachStretchOnce) {
     // The start asks for the country and the edition first, and for the snapshots and the sign-in last; the progress
     // dialog goes 2 s after the interface is up.
     EXPECT_THAT(outcome.out, testing::StartsWith("fnGoogleLoginResume()\nfnCurrentCountry()\nfnWhatVersion()\n"));
-    EXPECT_THAT(outcome.out, testing::EndsWith("fnCloudDataLoadJNI()\nGetIsGoogleLogin()\nDismissProgress()\n"));
-    // Between them the network test and the 28 reminders.
-    EXPECT_EQ(std::ranges::count(outcome.out, '\n'), 3 + 28 + 4) << outcome.out;
+    EXPECT_THAT(outcome.out,
+                testing::EndsWith("fnCloudDataLoadJNI()\nGetIsGoogleLogin()\nfnLoadADsJNI()\nDismissProgress()\n"));
+    // Between them the network test and the 28 reminders; the videos are asked for once the game list is in.
+    EXPECT_EQ(std::ranges::count(outcome.out, '\n'), 3 + 28 + 5) << outcome.out;
 
     // A player who signed out is not signed in again at the next start.
     options.settings = {{"IsGoogleLogin", "0"}};
