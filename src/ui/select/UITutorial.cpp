@@ -178,17 +178,17 @@ PageView* UITutorial::buildNumberLinkPages() {
     return view;
 }
 
-void UITutorial::resetDimmerAndPlace(bool raised) {
+void UITutorial::resetDimmerAndPlace() {
     if (m_pDimmer) {
         m_pDimmer->setColor(kWhite);
         m_pDimmer->setOpacity(255);
     }
-    if (m_pDescLabel) m_pDescLabel->setPosition(GameManager::Change_Position(raised ? kDescRaised : kDescPlace));
+    if (m_pDescLabel) m_pDescLabel->setPosition(GameManager::Change_Position(kDescPlace));
 }
 
 void UITutorial::setting_Tutorial() {
     fnDestroy();
-    resetDimmerAndPlace(false);
+    resetDimmerAndPlace();
     const EN_GAME_NAME game = hub() ? hub()->getEN_Select_Game() : NO_GAME;
     if (!isGame(game)) return;
     if (game == DEZADIRI)
@@ -200,7 +200,7 @@ void UITutorial::setting_Tutorial() {
     else
         m_pGamePageView[static_cast<std::size_t>(game)] = buildPages(row.pictures, kPagesCentre, false);
     if (!m_pDescLabel) return;
-    if (row.raised) resetDimmerAndPlace(true);
+    if (row.raised) m_pDescLabel->setPosition(GameManager::Change_Position(kDescRaised));
     // The line height stays once set, until the popup is made again.
     const bool tight = row.lineHeight > 0 && languageIn(row.tightIn);
     if (tight && !row.raised) m_pDescLabel->setLineHeight(row.lineHeight);
@@ -209,7 +209,7 @@ void UITutorial::setting_Tutorial() {
 }
 
 void UITutorial::fnNumberLinkTutorialSecondPage() {
-    resetDimmerAndPlace(false);
+    resetDimmerAndPlace();
     if (!hub() || hub()->getEN_Select_Game() != VUVERIDUR) return;
     PageView* view = m_pGamePageView[VUVERIDUR] ? m_pGamePageView[VUVERIDUR] : buildNumberLinkPages();
     view->setCurrentPageIndex(1);
@@ -218,7 +218,7 @@ void UITutorial::fnNumberLinkTutorialSecondPage() {
 
 void UITutorial::fnAlbumTutorialShow() {
     fnDestroy();
-    resetDimmerAndPlace(false);
+    resetDimmerAndPlace();
     m_pAlbumPageView = buildPages(kAlbumPicture, kPagesCentre, true);
     if (m_pDescLabel) {
         m_pDescLabel->setString(text(kAlbumText));

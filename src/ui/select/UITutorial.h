@@ -49,7 +49,7 @@ private:
     PageView* buildPages(const std::array<const char*, 2>& pictures, Vec2 centre, bool albumScale);
     PageView* buildNumberLinkPages();
     void pageViewEvent(PageView& sender);
-    void resetDimmerAndPlace(bool raised);
+    void resetDimmerAndPlace();
 
     Sprite* m_pDimmer = nullptr;
     Label* m_pTitleLabel = nullptr;
