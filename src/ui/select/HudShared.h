@@ -4,7 +4,12 @@
 #include "core/GameManager.h"
 #include "core/UIManager.h"
 #include "engine/action/Action.h"
+#include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+
+namespace lumidor {
+class Label;
+}
 
 namespace lumidor::hud {
 
@@ -24,6 +29,9 @@ Vec2 grid(Vec2 point);
 Vec2 bottomBar(float x, float offset = 0);
 /// A point of the 720 by 1280 design space on the screen.
 Vec2 design(Vec2 point);
+
+/// Gives a label the colour it names, whatever the skin's tint of labels; labels multiply tint and text colour.
+void paint(Label& label, Rgba color);
 
 /// The selection screens' entrance: a wait, then an elastic ease to the place.
 Action slideIn(Vec2 to, float wait);

@@ -44,6 +44,11 @@ Vec2 design(Vec2 point) {
     return GameMath::fnDisPlaySizeToPos(point);
 }
 
+void paint(Label& label, Rgba color) {
+    label.setColor(kWhite);
+    label.setTextColor(color);
+}
+
 Action slideIn(Vec2 to, float wait) {
     return sequence({delay(wait), easeElasticOut(moveTo(kSlideTime, to), kElasticPeriod)});
 }
@@ -240,16 +245,16 @@ void UIMainHud::buildTopBar() {
         gauge->setPosition(kGaugeBarPlace);
         m_pExpGauge = m_pExpGaugeBack->addChild(std::move(gauge));
         std::unique_ptr<Label> level = labels.fnLabelCreate("10", "bold", kLevelSize);
-        if (GameImageMgr::getShareGameImageMgr()->getSkinIndex() == kPaperSkin) level->setTextColor(kWhite);
+        if (GameImageMgr::getShareGameImageMgr()->getSkinIndex() == kPaperSkin) paint(*level, kWhite);
         level->setPosition(kLevelPlace);
         m_pLevelLabel = m_pExpGaugeBack->addChild(std::move(level), kLevelZ);
     }
     writeLevel();
     m_pStageTitleLabel = addLabel("", kTitleSize, kTitleBox, grid(kStageTitlePlace), kCounterZ);
     m_pDailyStepLabel = addLabel("Daily Mission Step 1 (1/4)", kDailyStepSize, {}, grid(kDailyStepPlace), 0);
-    m_pDailyStepLabel->setTextColor(kDailyStepColor);
+    paint(*m_pDailyStepLabel, kDailyStepColor);
     m_pDailyGameLabel = addLabel("Number Link", kDailyGameSize, {}, grid(kDailyGamePlace), 0);
-    m_pDailyGameLabel->setTextColor({255, 255, 255, 255});
+    paint(*m_pDailyGameLabel, kWhite);
     GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
     for (auto [board, file, z] : {std::tuple{&m_pTutoTextImg, "ui/text_tuto.png", kCaptionBoardZ},
                                   std::tuple{&m_pTutoTextImg2, "ui/text_tuto_2.png", kCaptionBoard2Z}}) {

@@ -184,7 +184,7 @@ void UIMainHud::fnStageClearRewardInit() {
     addFile(*box, "ui/stage_reward_numberback.png", plate);
     std::unique_ptr<Label> count = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate("0/10", "", kRewardCountSize);
     if (GameImageMgr::getShareGameImageMgr()->getSkinIndex() == kPaperSkin)
-        count->setTextColor(kWhite);
+        paint(*count, kWhite);
     else
         outline(count.get());
     count->setPosition(plate);
@@ -231,12 +231,12 @@ void UIMainHud::fnStageClearRewardShow(bool show) {
     m_pStageRewardCountLabel->setOpacity(255);
     if (!full) {
         m_pStageRewardCountLabel->setString(fmt::format("{}/{}", count, kMaxStageClearCount));
-        m_pStageRewardCountLabel->setTextColor(kWhite);
+        paint(*m_pStageRewardCountLabel, kWhite);
         return;
     }
     m_pStageRewardCountLabel->setString(text(kClaimText));
-    m_pStageRewardCountLabel->setTextColor(
-        GameImageMgr::getShareGameImageMgr()->getSkinIndex() == kPaperSkin ? Rgba(kWhite) : kFullCountColor);
+    paint(*m_pStageRewardCountLabel,
+          GameImageMgr::getShareGameImageMgr()->getSkinIndex() == kPaperSkin ? Rgba(kWhite) : kFullCountColor);
     m_pStageRewardCountLabel->runAction(repeatForever(sequence({fadeOut(0.4F), fadeIn(0.4F), delay(0.3F)})));
 }
 

@@ -96,7 +96,7 @@ void UIMainHud::Tutorial_LB_setting(int code) {
         m_pTutoLabel->setPosition(grid(caption->place));
         m_pTutoLabel->setVisible(true);
     }
-    m_pTutoLabel->setTextColor(kCaptionColor);
+    paint(*m_pTutoLabel, kCaptionColor);
 }
 
 void UIMainHud::StartAction_HintBtn() {
@@ -123,7 +123,7 @@ void UIMainHud::fnTutorialTextInit() {
     std::unique_ptr<Label> line = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate("", "", kTutorialTextSize);
     line->setAnchorPoint({0.5F, 0.5F});
     line->setPosition(grid(kTutorialTextPlace));
-    line->setTextColor(kCaptionColor);
+    paint(*line, kCaptionColor);
     m_pTutoTextLabel = addChild(std::move(line));
 }
 

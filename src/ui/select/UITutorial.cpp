@@ -104,11 +104,11 @@ void UITutorial::initUI() {
         m_pDimmer = addChild(std::move(dimmer), kDimmerZ);
     }
     std::unique_ptr<Label> title = labels.fnLabelCreate(text(kTitleText), "bold", kTitleSize, kTitleBox);
-    title->setTextColor(paper ? kTitleOnPaper : Rgba{255, 255, 255, 255});
+    paint(*title, paper ? kTitleOnPaper : Rgba(kWhite));
     title->setPosition(GameManager::Change_Position(kTutorialTitlePlace));
     m_pTitleLabel = addChild(std::move(title), kTextZ);
     std::unique_ptr<Label> desc = labels.fnLabelCreate(text(kPages[0].texts[0]), "bold", kDescSize, kDescBox);
-    desc->setTextColor(paper ? kDescOnPaper : kDescOnNight);
+    paint(*desc, paper ? kDescOnPaper : kDescOnNight);
     desc->setPosition(GameManager::Change_Position(kDescPlace));
     m_pDescLabel = addChild(std::move(desc), kTextZ);
     Looks looks{images.fnCreateImgAtCash("btn_back_b0001.png"), images.fnCreateImgAtCash("btn_back_b0002.png")};
