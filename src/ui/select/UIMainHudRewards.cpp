@@ -178,7 +178,10 @@ void UIMainHud::fnStageClearRewardInit() {
     box->setAnchorPoint({0.5F, 0.5F});
     box->setPosition(design(kStageRewardPlace));
     box->setScale(GameMath::fnScreenViewSizeScale());
-    box->addTouchEventListener([this](Button&, TouchEventType) { CBStageClearRewardBtn(); });
+    // One tap pays once: its first event acts, whether or not a popup then stands in front of the rest.
+    box->addTouchEventListener([this](Button&, TouchEventType type) {
+        if (type == TouchEventType::Began) CBStageClearRewardBtn();
+    });
     const Size size = box->getContentSize();
     const Vec2 plate{0.7F * size.width - 4, 0.55F * size.height - 2};
     addFile(*box, "ui/stage_reward_numberback.png", plate);
@@ -241,7 +244,6 @@ void UIMainHud::fnStageClearRewardShow(bool show) {
 }
 
 void UIMainHud::CBStageClearRewardBtn() {
-    // The popup that the first event opens is modal, so the rest of the same tap stops here.
     if (!inputOn() || !nothingInFront() || !noBlockingPopup() || boardClearing()) return;
     playClick();
     UIManager* ui = popups();

@@ -355,5 +355,18 @@ TEST_F(HudTest, ACoinFlightFliesTenIconsOrTheBonusCount) {
     }
 }
 
+TEST_F(HudTest, ATapOnAFullBoxPaysOnceEvenWithNoPopupInFront) {
+    HeadlessGame& run = startAndSettle();
+    saved().m_nCoin = 100;
+    saved().m_nStageClearCount = 10;
+    play(VUVERIDUR, 0, 7);
+    run.wait(1);
+    const Node* box = hud().stageRewardBox();
+    run.tap(HeadlessGame::toDesign(box->convertToWorldSpace(box->getContentSize().asVec2() * 0.5F)));
+    run.wait(1);
+    EXPECT_EQ(saved().m_nCoin, 120);
+    EXPECT_EQ(saved().m_nStageClearCount, 0);
+}
+
 } // namespace
 } // namespace lumidor
