@@ -99,6 +99,7 @@ constexpr float kLevelSize = 32;
 constexpr float kDailyStepSize = 31;
 constexpr float kDailyGameSize = 28;
 constexpr Rgba kDailyStepColor{192, 229, 59, 255};
+constexpr Rgba kDailyStepOnPaper{20, 128, 90, 255};
 constexpr Rect kCaptionBoardRect{{0, 0}, {720, 150}};
 constexpr float kCaptionSize = 30;
 constexpr Size kCaptionBox{720, 150};
@@ -252,9 +253,11 @@ void UIMainHud::buildTopBar() {
     writeLevel();
     m_pStageTitleLabel = addLabel("", kTitleSize, kTitleBox, grid(kStageTitlePlace), kCounterZ);
     m_pDailyStepLabel = addLabel("Daily Mission Step 1 (1/4)", kDailyStepSize, {}, grid(kDailyStepPlace), 0);
-    paint(*m_pDailyStepLabel, kDailyStepColor);
+    // White and lime would fade into the paper skin's light bar, so there the two take its ink and its deep green.
+    const bool paper = GameImageMgr::getShareGameImageMgr()->getSkinIndex() == kPaperSkin;
+    paint(*m_pDailyStepLabel, paper ? kDailyStepOnPaper : kDailyStepColor);
     m_pDailyGameLabel = addLabel("Number Link", kDailyGameSize, {}, grid(kDailyGamePlace), 0);
-    paint(*m_pDailyGameLabel, kWhite);
+    if (!paper) paint(*m_pDailyGameLabel, kWhite);
     GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
     for (auto [board, file, z] : {std::tuple{&m_pTutoTextImg, "ui/text_tuto.png", kCaptionBoardZ},
                                   std::tuple{&m_pTutoTextImg2, "ui/text_tuto_2.png", kCaptionBoard2Z}}) {

@@ -1,5 +1,6 @@
 #include "HudFixture.h"
 
+#include "engine/action/Actions.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widget/Button.h"
@@ -366,6 +367,18 @@ TEST_F(HudTest, ATapOnAFullBoxPaysOnceEvenWithNoPopupInFront) {
     run.wait(1);
     EXPECT_EQ(saved().m_nCoin, 120);
     EXPECT_EQ(saved().m_nStageClearCount, 0);
+}
+
+TEST_F(HudTest, AResetRebuildsTheStageWithoutTheClearThatWasOnItsWay) {
+    HeadlessGame& run = startAndSettle();
+    play(VUVERIDUR, 0, 7);
+    run.wait(1);
+    // The game chains its clear on its own layer; a restart asked for before the board was solved ends that chain.
+    host().getRunningGame()->runAction(sequence({delay(1), call([this] { journal.push_back("result"); })}));
+    hud().menuCloseCallback_Reset();
+    run.wait(2);
+    EXPECT_THAT(journal, ElementsAre("restart"));
+    EXPECT_EQ(hub().getGameClearCount(), 1) << "a restart counts towards the roulette like a clear";
 }
 
 } // namespace
