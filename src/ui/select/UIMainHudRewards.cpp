@@ -55,6 +55,7 @@ constexpr float kGlowTurn = 30;
 
 constexpr int kCoinFlyIcons = 10;
 constexpr int kBurstSpread = 140;
+constexpr int kBurstHalf = 70;
 constexpr int kLowestHop = 30;
 constexpr int kHighestHop = 80;
 constexpr float kBurstTime = 0.9F;
@@ -273,8 +274,8 @@ void UIMainHud::Make_GetAction(const std::string& icon, int /*amount*/, bool bon
         if (!coin) continue;
         coin->setGlobalZOrder(kFlyingZ);
         coin->setPosition(centre);
-        const auto dx = static_cast<float>(randomInt(0, kBurstSpread) - kBurstSpread / 2);
-        const auto dy = static_cast<float>(randomInt(0, kBurstSpread) - kBurstSpread / 2);
+        const auto dx = static_cast<float>(randomInt(0, kBurstSpread) - kBurstHalf);
+        const auto dy = static_cast<float>(randomInt(0, kBurstSpread) - kBurstHalf);
         const auto h = static_cast<float>(randomInt(kLowestHop, kHighestHop));
         const double r = static_cast<double>(Services::current().random()()) * kRawScale;
         Sprite* flying = addChild(std::move(coin));
