@@ -70,6 +70,8 @@ public:
     /// HUD: its undo button, and the attention animation of its hint button as a stage starts.
     virtual void Undo_Controller(bool /*enabled*/) {}
     virtual void StartAction_HintBtn() {}
+    /// HUD: puts the coin icon beside its counter again after the hint count or the coins changed.
+    virtual void setting_ReFlash_Hint_Count() {}
     /// HUD: restarts the running stage in the new skin, after the interface was rebuilt.
     virtual void fnGameReset() {}
     /// HUD: its in-stage buttons leave the screen as a stage is cleared.

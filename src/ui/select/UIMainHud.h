@@ -98,7 +98,7 @@ public:
 
     // Services for the games
     void Clear_Action() override;
-    void setting_ReFlash_Hint_Count();
+    void setting_ReFlash_Hint_Count() override;
     void Undo_Controller(bool enabled) override;
     void Tutorial_LB_setting(int code) override;
     void StartAction_HintBtn() override;
