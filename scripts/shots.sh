@@ -7,12 +7,14 @@ drive=${1:-build/bin/lumidor-drive}
 shots=${2:-build/shots}
 
 # One screen a line: its name, a tab, the driver's options (or "-"), a tab, and the script lines that lead to it,
-# separated by ";". Taps are in design points, so the same lines reach the same screen on every shape.
+# separated by ";". Taps are in design points, so the same lines reach the same screen on every shape. A screen whose
+# game cannot be driven yet is passed over, and says so.
 progress=$(printf '%-450s' 1101 | tr ' ' 0)
 tall=720x1560
 games="home;wait 2"
 packages="$games;tap 360 880;wait 2"
 stages="$packages;tap 360 960;wait 2"
+help="tap 75 1220"
 screens=$(printf '%s\n' \
     "start	-	home" \
     "games	-	$games" \
@@ -20,6 +22,14 @@ screens=$(printf '%s\n' \
     "packages-tab2	--set Brisko_0=$progress	$packages;tap 524 1076;wait 2" \
     "stages	--set Brisko_0=$progress	$stages" \
     "stages-tall	--size $tall --set Brisko_0=$progress	$stages" \
+    "hud-stage	-	home;stage 0 0 5;wait 2" \
+    "hud-stage-tall	--size $tall	home;stage 0 0 5;wait 2" \
+    "hud-stage-bulbs	-	home;stage 3 0 10;wait 2" \
+    "hud-stage-list	-	home;stage 0 0 5;wait 1;back;wait 2" \
+    "hud-package-list	-	home;stage 0 0 5;wait 1;back;wait 1;back;wait 2" \
+    "howto-pairs	-	home;stage 0 0 5;wait 1;$help;wait 1" \
+    "howto-pairs-page2	-	home;stage 0 0 5;wait 1;$help;wait 1;drag 560 672 160 672;wait 1" \
+    "howto-bulbs	-	home;stage 3 0 10;wait 1;$help;wait 1" \
     "dezadiri-start	-	home;stage 3 0 1;wait 1.5" \
     "dezadiri-small	-	home;stage 3 0 3;wait 1" \
     "dezadiri-largest	-	home;stage 3 8 50;wait 1.5" \
@@ -33,8 +43,15 @@ echo "$screens" | while IFS="	" read -r name options steps; do
         file="$shots/$name-skin$skin.png"
         # The options are split into words on purpose.
         # shellcheck disable=SC2086
-        printf '%s\nshot %s\n' "$steps" "$file" | tr ';' '\n' | "$drive" $options --set CurrentSkin=$skin - ||
-            { echo "shots: the screen \"$name\" in skin $skin failed" >&2; exit 1; }
+        if ! said=$(printf '%s\nshot %s\n' "$steps" "$file" | tr ';' '\n' |
+            "$drive" $options --set CurrentSkin=$skin - 2>&1 >/dev/null); then
+            case $said in
+            *"no game "*" yet"*) echo "shots: \"$name\" passed over: $said" >&2; continue ;;
+            esac
+            echo "$said" >&2
+            echo "shots: the screen \"$name\" in skin $skin failed" >&2
+            exit 1
+        fi
         echo "$file"
     done
 done

@@ -191,8 +191,11 @@ void GameBase::ResetGame_NowStage() {
 
 void GameBase::Deley_NowStage() {
     GameManager* manager = hub();
-    if (m_pRunning && m_pRunning->isVisible() && manager && m_eRunning == manager->getEN_Select_Game())
+    if (m_pRunning && m_pRunning->isVisible() && manager && m_eRunning == manager->getEN_Select_Game()) {
+        // A clear still under way on the layer belongs to the board that goes.
+        m_pRunning->stopAllActions();
         m_pRunning->fnRestart();
+    }
     if (manager) offerHudRoulette(*manager);
 }
 

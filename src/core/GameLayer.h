@@ -13,6 +13,8 @@ public:
     virtual void fnDestroy() = 0;
     /// Rebuilds the running stage on the same object, keeping the hints already bought.
     virtual void fnRestart() = 0;
+    /// True from the move that solves the board on; the HUD's stage buttons then do nothing.
+    virtual bool fnIsSolved() const { return false; }
     /// True on the game's tutorial stages.
     virtual bool fnIsTutorial() const = 0;
     /// Gives a hint for the cost in coins, charging it through the shared hint sequence.

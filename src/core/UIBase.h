@@ -70,16 +70,23 @@ public:
     /// HUD: its undo button, and the attention animation of its hint button as a stage starts.
     virtual void Undo_Controller(bool /*enabled*/) {}
     virtual void StartAction_HintBtn() {}
-    /// HUD: the caption a teaching stage shows, by the game's caption code; 0 hides it.
-    virtual void Tutorial_LB_setting(int /*code*/) {}
     /// HUD: puts the coin icon beside its counter again after the hint count or the coins changed.
     virtual void setting_ReFlash_Hint_Count() {}
-    /// HUD: its in-stage buttons back in place for the running stage, after the interface was rebuilt.
+    /// HUD: restarts the running stage in the new skin, after the interface was rebuilt.
     virtual void fnGameReset() {}
     /// HUD: its in-stage buttons leave the screen as a stage is cleared.
     virtual void Clear_Action() {}
-    /// HUD: the hand that points at the hint button.
+    /// HUD: the hands that blink on the help button.
     virtual void fnHelpHandAction(bool /*show*/) {}
+    /// HUD: shows it with the element set of a screen: 0 game select, 1 package list, 2 stage list, 3 in a stage.
+    virtual void setShow_MainHud(int /*mode*/) {}
+    /// HUD: the caption over a tutorial board by its code, 0 for none; the code is kept over rebuilds.
+    virtual void Tutorial_LB_setting(int /*code*/) {}
+    virtual int getTutorialIndex() const { return 0; }
+    /// HUD: the line of text that a tutorial writes under its caption.
+    virtual void fnTutorialTextInit() {}
+    virtual void fnSetStringTutorialText(const std::string& /*text*/) {}
+    virtual void fnTutorialTextDestroy() {}
     virtual void fnLevelUpImgVisible(bool /*show*/) {}
     virtual void fnAlbumIndicatorVisible() {}
     /// HUD: the album button, once the cloud data arrived.

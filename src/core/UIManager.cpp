@@ -10,6 +10,8 @@
 #include "ui/select/UIGameSelect.h"
 #include "ui/select/UISelectPackage.h"
 #include "ui/select/UISelectStage.h"
+#include "ui/select/UIMainHud.h"
+#include "ui/select/UITutorial.h"
 
 #include <algorithm>
 
@@ -40,7 +42,7 @@ constexpr std::array<PopupRow, kPopupCount> kRows{{
     {P::GameSelect,        900,   false, false, false, true,  false, make<UIGameSelect>},
     {P::SelectPackage,     901,   false, false, false, true,  false, make<UISelectPackage>},
     {P::SelectStage,       902,   false, false, false, false, false, make<UISelectStage>},
-    {P::MainHud,           1000,  false, false, false, true,  false, nullptr},
+    {P::MainHud,           1000,  false, false, false, true,  false, make<UIMainHud>},
     {P::EffectGiftAd,      1012,  true,  true,  true,  false, false, nullptr},
     {P::EffectGiftBox,     1012,  false, false, true,  false, false, nullptr},
     {P::EffectPackClear,   1012,  false, false, true,  false, false, nullptr},
@@ -51,7 +53,7 @@ constexpr std::array<PopupRow, kPopupCount> kRows{{
     {P::PopupGoogleSignIn, 1007,  false, false, true,  false, false, nullptr},
     {P::AskBox,            3000,  true,  true,  true,  false, false, nullptr},
     {P::TermsOfUse,        0,     false, false, true,  false, false, nullptr},
-    {P::Tutorial,          2019,  false, false, true,  false, false, nullptr},
+    {P::Tutorial,          2019,  false, false, true,  false, false, make<UITutorial>},
     {P::Mission,           1010,  false, false, true,  false, false, nullptr},
     {P::LanguageChange,    1012,  false, false, true,  false, false, nullptr},
     {P::BluePopupBox,      1013,  true,  true,  true,  false, false, nullptr},
@@ -105,7 +107,8 @@ void UIManager::fnUILoading() {
     logDebug("### fnUILoading 1 ###");
     GameImageMgr* images = GameImageMgr::getShareGameImageMgr();
     for (const char* sheet :
-         {"New_Resource/ui/ui02", "New_Resource/ui/ui03", "New_Resource/ui/ui04", "New_Resource/ui/ui05"}) {
+         {"New_Resource/ui/ui02", "New_Resource/ui/ui03", "New_Resource/ui/ui04", "New_Resource/ui/ui05",
+          "New_Resource/ui/hud"}) {
         // Each popup sheet arrives with the popups that draw from it.
         const std::string plist = std::string(sheet) + ".plist";
         if (files().exists(images->fnTransformToFitTheTheme(plist)))

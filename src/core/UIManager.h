@@ -140,6 +140,8 @@ public:
     /// 0 game select, 1 package list, 2 stage list, 3 in a stage; the HUD holds it.
     int fnGetScreenViewType() const { return m_nScreenViewType; }
     void setScreenViewType(int mode) { m_nScreenViewType = mode; }
+    /// Switches the HUD to the element set of a screen and remembers the mode.
+    void setHudMode(int mode);
 
     /// True when the back key was taken here; false when the caller may offer to quit.
     bool getPossible_ChildUIOpen_forBackButton();
@@ -282,6 +284,8 @@ private:
     /// Replaces a popup with a new one of its class, at the z-order given.
     UIBase* recreatePopup(Popup which, int z);
     void checkNetwork();
+    /// A rebuilt HUD takes the mode of the screen under it, and in a stage the caption it showed.
+    void restoreHud(int mode, int caption);
 
     Sprite* m_pCutImage = nullptr;
     Sprite* m_pCutDimmer = nullptr;

@@ -173,7 +173,7 @@ void UIManager::AllVisibleControll_PopupUIs(bool) {
 }
 
 void UIManager::setShow_SelectStageUI(bool show) {
-    m_nScreenViewType = kStageListMode;
+    setHudMode(kStageListMode);
     if (UIBase* gameSelect = popup(P::GameSelect)) gameSelect->setVisible(!show);
     if (UIBase* packages = popup(P::SelectPackage)) packages->setVisible(!show);
     showPopup(P::SelectStage, show);
@@ -188,11 +188,18 @@ UIBase* UIManager::recreatePopup(Popup which, int z) {
     return attachMade(which, std::move(made), z);
 }
 
+void UIManager::restoreHud(int mode, int caption) {
+    setHudMode(mode);
+    if (mode != kInStageMode || caption == 0) return;
+    if (UIBase* hud = popup(P::MainHud)) hud->Tutorial_LB_setting(caption);
+}
+
 void UIManager::fnLanguageChange(bool recreateLanguageList) {
     logDebug("### fnLanguageChange start ###");
     const bool listShown = isShown(P::LanguageChange);
     const bool themeShown = isShown(P::ThemeChange);
     const int mode = m_nScreenViewType;
+    const int caption = popup(P::MainHud) ? popup(P::MainHud)->getTutorialIndex() : 0;
     for (const RebuildRow& row : kLanguageRebuild) {
         if (!popup(row.popup)) continue;
         if (row.after == AfterRebuild::Removed ||
@@ -208,7 +215,7 @@ void UIManager::fnLanguageChange(bool recreateLanguageList) {
         if (row.after == AfterRebuild::Hidden || (row.after == AfterRebuild::AsRemembered && !remembered))
             made->setVisible(false);
     }
-    m_nScreenViewType = mode;
+    restoreHud(mode, caption);
     if (UIBase* list = popup(P::LanguageChange) ? popup(P::LanguageChange) : createPopup(P::LanguageChange)) {
         list->UIShow();
         list->setVisible(listShown);
@@ -224,12 +231,13 @@ void UIManager::fnSkinChange() {
     m_bSkinChanging = true;
     logDebug("### fnSkinChange start ###");
     const int mode = m_nScreenViewType;
+    const int caption = popup(P::MainHud) ? popup(P::MainHud)->getTutorialIndex() : 0;
     for (const Popup each : kRemovedBySkinChange) removePopup(each);
     showPopup(P::SkinChange, true);
     if (UIBase* gameSelect = createPopup(P::GameSelect, mode != kGameSelectMode)) gameSelect->fnRefresh();
     createPopup(P::MainHud, false);
     createPopup(P::Mission);
-    m_nScreenViewType = mode;
+    restoreHud(mode, caption);
     if (mode == kInStageMode) {
         if (UIBase* hud = popup(P::MainHud)) hud->fnGameReset();
         setShowMainWnd(true);

@@ -210,8 +210,13 @@ void UIManager::setShowMainWnd(bool show) {
     m_nScreenViewType = kInStageMode;
     if (UIBase* hud = createPopup(Popup::MainHud, false)) {
         hud->setVisible(show);
-        hud->setVisible(true);
+        hud->setShow_MainHud(kInStageMode);
     }
+}
+
+void UIManager::setHudMode(int mode) {
+    m_nScreenViewType = mode;
+    if (UIBase* hud = popup(Popup::MainHud)) hud->setShow_MainHud(mode);
 }
 
 void UIManager::fnNextStageLock(bool lock) {
@@ -260,14 +265,14 @@ void UIManager::setShow_DailyMissionUI(bool show) {
 }
 
 void UIManager::setShow_SelectPackageUI(bool show) {
-    m_nScreenViewType = kPackageListMode;
+    setHudMode(kPackageListMode);
     if (UIBase* gameSelect = popup(Popup::GameSelect)) gameSelect->setVisible(!show);
     showPopup(Popup::SelectPackage, show);
     if (UIBase* stages = popup(Popup::SelectStage)) stages->setVisible(!show);
 }
 
 void UIManager::setShow_GameSelectUI(bool show) {
-    m_nScreenViewType = kGameSelectMode;
+    setHudMode(kGameSelectMode);
     showPopup(Popup::GameSelect, show);
     if (UIBase* packages = popup(Popup::SelectPackage)) packages->setVisible(!show);
     if (UIBase* stages = popup(Popup::SelectStage)) stages->setVisible(!show);

@@ -293,6 +293,7 @@ TEST_F(OpenersTest, ForwardersWithoutTheirTargetAnswerNo) {
     EXPECT_TRUE(popups().fnPackageUnlockBuyCheck(true));
     attach(Popup::BluePopupBox);
     EXPECT_TRUE(popups().fnBluePopupVIsible());
+    probe(Popup::MainHud, "hud");
     EXPECT_EQ(popups().fnMainHUDProgressBackImagePosY(), 0);
 }
 

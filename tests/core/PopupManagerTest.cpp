@@ -8,14 +8,16 @@
 namespace lumidor {
 namespace {
 
-TEST_F(CoreTest, EveryPopupSlotStartsEmptyAndTheOverlaysWaitHidden) {
+TEST_F(CoreTest, EveryPopupSlotButTheHudStartsEmptyAndTheOverlaysWaitHidden) {
     startAndSettle();
-    // Start-up makes the home screen; every other slot whose class exists waits for its first use.
+    // Start-up makes the home screen and the HUD; every other slot whose class exists waits for its first use.
     EXPECT_TRUE(popups().isShown(Popup::GameSelect));
     for (int slot = 0; slot < kPopupCount; ++slot) {
-        if (static_cast<Popup>(slot) == Popup::GameSelect) continue;
-        EXPECT_EQ(popups().popup(static_cast<Popup>(slot)), nullptr) << "slot " << slot;
+        const auto popup = static_cast<Popup>(slot);
+        if (popup == Popup::GameSelect || popup == Popup::MainHud) continue;
+        EXPECT_EQ(popups().popup(popup), nullptr) << "slot " << slot;
     }
+    EXPECT_NE(popups().popup(Popup::MainHud), nullptr);
     EXPECT_EQ(popups().fnGetScreenViewType(), 0);
     ASSERT_NE(popups().cutImage(), nullptr);
     ASSERT_NE(popups().cutDimmer(), nullptr);

@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <sstream>
 
 namespace lumidor {
@@ -123,9 +124,10 @@ TEST(Drive, ListsTheHostCallsOfEachStretchOnce) {
     // The start asks for the country and the edition first, and for the snapshots and the sign-in last; the progress
     // dialog goes 2 s after the interface is up.
     EXPECT_THAT(outcome.out, testing::StartsWith("fnGoogleLoginResume()\nfnCurrentCountry()\nfnWhatVersion()\n"));
-    EXPECT_THAT(outcome.out, testing::EndsWith("fnCloudDataLoadJNI()\nGetIsGoogleLogin()\nDismissProgress()\n"));
-    // Between them the network test and the 28 reminders.
-    EXPECT_EQ(std::ranges::count(outcome.out, '\n'), 3 + 28 + 4) << outcome.out;
+    EXPECT_THAT(outcome.out,
+                testing::EndsWith("fnCloudDataLoadJNI()\nGetIsGoogleLogin()\nfnLoadADsJNI()\nDismissProgress()\n"));
+    // Between them the network test and the 28 reminders; the videos are asked for once the game list is in.
+    EXPECT_EQ(std::ranges::count(outcome.out, '\n'), 3 + 28 + 5) << outcome.out;
 
     // A player who signed out is not signed in again at the next start.
     options.settings = {{"IsGoogleLogin", "0"}};

@@ -44,12 +44,17 @@ const GameInfoData* infoRow() {
 DezAdiriGameManager* DezAdiriGameManager::_sm_SharedDezadiriGameManager = nullptr;
 
 DezAdiriGameManager::DezAdiriGameManager() {
-    if (!_sm_SharedDezadiriGameManager) _sm_SharedDezadiriGameManager = this;
+    if (!_sm_SharedDezadiriGameManager) {
+        _sm_SharedDezadiriGameManager = this;
+        OwnHost::setDezadiri(this);
+    }
     m_nGameMode = store().getInt("GameMode");
 }
 
 DezAdiriGameManager::~DezAdiriGameManager() {
-    if (_sm_SharedDezadiriGameManager == this) _sm_SharedDezadiriGameManager = nullptr;
+    if (_sm_SharedDezadiriGameManager != this) return;
+    _sm_SharedDezadiriGameManager = nullptr;
+    OwnHost::setDezadiri(nullptr);
 }
 
 void DezAdiriGameManager::initGameManager() {
@@ -177,6 +182,16 @@ void DezAdiriGameManager::fnGameVisible() {
 bool DezAdiriGameManager::getEndActionPlay() const {
     const GameManager* manager = hub();
     return manager && manager->getEN_Select_Game() == DEZADIRI && m_pLightMap && m_pLightMap->getbClear();
+}
+
+bool DezAdiriGameManager::getNoTouch_For_Tuto() const {
+    return m_pLightMap && m_pLightMap->getNoTouch_For_Tuto();
+}
+
+void DezAdiriGameManager::fnTutorialGuideAgain() {
+    if (!m_pLightMap) return;
+    m_pLightMap->setTutoPlayCount(2);
+    m_pLightMap->setting_tuto();
 }
 
 int DezAdiriGameManager::getClearMapCount_AllPackage() const {

@@ -2,6 +2,7 @@
 // to it, keeps the hint wires bought during a stage and writes the game's clear record and progress string.
 #pragma once
 
+#include "core/OwnHost.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
 
@@ -14,7 +15,7 @@ class CLightMap;
 class Sprite;
 class UIManager;
 
-class DezAdiriGameManager final : public Layer {
+class DezAdiriGameManager final : public Layer, public OwnHost {
 public:
     /// Published by the first one made; cleared when it goes. Callers test it for null.
     static DezAdiriGameManager* _sm_SharedDezadiriGameManager;
@@ -26,21 +27,23 @@ public:
 
     // Stage control
     void ResetGame_SelectStage(int stage);
-    void ResetGame();
+    void ResetGame() override;
     void ResetGame_NextStage();
-    void DeleteGame();
+    void DeleteGame() override;
 
     // Input and play
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch&) override {}
-    void Undo_play();
-    void setting_HintMode(bool redraw, int cost);
+    void Undo_play() override;
+    void setting_HintMode(bool redraw, int cost) override;
     void fnGameVisible();
 
     // Queries
-    bool getEndActionPlay() const;
+    bool getEndActionPlay() const override;
+    bool getNoTouch_For_Tuto() const override;
+    void fnTutorialGuideAgain() override;
     int getClearMapCount_AllPackage() const;
 
     // Saving, called by the board

@@ -1,0 +1,107 @@
+// Runs the game headless with the real HUD and how-to-play pages over a game of the test's own, so that their buttons
+// can be pressed and their nodes watched.
+#pragma once
+
+#include "core/CoreFixture.h"
+#include "core/OwnHost.h"
+#include "ui/select/UIMainHud.h"
+#include "ui/select/UITutorial.h"
+
+#include <map>
+
+namespace lumidor {
+
+/// A game that notes what the HUD asks of it.
+class HudGame final : public GameLayer {
+public:
+    static inline std::vector<std::string>* journal = nullptr;
+    static inline bool tutorial = false;
+    static inline bool solved = false;
+
+    void fnInit() override {}
+    void fnDestroy() override { note("destroy"); }
+    void fnRestart() override { note("restart"); }
+    bool fnIsTutorial() const override { return tutorial; }
+    bool fnIsSolved() const override { return solved; }
+    void fnHint(int cost) override { note("hint " + std::to_string(cost)); }
+    void fnGameVisible() override {}
+    bool hasUndo() const override { return true; }
+    void fnUndo() override { note("undo"); }
+
+private:
+    static void note(std::string what) {
+        if (journal) journal->push_back(std::move(what));
+    }
+};
+
+/// DEZADIRI's host as the HUD sees it.
+class HudOwnHost final : public OwnHost {
+public:
+    explicit HudOwnHost(std::vector<std::string>& journal) : m_journal(journal) { OwnHost::setDezadiri(this); }
+    ~HudOwnHost() override { OwnHost::setDezadiri(nullptr); }
+    HudOwnHost(const HudOwnHost&) = delete;
+    HudOwnHost& operator=(const HudOwnHost&) = delete;
+
+    void ResetGame() override { m_journal.push_back("dez reset"); }
+    void DeleteGame() override { m_journal.push_back("dez delete"); }
+    void setting_HintMode(bool redraw, int cost) override {
+        m_journal.push_back(fmt::format("dez hint {} {}", redraw, cost));
+    }
+    void Undo_play() override { m_journal.push_back("dez undo"); }
+    bool getEndActionPlay() const override { return clearing; }
+    bool getNoTouch_For_Tuto() const override { return tutorialLock; }
+    void fnTutorialGuideAgain() override { m_journal.push_back("dez guide"); }
+
+    bool clearing = false;
+    bool tutorialLock = false;
+
+private:
+    std::vector<std::string>& m_journal;
+};
+
+class HudTest : public CoreTest {
+protected:
+    static constexpr int kLanguageRows = 620;
+
+    HudTest() {
+        HudGame::journal = &journal;
+        HudGame::tutorial = false;
+        HudGame::solved = false;
+        gameTable();
+        // Texts are found by their row; the ones the HUD's tests read say what they are.
+        const std::map<int, std::string> named{
+            {74, "Claim!"},           {130, "Beginner A"},           {200, "Lamp Pairs"},
+            {300, "Join the pairs."}, {309, "Swap the tiles."},      {314, "Caption two"},
+            {316, "Caption four"},    {358, "Step %d (%d/%d) %s%n"}, {528, "Fill every cell."}};
+        std::string language = "Index,Text\r\n";
+        for (int i = 1; i <= kLanguageRows; ++i) {
+            const auto found = named.find(i);
+            language += fmt::format("{},{}\r\n", i, found == named.end() ? fmt::format("Text {}", i) : found->second);
+        }
+        assets.write("Language/Language_en.csv", language);
+    }
+    ~HudTest() override { HudGame::journal = nullptr; }
+
+    static UIMainHud& hud() { return *dynamic_cast<UIMainHud*>(popups().popup(Popup::MainHud)); }
+    static UITutorial* pages() { return dynamic_cast<UITutorial*>(popups().popup(Popup::Tutorial)); }
+
+    /// Starts a stage of the test's game in the given game's slot.
+    void play(EN_GAME_NAME as, EN_PACKAGE_NAME package, int stage, eGAME_TYPE mode = eGAME_TYPE::Normal) {
+        host().setCreator(as, []() -> std::unique_ptr<GameLayer> { return std::make_unique<HudGame>(); });
+        hub().setEN_Select_Game(as);
+        hub().setEN_Select_Package(package);
+        hub().setEN_Select_Stage(stage);
+        hub().setGameType(mode);
+        host().fnChangeState(eGAME_STATE::StartStage);
+    }
+
+    /// The events of one name that the host was sent since the last call.
+    std::vector<std::string> events(std::string_view name) {
+        std::vector<std::string> found;
+        for (const HostCall& call : game->host().takeCalls())
+            if (call.text().find(name) != std::string::npos) found.push_back(call.text());
+        return found;
+    }
+};
+
+} // namespace lumidor
