@@ -1,5 +1,7 @@
 #include "drive/Players.h"
 
+#include "drive/VuveridurPlayer.h"
+
 #include <fmt/ostream.h>
 #include <fmt/ranges.h>
 
@@ -10,7 +12,7 @@ namespace lumidor {
 namespace {
 
 // A game joins this list together with the screens that open its stages.
-const std::vector<GamePlayer> kPlayers;
+const std::vector<GamePlayer> kPlayers{vuveridurPlayer()};
 
 } // namespace
 
