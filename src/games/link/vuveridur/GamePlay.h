@@ -128,7 +128,6 @@ private:
     void placeFingerCircle(Vec2 world, int cell);
     void setFingertip(Fingertip tip);
     void solvedStage();
-    void fnUndoBtnTouchEnable();
 
     // The clear and what follows it
     void fnCompleteAction();

@@ -150,22 +150,15 @@ void GamePlay::onTouchEnded(const Touch& /*touch*/) {
         }
     }
     if (drag != kNoCell) fnTailDotControll(dragColor, 2);
-    m_pRules->fnTouchEndLineOrderMark();
-    m_pRules->fnDeleteTempTileInfoInit();
-    m_pRules->fnAllLineConnectCheck();
+    const bool undoable = m_pRules->settleTouch();
     refresh();
     fnDestinationAction(0, false);
-    fnUndoBtnTouchEnable();
-    m_pRules->endDrag();
-    logDebug("### GamePlay::onTouchEnded end ###");
-}
-
-void GamePlay::fnUndoBtnTouchEnable() {
-    const bool enabled = m_pRules->fnUndoBtnTouchEnable();
     if (UIBase* panel = hud()) {
         panel->Undo_Controller(false);
-        if (enabled) panel->Undo_Controller(true);
+        if (undoable) panel->Undo_Controller(true);
     }
+    m_pRules->endDrag();
+    logDebug("### GamePlay::onTouchEnded end ###");
 }
 
 } // namespace lumidor

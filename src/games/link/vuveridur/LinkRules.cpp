@@ -172,6 +172,13 @@ void LinkRules::beginDrag(int index) {
     fnTileCollosionLineUpEarse(index, index);
 }
 
+bool LinkRules::settleTouch() {
+    fnTouchEndLineOrderMark();
+    fnDeleteTempTileInfoInit();
+    fnAllLineConnectCheck();
+    return fnUndoBtnTouchEnable();
+}
+
 void LinkRules::endDrag() {
     m_nDragCell = kNoCell;
     m_nDragColor = 0;

@@ -84,6 +84,9 @@ public:
     /// A touch took the cell: the drag starts there, the undo copy is taken, a bulb restarts its line and an inner
     /// cell cuts its line after itself.
     void beginDrag(int cell);
+    /// At touch end, once the join and the board's test are done: numbers the lines, makes the cuts final, notes
+    /// which lines are complete and takes the undo snapshot. True when undo would change something.
+    bool settleTouch();
     void endDrag();
     /// Cells that drag steps entered since the last take, for the board's ripples.
     std::vector<LinkEntry> takeEntries();
