@@ -179,5 +179,34 @@ TEST_F(GamePlayTest, TheTutorialLetsOnlyTheNextColourBeDrawnAndOnlyOverItsSoluti
     EXPECT_THAT(later.gridLines(), IsEmpty()) << "only the first package draws its grid";
 }
 
+TEST_F(GamePlayTest, EachSkinBuildsItsOwnCellPicturesOnTheSameLayout) {
+    stages({fiveRows(1), fiveRows(2)});
+    for (const int skin : {0, 1}) {
+        SCOPED_TRACE(skin);
+        runOptions.settings = {{"CurrentSkin", std::to_string(skin)}};
+        startAndSettle();
+        GamePlay& board = play(0, 2);
+        const bool paper = skin == 1;
+        const tagTILEINFO& bulb = *board.tiles()[0];
+        const tagTILEINFO& free = *board.tiles()[7];
+        EXPECT_EQ(bulb.m_pTouchCircle == nullptr, paper);
+        EXPECT_EQ(bulb.m_pBulbGlowA == nullptr, paper);
+        EXPECT_EQ(bulb.m_pBulbEffect != nullptr, paper);
+        EXPECT_EQ(free.m_pDotA->getOpacity(), paper ? 255 : 120);
+        EXPECT_GT(bulb.m_fBulbScale, 0);
+        // Rows run along x and columns up: column 4 of row 0 stands at the top of the left-most column.
+        const Vec2 corner = board.cellCentre({4, 0});
+        EXPECT_FLOAT_EQ(corner.x, board.cellCentre({0, 0}).x);
+        EXPECT_GT(corner.y, board.cellCentre({3, 0}).y);
+        EXPECT_GT(board.cellCentre({0, 1}).x, corner.x);
+
+        const Size side = board.board()->getContentSize();
+        EXPECT_FLOAT_EQ(board.caption()->getPosition().y, side.height);
+        board.fnChangeLanguage();
+        EXPECT_FLOAT_EQ(board.caption()->getPosition().y, side.height + 50);
+        EXPECT_FALSE(board.caption()->isVisible());
+    }
+}
+
 } // namespace
 } // namespace lumidor
