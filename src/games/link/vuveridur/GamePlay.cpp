@@ -2,6 +2,7 @@
 
 #include "core/GameBase.h"
 #include "core/GameManager.h"
+#include "core/UIManager.h"
 #include "data/GameData.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
@@ -97,6 +98,11 @@ GamePlay::~GamePlay() {
     // The layer's children go with it; only the records are dropped here.
     for (auto& cell : m_vecTileInfo) cell->forget();
     m_vecTileInfo.clear();
+}
+
+UIBase* GamePlay::hud() {
+    UIManager* ui = UIManager::_sm_SharedUIManager;
+    return ui ? ui->popup(Popup::MainHud) : nullptr;
 }
 
 bool GamePlay::paperSkin() const {

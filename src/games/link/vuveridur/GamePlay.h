@@ -12,6 +12,7 @@
 namespace lumidor {
 
 class Label;
+class UIBase;
 class NineSliceSprite;
 class Sprite;
 
@@ -118,7 +119,10 @@ private:
     void fnAllLineConnectCheckAndDotAction(int color);
     void fnConnectBulbEffect(int color);
     void flashBulb(int index);
-    void ringBulb(int index);
+    /// The ring that spreads from a paper bulb; a running ring is left to finish unless restarted.
+    void ringBulb(int index, bool restart);
+    void fnTailDotHide();
+    static UIBase* hud();
     void refresh();
     tagTILEINFO& tile(int index) { return *m_vecTileInfo[static_cast<std::size_t>(index)]; }
 

@@ -79,11 +79,6 @@ std::optional<float> cornerTurn(StepDirection in, StepDirection out) {
     return std::nullopt;
 }
 
-UIBase* hud() {
-    UIManager* ui = UIManager::_sm_SharedUIManager;
-    return ui ? ui->popup(Popup::MainHud) : nullptr;
-}
-
 } // namespace
 
 void GamePlay::refresh() {
@@ -171,14 +166,15 @@ void GamePlay::fnLineCheckToBulbOn() {
                 t.m_pBulbGlowB->setOpacity(kLitGlowOpacity);
                 t.m_pBulbGlowB->setVisible(true);
             }
-            if (dragColor == line.color) ringBulb(end);
+            if (dragColor == line.color) ringBulb(end, false);
         }
     }
 }
 
-void GamePlay::ringBulb(int index) {
+void GamePlay::ringBulb(int index, bool restart) {
     Sprite* ring = tile(index).m_pBulbEffect;
-    if (!ring || ring->hasRunningActions()) return;
+    if (!ring || (!restart && ring->hasRunningActions())) return;
+    ring->stopAllActions();
     ring->setScale(kRingFrom);
     ring->setOpacity(255);
     ring->setVisible(true);
@@ -329,6 +325,11 @@ void GamePlay::flashBulb(int index) {
     flash->setOpacity(0);
     Sprite* added = m_pTileParent->addChild(std::move(flash), paperSkin() ? kPaperFlashZ : kNightFlashZ);
     added->runAction(sequence({fadeTo(kFlashIn, kFlashOpacity), delay(kFlashHold), fadeOut(kFlashOut), removeSelf()}));
+}
+
+void GamePlay::fnTailDotHide() {
+    for (auto& t : m_vecTileInfo)
+        if (t->m_pTouchCircle) t->m_pTouchCircle->setVisible(false);
 }
 
 void GamePlay::fnConnectBulbEffect(int color) {

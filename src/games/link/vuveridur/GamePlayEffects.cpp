@@ -26,9 +26,6 @@ constexpr float kBoardFade = 0.5F;
 constexpr std::uint8_t kFlickerFrom = 150;
 constexpr std::uint8_t kFlickerLow = 10;
 constexpr std::uint8_t kFlickerHigh = 180;
-constexpr float kRingFrom = 0.6F;
-constexpr float kRingTo = 1.2F;
-constexpr float kRingTime = 0.5F;
 
 constexpr std::array<Rgb, 3> kMarkerColours{{{240, 10, 10}, {40, 190, 190}, {255, 219, 38}}};
 constexpr const char* kMarkerImage = "game/Vevuzivo/dot_c.png";
@@ -72,16 +69,10 @@ void GamePlay::fnCompleteAction() {
     for (const LinkLine& line : m_pRules->lines()) {
         if (!m_pRules->isComplete(line)) continue;
         for (const int end : {line.cells.front(), line.cells.back()}) {
-            Sprite* ring = tile(end).m_pBulbEffect;
-            if (!paper) {
+            if (paper)
+                ringBulb(end, true);
+            else
                 flashBulb(end);
-            } else if (ring) {
-                ring->stopAllActions();
-                ring->setScale(kRingFrom);
-                ring->setOpacity(255);
-                ring->setVisible(true);
-                ring->runAction(spawn({scaleTo(kRingTime, kRingTo), fadeOut(kRingTime)}));
-            }
         }
     }
     if (UIManager* ui = popups()) ui->setTouchEnabled(false);
@@ -91,8 +82,7 @@ void GamePlay::fnCompleteAction() {
 }
 
 void GamePlay::fnUIClose() {
-    if (UIManager* ui = popups())
-        if (UIBase* hud = ui->popup(Popup::MainHud)) hud->Clear_Action();
+    if (UIBase* panel = hud()) panel->Clear_Action();
 }
 
 void GamePlay::CBfnNextStage() {

@@ -23,8 +23,7 @@ void GamePlay::fnHintLineDraw(int color) {
         fnConnectBulbEffect(color);
         GameSound::getShareGameSound()->fnPlaySoundEffect(kLineSound, m_pRules->fnConnectLineCount());
     }
-    for (auto& t : m_vecTileInfo)
-        if (t->m_pTouchCircle) t->m_pTouchCircle->setVisible(false);
+    fnTailDotHide();
 }
 
 bool GamePlay::fnUseHint(eHINT_STATE state, int cost) {
@@ -52,10 +51,8 @@ void GamePlay::fnHintMapPosSave() {
 void GamePlay::fnUndo() {
     if (!m_pRules || m_bCompleteRun || m_bStageEnd) return;
     const bool givesBackALine = m_pRules->fnUndo();
-    for (auto& t : m_vecTileInfo)
-        if (t->m_pTouchCircle) t->m_pTouchCircle->setVisible(false);
-    if (UIManager* ui = UIManager::_sm_SharedUIManager)
-        if (UIBase* hud = ui->popup(Popup::MainHud)) hud->Undo_Controller(false);
+    fnTailDotHide();
+    if (UIBase* panel = hud()) panel->Undo_Controller(false);
     if (givesBackALine) GameSound::getShareGameSound()->fnPlaySoundEffect(kLineSound, m_pRules->fnConnectLineCount());
     refresh();
 }

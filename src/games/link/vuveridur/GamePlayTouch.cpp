@@ -22,11 +22,6 @@ constexpr std::uint8_t kFingerDim = 40;
 constexpr float kHitShare = 0.8F;
 constexpr float kOtherColourHitShare = 0.4F;
 
-UIBase* hud() {
-    UIManager* ui = UIManager::_sm_SharedUIManager;
-    return ui ? ui->popup(Popup::MainHud) : nullptr;
-}
-
 } // namespace
 
 int GamePlay::cellUnder(Vec2 boardPoint) const {
