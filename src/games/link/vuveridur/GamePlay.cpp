@@ -351,7 +351,9 @@ void GamePlay::removeMarkers() {
 }
 
 void GamePlay::fnDestroy() {
+    // A rebuild during the clear stops it, so that no result comes up over the fresh board.
     stopAllActions();
+    if (m_pTileParent) m_pTileParent->stopAllActions();
     m_vecTileInfo.clear();
     for (Sprite* line : m_vecGridLine) line->removeFromParent();
     m_vecGridLine.clear();

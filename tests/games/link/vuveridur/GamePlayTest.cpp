@@ -87,6 +87,23 @@ TEST_F(GamePlayTest, SolvingTheBoardSavesTheClearOnceAndMovesTheBoardToTheResult
     EXPECT_EQ(hub().getGameClearCount(), 1);
 }
 
+TEST_F(GamePlayTest, ARestartDuringTheClearStopsItAndGivesAFreshBoard) {
+    stages({fiveRows(1), fiveRows(2)});
+    startAndSettle();
+    GamePlay& board = play(0, 2);
+    solveRows(board);
+    ASSERT_TRUE(board.completeRunning());
+    // The restart lands while the board is on its way to the result.
+    game->wait(0.6F);
+    host().ResetGame_NowStage();
+    game->wait(2);
+    EXPECT_FALSE(board.stageEnded());
+    EXPECT_FALSE(board.completeRunning());
+    EXPECT_FLOAT_EQ(board.board()->getScale(), 1);
+    EXPECT_EQ(board.rules()->fnConnectLineCount(), 0);
+    EXPECT_EQ(hub().getGameClearCount(), 1) << "the clear was counted once, before the restart";
+}
+
 TEST_F(GamePlayTest, AllPairsJoinedWithACellLeftEmptyMarksItAndShowsTheCaptionWithoutAClear) {
     const tagBAGICDATA loop =
         linkStage(3, {{{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}, {1, 1}}}, 2);
