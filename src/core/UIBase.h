@@ -69,6 +69,8 @@ public:
     virtual void fnSetCoinLock() {}
     /// HUD: its undo button, and the attention animation of its hint button as a stage starts.
     virtual void Undo_Controller(bool /*enabled*/) {}
+    /// HUD: its tutorial caption by code; 0 hides it.
+    virtual void Tutorial_LB_setting(int /*code*/) {}
     virtual void StartAction_HintBtn() {}
     /// HUD: its in-stage buttons back in place for the running stage, after the interface was rebuilt.
     virtual void fnGameReset() {}

@@ -21,6 +21,9 @@ constexpr std::uint8_t kFingerDim = 40;
 /// A cell of another colour must be hit nearer its centre, so that a drag that brushes a line does not cut it.
 constexpr float kHitShare = 0.8F;
 constexpr float kOtherColourHitShare = 0.4F;
+/// The HUD's tutorial captions: every pair joined with cells left empty, and none.
+constexpr int kAllJoinedCaption = 15;
+constexpr int kNoCaption = 0;
 
 } // namespace
 
@@ -137,7 +140,9 @@ void GamePlay::onTouchEnded(const Touch& /*touch*/) {
     if (m_pRules->fnComplateCheck()) {
         solvedStage();
     } else {
-        if (m_pRules->fnAllLineCheck() && m_vecNotAllFill.empty() && m_bTouchHit) fnFilDotAction();
+        const bool joined = m_pRules->fnAllLineCheck();
+        if (UIBase* panel = hud()) panel->Tutorial_LB_setting(joined ? kAllJoinedCaption : kNoCaption);
+        if (joined && m_vecNotAllFill.empty() && m_bTouchHit) fnFilDotAction();
         m_pRules->updateTutorialColor();
         if (drag != kNoCell && m_pRules->fnCompleteLineCheck(dragColor)) {
             GameSound::getShareGameSound()->fnPlaySoundEffect(kLineSound, m_pRules->fnConnectLineCount());
