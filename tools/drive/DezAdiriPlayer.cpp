@@ -75,7 +75,7 @@ void dragWire(HeadlessGame& game, const StageId& id, Cell from, Cell to) {
 }
 
 std::string start(HeadlessGame& game, const StageId& id) {
-    if (std::string error = startAsTheStageListDoes(id); !error.empty()) return error;
+    if (std::string error = startAsTheStageListDoes(game, id); !error.empty()) return error;
     game.wait(id.package == 0 && id.stage <= 2 ? kIntroduction : kStartSettle);
     return board() ? "" : "no board";
 }

@@ -1,9 +1,11 @@
 #include "drive/Players.h"
 
 #include "drive/DezAdiriPlayer.h"
+#include "drive/VuveridurPlayer.h"
 
 #include "core/GameManager.h"
 #include "core/UIManager.h"
+#include "data/GameData.h"
 
 #include <fmt/ostream.h>
 #include <fmt/ranges.h>
@@ -14,15 +16,21 @@
 namespace lumidor {
 namespace {
 
+/// The start-up switches input on 2 s after launch; a stage played earlier would have it switched on under it.
+constexpr float kStartUpSettled = 3;
+
 // A game joins this list together with the screens that open its stages.
-const std::vector<GamePlayer> kPlayers{dezAdiriPlayer()};
+const std::vector<GamePlayer> kPlayers{vuveridurPlayer(), dezAdiriPlayer()};
 
 } // namespace
 
-std::string startAsTheStageListDoes(const StageId& id) {
+std::string startAsTheStageListDoes(HeadlessGame& game, const StageId& id) {
     GameManager* hub = GameManager::_sm_SharedGameManager;
     UIManager* popups = UIManager::_sm_SharedUIManager;
     if (!hub || !popups) return "the game has not started";
+    if (const float ran = static_cast<float>(game.framesRun()) * HeadlessGame::kFrameSeconds; ran < kStartUpSettled)
+        game.wait(kStartUpSettled - ran);
+    GameData::getShareGameData()->fnLoadStageTable(id.game);
     hub->setEN_Select_Game(id.game);
     hub->setGameType(eGAME_TYPE::Normal);
     hub->setEN_Select_Package(id.package);

@@ -25,9 +25,10 @@ struct GamePlayer {
     int packages = kMaxPackages;
 };
 
-/// Selects the stage for normal play and starts it as a tap on its slot in the stage list does, the selection screens
-/// hidden; an error sentence when the game has not started.
-std::string startAsTheStageListDoes(const StageId& id);
+/// Selects the stage for normal play and starts it as the home list's tap on its game and a tap on its slot in the
+/// stage list do: the game's stage table loaded, the selection screens hidden, once start-up has settled. An error
+/// sentence when the game has not started.
+std::string startAsTheStageListDoes(HeadlessGame& game, const StageId& id);
 
 /// Null while the game cannot be driven yet.
 const GamePlayer* playerOf(EN_GAME_NAME game);
