@@ -74,6 +74,8 @@ public:
     virtual void fnGameReset() {}
     /// HUD: its in-stage buttons leave the screen as a stage is cleared.
     virtual void Clear_Action() {}
+    /// HUD: its tutorial caption; code 0 hides the caption and its hands.
+    virtual void Tutorial_LB_setting(int /*code*/) {}
     /// HUD: the hand that points at the hint button.
     virtual void fnHelpHandAction(bool /*show*/) {}
     virtual void fnLevelUpImgVisible(bool /*show*/) {}

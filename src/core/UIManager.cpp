@@ -7,6 +7,9 @@
 #include "engine/scene/Sprite.h"
 #include "platform/GameJniHelper.h"
 #include "present/GameImageMgr.h"
+#include "ui/dialog/UIMessageBox.h"
+#include "ui/result/UIEffect_PackClear.h"
+#include "ui/result/UIGameResult.h"
 
 #include <algorithm>
 
@@ -14,6 +17,11 @@ namespace lumidor {
 namespace {
 
 using P = Popup;
+
+template <class Made>
+std::unique_ptr<UIBase> make() {
+    return std::make_unique<Made>();
+}
 
 constexpr int kFrontBase = 3000;
 constexpr int kNoNetworkTitle = 249;
@@ -35,8 +43,8 @@ constexpr std::array<PopupRow, kPopupCount> kRows{{
     {P::MainHud,           1000,  false, false, false, true,  false, nullptr},
     {P::EffectGiftAd,      1012,  true,  true,  true,  false, false, nullptr},
     {P::EffectGiftBox,     1012,  false, false, true,  false, false, nullptr},
-    {P::EffectPackClear,   1012,  false, false, true,  false, false, nullptr},
-    {P::GameResult,        1003,  false, false, false, false, false, nullptr},
+    {P::EffectPackClear,   1012,  false, false, true,  false, false, make<UIEffect_PackClear>},
+    {P::GameResult,        1003,  false, false, false, false, false, make<UIGameResult>},
     {P::PopupOption,       1004,  false, false, true,  false, false, nullptr},
     {P::PopupGoogle,       1005,  false, false, true,  false, false, nullptr},
     {P::PopupShop,         1500,  true,  true,  true,  false, false, nullptr},
@@ -48,7 +56,7 @@ constexpr std::array<PopupRow, kPopupCount> kRows{{
     {P::LanguageChange,    1012,  false, false, true,  false, false, nullptr},
     {P::BluePopupBox,      1013,  true,  true,  true,  false, false, nullptr},
     {P::GameResultGift,    1014,  false, false, true,  true,  false, nullptr},
-    {P::MessageBox,        20000, true,  true,  true,  true,  false, nullptr},
+    {P::MessageBox,        20000, true,  true,  true,  true,  false, make<UIMessageBox>},
     {P::ThemeChange,       1012,  false, false, false, false, false, nullptr},
     {P::MoreGame,          1016,  false, false, false, false, true,  nullptr},
     {P::DailyMission,      1016,  false, false, true,  false, false, nullptr},

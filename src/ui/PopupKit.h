@@ -1,0 +1,33 @@
+// What the screens and popups share: their texts, their click, the skin's look, the popup grid and the pop-in.
+#pragma once
+
+#include "engine/action/Action.h"
+#include "engine/base/Geometry.h"
+
+#include <string>
+
+namespace lumidor {
+
+class Label;
+
+/// A text of the display language; "" outside the table.
+std::string uiText(int index);
+/// The button click, unless the player turned sounds off.
+void playClick();
+/// True under the paper skin, which draws its own images, white captions and tinted dimmers.
+bool isPaperSkin();
+/// A point of the popups' 480 by 800 grid on the screen.
+Vec2 gridPoint(Vec2 point);
+/// A point of the 720 by 1280 design space on the visible area.
+Vec2 designPoint(Vec2 point);
+/// The soft shadow that labels carry under the night skin.
+void addSoftShadow(Label* label);
+
+/// How an element pops in: from half size and clear, after its own wait, past full size and back.
+inline constexpr float kPopInStartScale = 0.5F;
+Action popIn(float wait);
+
+/// Whether a popup's button may act now: input is on and no popup above it holds the gate.
+bool buttonMayAct(const class UIBase* popup);
+
+} // namespace lumidor
