@@ -94,6 +94,11 @@ protected:
     static UIBase* result() { return popups().popup(Popup::GameResult); }
     static bool shown(Popup which) { return popups().isShown(which); }
 
+    /// A tap on a node's centre, as the player would aim at it.
+    void tapOn(const Node& node) {
+        game->tap(HeadlessGame::toDesign(node.getParent()->convertToWorldSpace(node.getPosition())));
+    }
+
     /// A tap in the empty band under the gauge, where no button is.
     void tapAside() { game->tap({360, 120}); }
 };
