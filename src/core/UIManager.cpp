@@ -8,6 +8,7 @@
 #include "platform/GameJniHelper.h"
 #include "present/GameImageMgr.h"
 #include "ui/dialog/UIMessageBox.h"
+#include "ui/result/UIEffect_GiftAd.h"
 #include "ui/result/UIEffect_PackClear.h"
 #include "ui/result/UIGameResult.h"
 
@@ -41,7 +42,7 @@ constexpr std::array<PopupRow, kPopupCount> kRows{{
     {P::SelectPackage,     901,   false, false, false, true,  false, nullptr},
     {P::SelectStage,       902,   false, false, false, false, false, nullptr},
     {P::MainHud,           1000,  false, false, false, true,  false, nullptr},
-    {P::EffectGiftAd,      1012,  true,  true,  true,  false, false, nullptr},
+    {P::EffectGiftAd,      1012,  true,  true,  true,  false, false, make<UIEffect_GiftAd>},
     {P::EffectGiftBox,     1012,  false, false, true,  false, false, nullptr},
     {P::EffectPackClear,   1012,  false, false, true,  false, false, make<UIEffect_PackClear>},
     {P::GameResult,        1003,  false, false, false, false, false, make<UIGameResult>},

@@ -42,7 +42,9 @@ protected:
         for (int level = 1; level <= 20; ++level) levels += fmt::format("{},{}\r\n", level, (level - 1) * 300);
         assets.write("data/UserLevelData.csv", levels);
         // Texts are found by their row, so every row up to the last one used is there.
-        const std::map<int, std::string_view> named{{91, "Pack complete!"},
+        const std::map<int, std::string_view> named{{52, "20 coins for you!"},
+                                                    {88, "Your coins are here!"},
+                                                    {91, "Pack complete!"},
                                                     {130, "Beginner A"},
                                                     {131, "Beginner B"},
                                                     {173, "Locked"},
