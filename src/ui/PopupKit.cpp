@@ -1,9 +1,9 @@
 #include "ui/PopupKit.h"
 
 #include "core/GameManager.h"
-#include "core/UIManager.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
 #include "present/GameImageMgr.h"
 #include "present/GameLabelMgr.h"
 #include "present/GameMath.h"
@@ -16,6 +16,9 @@ constexpr float kPopInFade = 0.3F;
 constexpr float kPopInOvershoot = 1.1F;
 constexpr float kPopInUndershoot = 0.95F;
 constexpr float kPopInSettle = 0.1F;
+constexpr Vec2 kArrivalSwing{225, 400};
+constexpr float kArrivalOut = 0.25F;
+constexpr float kArrivalBack = 0.15F;
 constexpr Rgba kShadowColour{0, 0, 0, 85};
 constexpr Size kShadowOffset{2, -2};
 
@@ -51,9 +54,16 @@ Action popIn(float wait) {
                      scaleTo(kPopInSettle, kPopInUndershoot), scaleTo(kPopInSettle, 1)});
 }
 
-bool buttonMayAct(const UIBase* popup) {
-    const UIManager* ui = UIManager::_sm_SharedUIManager;
-    return ui && ui->isTouchEnabled() && !ui->getPossible_ChildUIOpen(popup);
+void startPopIn(Node* element, float wait) {
+    if (!element) return;
+    element->stopAllActions();
+    element->setOpacity(0);
+    element->setScale(kPopInStartScale);
+    element->runAction(popIn(wait));
+}
+
+Action popupArrival() {
+    return sequence(moveTo(kArrivalOut, gridPoint(kArrivalSwing)), moveTo(kArrivalBack, gridPoint(kPopupCentre)));
 }
 
 } // namespace lumidor

@@ -9,6 +9,7 @@
 namespace lumidor {
 
 class Label;
+class Node;
 
 /// A text of the display language; "" outside the table.
 std::string uiText(int index);
@@ -26,8 +27,11 @@ void addSoftShadow(Label* label);
 /// How an element pops in: from half size and clear, after its own wait, past full size and back.
 inline constexpr float kPopInStartScale = 0.5F;
 Action popIn(float wait);
-
-/// Whether a popup's button may act now: input is on and no popup above it holds the gate.
-bool buttonMayAct(const class UIBase* popup);
+/// Starts an element's pop-in from half size and clear; null is passed over.
+void startPopIn(Node* element, float wait);
+/// The popup grid's centre, where a popup's board or backdrop rests.
+inline constexpr Vec2 kPopupCentre{240, 400};
+/// A popup's board arriving: a short swing to the left and back to the centre.
+Action popupArrival();
 
 } // namespace lumidor

@@ -17,10 +17,6 @@
 namespace lumidor {
 namespace {
 
-constexpr Vec2 kCentre{240, 400};
-constexpr Vec2 kBounceFrom{225, 400};
-constexpr float kBounceOut = 0.25F;
-constexpr float kBounceBack = 0.15F;
 constexpr float kDimmerScale = 25;
 constexpr std::uint8_t kDimmerOpacity = 127;
 constexpr Vec2 kCloseAt{0.865F, 0.686F};
@@ -63,7 +59,7 @@ void UIMessageBox::fnDestroy() {
 void UIMessageBox::initUI() {
     GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
     if (auto dimmer = images.fnCreateImgAtCash("black_popup_small.png")) {
-        dimmer->setPosition(gridPoint(kCentre));
+        dimmer->setPosition(gridPoint(kPopupCentre));
         dimmer->setScale(kDimmerScale);
         dimmer->setOpacity(kDimmerOpacity);
         if (isPaperSkin()) dimmer->setColor(kBlack);
@@ -74,7 +70,7 @@ void UIMessageBox::initUI() {
         setVisible(false);
         return;
     }
-    board->setPosition(gridPoint(kCentre));
+    board->setPosition(gridPoint(kPopupCentre));
     board->setScale(GameMath::fnScreenViewSizeScale());
     m_pBoard = addChild(std::move(board), 0);
 
@@ -122,7 +118,7 @@ void UIMessageBox::fnBluePopupShow(const std::string& title, const std::string& 
         m_pDimmer->setVisible(true);
     }
     if (m_pBoard) {
-        const Vec2 home = gridPoint(kCentre) + offset;
+        const Vec2 home = gridPoint(kPopupCentre) + offset;
         m_pBoard->setVisible(true);
         m_pBoard->setOpacity(255);
         m_pBoard->stopAllActions();
@@ -142,7 +138,7 @@ void UIMessageBox::fnBluePopupShow(const std::string& title, const std::string& 
 
 void UIMessageBox::UIShow() {
     if (!m_pBoard) return;
-    m_pBoard->runAction(sequence(moveTo(kBounceOut, gridPoint(kBounceFrom)), moveTo(kBounceBack, gridPoint(kCentre))));
+    m_pBoard->runAction(popupArrival());
 }
 
 void UIMessageBox::CBBtn() {

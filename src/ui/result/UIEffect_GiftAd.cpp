@@ -15,7 +15,6 @@
 namespace lumidor {
 namespace {
 
-constexpr Vec2 kCentre{240, 400};
 constexpr float kBackdropScale = 25;
 constexpr int kBackdropZ = 1;
 constexpr int kButtonZ = 2;
@@ -56,20 +55,12 @@ constexpr float kThanksWait = 1.4F;
 constexpr float kCaptionWait = 1.5F;
 constexpr float kOkWait = 1.6F;
 
-void startPopIn(Node* element, float wait) {
-    if (!element) return;
-    element->stopAllActions();
-    element->setOpacity(0);
-    element->setScale(kPopInStartScale);
-    element->runAction(popIn(wait));
-}
-
 } // namespace
 
 void UIEffect_GiftAd::initUI() {
     GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
     if (auto backdrop = images.fnCreateImgAtCash("black_popup_small.png")) {
-        backdrop->setPosition(gridPoint(kCentre));
+        backdrop->setPosition(gridPoint(kPopupCentre));
         backdrop->setScale(kBackdropScale);
         m_pBackdrop = addChild(std::move(backdrop), kBackdropZ);
     }

@@ -17,10 +17,6 @@
 namespace lumidor {
 namespace {
 
-constexpr Vec2 kCentre{240, 400};
-constexpr Vec2 kBounceFrom{225, 400};
-constexpr float kBounceOut = 0.25F;
-constexpr float kBounceBack = 0.15F;
 constexpr float kPaperBackdropScale = 25;
 constexpr float kNightBackdropScale = 30;
 constexpr int kBackdropZ = 1;
@@ -98,7 +94,7 @@ Sprite* UIEffect_PackClear::place(const char* file, Vec2 at, int z) {
 void UIEffect_PackClear::initUI() {
     const bool paper = isPaperSkin();
     if (auto backdrop = GameImageMgr::getShareGameImageMgr()->fnCreateImgAtCash("black_popup_small.png")) {
-        backdrop->setPosition(gridPoint(kCentre));
+        backdrop->setPosition(gridPoint(kPopupCentre));
         backdrop->setScale(paper ? kPaperBackdropScale : kNightBackdropScale);
         m_pBackdrop = addChild(std::move(backdrop), kBackdropZ);
     }
@@ -150,9 +146,7 @@ Sprite* UIEffect_PackClear::risingTrophy() const {
 }
 
 void UIEffect_PackClear::UIShow() {
-    if (m_pBackdrop)
-        m_pBackdrop->runAction(
-            sequence(moveTo(kBounceOut, gridPoint(kBounceFrom)), moveTo(kBounceBack, gridPoint(kCentre))));
+    if (m_pBackdrop) m_pBackdrop->runAction(popupArrival());
     setVisible(true);
     for (Sprite* trophy : {m_pTrophy, m_pTrophySecond})
         if (trophy) {
@@ -185,13 +179,7 @@ void UIEffect_PackClear::UIShow() {
         }
     const std::pair<Node*, float> popIns[]{
         {m_pCongrats, kCongratsWait}, {m_pPackageName, kNameWait}, {m_pCaption, kCaptionWait}, {m_pNextBtn, kNextWait}};
-    for (const auto& [element, wait] : popIns)
-        if (element) {
-            element->stopAllActions();
-            element->setOpacity(0);
-            element->setScale(kPopInStartScale);
-            element->runAction(popIn(wait));
-        }
+    for (const auto& [element, wait] : popIns) startPopIn(element, wait);
     if (m_pPackageName) m_pPackageName->setString(packageNameText());
 }
 

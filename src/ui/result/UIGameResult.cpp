@@ -90,8 +90,9 @@ bool eventRuns() {
     return event == 1 || event == 2;
 }
 
-/// Today's daily step as the box and the tap count it; no record counts as nothing done.
-DailyProgress todaysProgress() {
+} // namespace
+
+DailyProgress UIGameResult::todaysProgress() {
     CGameDataMgr& tables = *CGameDataMgr::getShareGameDataManager();
     DailyProgress progress{.step = tables.getDailyMissionClearStep(),
                            .paid = GameData::getShareGameData()->fnGetDailyMissionRewardNumber()};
@@ -101,8 +102,6 @@ DailyProgress todaysProgress() {
     }
     return progress;
 }
-
-} // namespace
 
 void UIGameResult::initUI() {
     GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
@@ -221,6 +220,10 @@ void UIGameResult::showNormalGauge() {
         addStageExperience();
     else
         standStill();
+    startGauge();
+}
+
+void UIGameResult::startGauge() {
     if (m_pGaugeBar) m_pGaugeBar->setPercentage(m_gauge.percent);
     showGaugeParts(true);
     if (m_pPrompt) m_pPrompt->setString(uiText(kTapText));
@@ -264,12 +267,7 @@ void UIGameResult::showTryOutProgress() {
     } else {
         standStill();
     }
-    if (m_pGaugeBar) m_pGaugeBar->setPercentage(m_gauge.percent);
-    showGaugeParts(true);
-    if (m_pPrompt) m_pPrompt->setString(uiText(kTapText));
-    m_bLevelUpRewardWait = GameData::getShareGameData()->fnLevelUpRewardCheck(false) && m_gauge.levelsLeft >= 1;
-    if (!m_bLevelUpRewardWait) fnLevelUpEffectBoxLibActionStop();
-    runAfter(kStarFlightDelay, [this] { fnEXPUpdateEffectStart(); });
+    startGauge();
 }
 
 void UIGameResult::sendSuccessEvents() const {

@@ -86,6 +86,10 @@ private:
     void standStill();
     void showGaugeParts(bool show);
     void showNormalGauge();
+    /// Sets the bar where the gauge starts, shows it, and sends the stars on their way.
+    void startGauge();
+    /// Today's daily step as the box and the tap count it; no record counts as nothing done.
+    static DailyProgress todaysProgress();
     void showDailyProgress();
     void showTryOutProgress();
     void sendSuccessEvents() const;

@@ -296,12 +296,7 @@ void UIGameResult::fnDailyMissionShow(bool show) {
     m_pDailyBack->runAction(
         sequence({delay(kDailyBoxDelay), lumidor::show(), scaleTo(0, 0, s), scaleTo(kDailyBoxOpen, s, s)}));
     if (!CGameDataMgr::getShareGameDataManager()->fnGetDailyMissionData()) return;
-    CGameDataMgr& tables = *CGameDataMgr::getShareGameDataManager();
-    DailyProgress progress{.step = tables.getDailyMissionClearStep(),
-                           .paid = GameData::getShareGameData()->fnGetDailyMissionRewardNumber()};
-    const tagDAILYMISSIONDATA& today = *tables.fnGetDailyMissionData();
-    progress.count = static_cast<int>(today.Mission.size());
-    progress.done = static_cast<int>(std::ranges::count(today.Mission, true, &tagBASICDAILYMISSION::done));
+    const DailyProgress progress = todaysProgress();
     if (m_pDailyBar) m_pDailyBar->setPercentage(progress.percentBefore());
     if (m_pDailyStep) m_pDailyStep->setString(uiText(kDailyStepTexts + progress.step));
     if (m_pDailyGaugeBack) buildDailyRewards(progress);
