@@ -68,6 +68,15 @@ protected:
         assets.write("Language/Language_en.csv", texts);
     }
 
+    /// A missing image, sound or glyph is logged as an error, and none may be but the stage backgrounds, which
+    /// come with the games.
+    void TearDown() override {
+        if (!game) return;
+        std::vector<std::string> errors = game->takeErrors();
+        std::erase_if(errors, [](const std::string& line) { return line.find("ui/bg_color_") != std::string::npos; });
+        EXPECT_THAT(errors, testing::IsEmpty());
+    }
+
     /// The settled game, with the test's stage standing in for the selected game.
     HeadlessGame& startGame() {
         startAndSettle();

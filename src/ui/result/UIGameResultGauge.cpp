@@ -277,7 +277,8 @@ void UIGameResult::fnDailyMissionBtnInit() {
     m_pDailyStep = m_pDailyBack->addChild(std::move(step));
     if ((m_pDailyGaugeBack = m_pDailyBack->addChild(images.fnCreateImgAtCash("daily_result_gage_back.png"))))
         m_pDailyGaugeBack->setPosition(kDailyGaugeAt);
-    if (auto bar = leftToRightBar(images.frameOf("daily_result_gage_gage.png"))) {
+    const auto fill = images.fnCreateImgAtCash("daily_result_gage_gage.png");
+    if (auto bar = fill ? leftToRightBar(fill->getSpriteFrame()) : nullptr) {
         bar->setPosition(kDailyGaugeAt);
         m_pDailyBar = m_pDailyBack->addChild(std::move(bar), 1);
     }
