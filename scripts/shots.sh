@@ -11,7 +11,7 @@ shots=${2:-build/shots}
 screens=$(printf '%s\n' \
     "start	-	home" \
     "result-first-clear	-	home;stage 0 0 2;solve;wait 3.5" \
-    "result-level-up	--set UserExpData=250	home;stage 0 0 2;solve;wait 3.9" \
+    "result-level-up	--set UserExpData=250	home;stage 0 0 2;solve;wait 4.9" \
     "package-clear	-	home;stage 0 0 50;solve;wait 3.5;tap 360 700;wait 2.5" \
     "no-network	--offline	wait 3")
 
