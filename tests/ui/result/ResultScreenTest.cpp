@@ -6,6 +6,8 @@
 #include "engine/scene/Sprite.h"
 #include "ui/result/UIGameResult.h"
 
+#include <filesystem>
+
 namespace lumidor {
 namespace {
 
@@ -154,30 +156,36 @@ TEST_F(ResultScreenTest, AReplayOfThePackagesLastStageLeadsToThePackageList) {
     EXPECT_EQ(host().getRunningGame(), nullptr);
 }
 
-TEST_F(ResultScreenTest, TheThirdDailyClearPaysItsRewardAndStartsTheFourthMission) {
+TEST_F(ResultScreenTest, TheThirdDailyClearPaysItsRewardDoubledInAnEventAndStartsTheFourthMission) {
     std::string missions = "Day,Mission\r\n";
     for (int day = 0; day < 400; ++day) missions += fmt::format("{},0#3^0#4^0#5^0#56^0#7\r\n", day);
     assets.write("data/DailyMIssion1.csv", missions);
-    runOptions.settings = {{"DailyMissionFirstReward", "1"}};
-    startGame();
-    // Today's record, then two of its missions done.
-    CGameDataMgr::getShareGameDataManager()->fnGetDailyMissionData();
-    store().setBool("DailyMission1_0", true);
-    store().setBool("DailyMission1_1", true);
-    saved().m_cStageState[kGame][0][0] = 1;
-    const int coins = saved().m_nCoin;
-    ASSERT_TRUE(hub().fnDailyMissionStart(false));
-    ASSERT_EQ(hub().getEN_Select_Stage(), 5);
-    running().clear();
-    game->wait(3);
-    EXPECT_EQ(screen().prompt()->getString(), "Get Reward");
-    EXPECT_EQ(screen().dailyTargetPercent(), 60);
-    tapAside();
-    EXPECT_EQ(saved().m_nCoin, coins + 20);
-    EXPECT_EQ(store().getInt("DailyMissionRewardNumber"), 3);
-    EXPECT_EQ(hub().getEN_Select_Package(), 1);
-    EXPECT_EQ(hub().getEN_Select_Stage(), 6) << "mission 4 is stage 56";
-    EXPECT_EQ(hub().getGameType(), eGAME_TYPE::DailyMission);
+    for (const auto& [event, paid] : {std::pair{false, 20}, std::pair{true, 40}}) {
+        std::filesystem::remove_all(runOptions.profile);
+        // An event runs from the start of the clock, or none is listed.
+        assets.write("data/EventInfo.csv", std::string("StartTime,EndTime,EventType,EventPercent\r\n") +
+                                               (event ? "0,100000,1,50#50\r\n" : ""));
+        runOptions.settings = {{"DailyMissionFirstReward", "1"}};
+        startGame();
+        // Today's record, then two of its missions done.
+        CGameDataMgr::getShareGameDataManager()->fnGetDailyMissionData();
+        store().setBool("DailyMission1_0", true);
+        store().setBool("DailyMission1_1", true);
+        saved().m_cStageState[kGame][0][0] = 1;
+        const int coins = saved().m_nCoin;
+        ASSERT_TRUE(hub().fnDailyMissionStart(false));
+        ASSERT_EQ(hub().getEN_Select_Stage(), 5);
+        running().clear();
+        game->wait(3);
+        EXPECT_EQ(screen().prompt()->getString(), "Get Reward");
+        EXPECT_EQ(screen().dailyTargetPercent(), 60);
+        tapAside();
+        EXPECT_EQ(saved().m_nCoin, coins + paid) << "event " << event;
+        EXPECT_EQ(store().getInt("DailyMissionRewardNumber"), 3);
+        EXPECT_EQ(hub().getEN_Select_Package(), 1);
+        EXPECT_EQ(hub().getEN_Select_Stage(), 6) << "mission 4 is stage 56";
+        EXPECT_EQ(hub().getGameType(), eGAME_TYPE::DailyMission);
+    }
 }
 
 } // namespace
