@@ -363,7 +363,7 @@ float UIGameResult::fnGameLayerCenterValue() const {
 }
 
 void UIGameResult::UITouchEnded(const Touch& /*touch*/) {
-    const UIManager* ui = popups();
+    UIManager* ui = popups();
     GameManager* manager = hub();
     // A hidden screen takes no tap: a continue that arrives after Back left it would start a stage under the list.
     if (!isVisible() || !ui || !manager) return;
@@ -372,11 +372,11 @@ void UIGameResult::UITouchEnded(const Touch& /*touch*/) {
         return;
     if (manager->getGameType() == eGAME_TYPE::DailyMission) payDailyReward();
     if (offerSkinsFirst()) return;
-    hub()->fnLeaderBoardUpdate(std::string(kTotalClearsBoard), totalClears());
+    manager->fnLeaderBoardUpdate(std::string(kTotalClearsBoard), totalClears());
     playClick();
     if (UIBase* hud = ui->popup(Popup::MainHud)) hud->Tutorial_LB_setting(0);
     continueByPlayMode();
-    popups()->fnpRouletteShow(false, eROULETE_WHERE_TYPE::None);
+    ui->fnpRouletteShow(false, eROULETE_WHERE_TYPE::None);
     m_bResultExit = true;
     runAfter(kExitDelay, [this] { Exit_ResultUI(); });
 }

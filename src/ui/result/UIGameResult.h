@@ -57,7 +57,7 @@ public:
 
     // The daily-mission box
     void fnDailyMissionBtnInit();
-    void fnDailyMissionShow(bool show);
+    void fnDailyMissionShow(bool show) override;
     void fnDailyMissionTick(float dt);
 
     // What the screen's state and parts look like from outside
