@@ -22,6 +22,10 @@ screens=$(printf '%s\n' \
     "packages-tab2	--set Brisko_0=$progress	$packages;tap 524 1076;wait 2" \
     "stages	--set Brisko_0=$progress	$stages" \
     "stages-tall	--size $tall --set Brisko_0=$progress	$stages" \
+    "result-first-clear	-	home;stage 0 0 2;solve;wait 3.5" \
+    "result-level-up	--set UserExpData=250	home;stage 0 0 2;solve;wait 4.9" \
+    "package-clear	-	home;stage 0 0 50;solve;wait 3.5;tap 360 700;wait 2.5" \
+    "no-network	--offline	wait 3" \
     "hud-stage	-	home;stage 0 0 5;wait 2" \
     "hud-stage-tall	--size $tall	home;stage 0 0 5;wait 2" \
     "hud-stage-bulbs	-	home;stage 3 0 10;wait 2" \

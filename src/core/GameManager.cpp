@@ -129,6 +129,14 @@ void GameManager::startSelectedStage() {
     if (m_pGameBase) m_pGameBase->fnChangeState(eGAME_STATE::StartStage);
 }
 
+void GameManager::startNextStage() {
+    if (m_eSelectGame == DEZADIRI) {
+        if (m_pDezAdiri) m_pDezAdiri->ResetGame_NextStage();
+    } else if (m_pGameBase) {
+        m_pGameBase->ResetGame_NextStage();
+    }
+}
+
 void GameManager::onKeyPressed(KeyCode code) {
     if (code == KeyCode::Enter) fnBackAction();
 }

@@ -168,6 +168,8 @@ public:
     void deleteRunningStages();
     /// Starts the selected stage on the host that runs the selected game, after ending the other host's.
     void startSelectedStage();
+    /// Moves the running stage on to the next one, on the host that runs the selected game.
+    void startNextStage();
 
     // Accessor pairs
     virtual bool getIsLoadingComplete() const { return m_bIsLoadingComplete; }

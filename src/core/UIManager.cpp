@@ -7,10 +7,14 @@
 #include "engine/scene/Sprite.h"
 #include "platform/GameJniHelper.h"
 #include "present/GameImageMgr.h"
+#include "ui/dialog/UIMessageBox.h"
+#include "ui/result/UIEffect_GiftAd.h"
+#include "ui/result/UIEffect_PackClear.h"
+#include "ui/result/UIGameResult.h"
 #include "ui/select/UIGameSelect.h"
+#include "ui/select/UIMainHud.h"
 #include "ui/select/UISelectPackage.h"
 #include "ui/select/UISelectStage.h"
-#include "ui/select/UIMainHud.h"
 #include "ui/select/UITutorial.h"
 
 #include <algorithm>
@@ -43,10 +47,10 @@ constexpr std::array<PopupRow, kPopupCount> kRows{{
     {P::SelectPackage,     901,   false, false, false, true,  false, make<UISelectPackage>},
     {P::SelectStage,       902,   false, false, false, false, false, make<UISelectStage>},
     {P::MainHud,           1000,  false, false, false, true,  false, make<UIMainHud>},
-    {P::EffectGiftAd,      1012,  true,  true,  true,  false, false, nullptr},
+    {P::EffectGiftAd,      1012,  true,  true,  true,  false, false, make<UIEffect_GiftAd>},
     {P::EffectGiftBox,     1012,  false, false, true,  false, false, nullptr},
-    {P::EffectPackClear,   1012,  false, false, true,  false, false, nullptr},
-    {P::GameResult,        1003,  false, false, false, false, false, nullptr},
+    {P::EffectPackClear,   1012,  false, false, true,  false, false, make<UIEffect_PackClear>},
+    {P::GameResult,        1003,  false, false, false, false, false, make<UIGameResult>},
     {P::PopupOption,       1004,  false, false, true,  false, false, nullptr},
     {P::PopupGoogle,       1005,  false, false, true,  false, false, nullptr},
     {P::PopupShop,         1500,  true,  true,  true,  false, false, nullptr},
@@ -58,7 +62,7 @@ constexpr std::array<PopupRow, kPopupCount> kRows{{
     {P::LanguageChange,    1012,  false, false, true,  false, false, nullptr},
     {P::BluePopupBox,      1013,  true,  true,  true,  false, false, nullptr},
     {P::GameResultGift,    1014,  false, false, true,  true,  false, nullptr},
-    {P::MessageBox,        20000, true,  true,  true,  true,  false, nullptr},
+    {P::MessageBox,        20000, true,  true,  true,  true,  false, make<UIMessageBox>},
     {P::ThemeChange,       1012,  false, false, false, false, false, nullptr},
     {P::MoreGame,          1016,  false, false, false, false, true,  nullptr},
     {P::DailyMission,      1016,  false, false, true,  false, false, nullptr},
@@ -106,9 +110,8 @@ UIManager::~UIManager() {
 void UIManager::fnUILoading() {
     logDebug("### fnUILoading 1 ###");
     GameImageMgr* images = GameImageMgr::getShareGameImageMgr();
-    for (const char* sheet :
-         {"New_Resource/ui/ui02", "New_Resource/ui/ui03", "New_Resource/ui/ui04", "New_Resource/ui/ui05",
-          "New_Resource/ui/hud"}) {
+    for (const char* sheet : {"New_Resource/ui/ui02", "New_Resource/ui/ui03", "New_Resource/ui/ui04",
+                              "New_Resource/ui/ui05", "New_Resource/ui/ui06", "New_Resource/ui/hud"}) {
         // Each popup sheet arrives with the popups that draw from it.
         const std::string plist = std::string(sheet) + ".plist";
         if (files().exists(images->fnTransformToFitTheTheme(plist)))

@@ -3,9 +3,11 @@
 #include "drive/DezAdiriPlayer.h"
 #include "drive/VuveridurPlayer.h"
 
+#include "core/GameBase.h"
 #include "core/GameManager.h"
 #include "core/UIManager.h"
 #include "data/GameData.h"
+#include "games/link/dezadiri/DezAdiriGameManager.h"
 
 #include <fmt/ostream.h>
 #include <fmt/ranges.h>
@@ -18,6 +20,9 @@ namespace {
 
 /// The start-up switches input on 2 s after launch; a stage played earlier would have it switched on under it.
 constexpr float kStartUpSettled = 3;
+/// The back key is refused while the result screen's gauge holds it; the cut it starts lasts under a second.
+constexpr int kLeavingTries = 10;
+constexpr float kLeavingWait = 1;
 
 // A game joins this list together with the screens that open its stages.
 const std::vector<GamePlayer> kPlayers{vuveridurPlayer(), dezAdiriPlayer()};
@@ -30,6 +35,21 @@ std::string startAsTheStageListDoes(HeadlessGame& game, const StageId& id) {
     if (!hub || !popups) return "the game has not started";
     if (const float ran = static_cast<float>(game.framesRun()) * HeadlessGame::kFrameSeconds; ran < kStartUpSettled)
         game.wait(kStartUpSettled - ran);
+    // The last stage's clear is on its way to the result screen: a player waits for that screen.
+    const auto clearing = [] {
+        const GameBase* host = GameBase::getShareGameBase();
+        const GameLayer* running = host ? host->getRunningGame() : nullptr;
+        const DezAdiriGameManager* dezadiri = DezAdiriGameManager::_sm_SharedDezadiriGameManager;
+        return (running && running->fnIsSolved()) || (dezadiri && dezadiri->getEndActionPlay());
+    };
+    for (int tries = 0; tries < kLeavingTries && clearing() && !popups->isShown(Popup::GameResult); ++tries)
+        game.wait(kLeavingWait);
+    // A player leaves the last stage's result screen by the back key, which ends that stage and shows the stage list.
+    for (int tries = 0; tries < kLeavingTries && popups->isShown(Popup::GameResult); ++tries) {
+        game.back();
+        game.wait(kLeavingWait);
+    }
+    if (popups->isShown(Popup::GameResult)) return "the result screen does not leave";
     GameData::getShareGameData()->fnLoadStageTable(id.game);
     hub->setEN_Select_Game(id.game);
     hub->setGameType(eGAME_TYPE::Normal);

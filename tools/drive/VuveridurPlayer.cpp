@@ -20,8 +20,6 @@ namespace {
 
 std::string start(HeadlessGame& game, const StageId& id) {
     if (std::string error = startAsTheStageListDoes(game, id); !error.empty()) return error;
-    // A clear switches input off until the result screen takes over; the driver goes on without that screen.
-    UIManager::_sm_SharedUIManager->setTouchEnabled(true);
     game.advance(1);
     const GameBase* host = GameBase::getShareGameBase();
     if (!host || host->getRunningGameName() != VUVERIDUR) return "the stage did not start";

@@ -115,6 +115,8 @@ int drive(int argc, char** argv) {
     app.add_option("--edition", options.game.edition, "Edition that the host reports")->capture_default_str();
     app.add_option("--date", date, "Local time at the start, YYYY-MM-DDThh:mm")->capture_default_str();
     app.add_option("--seed", options.game.seed, "Seed of the random numbers")->capture_default_str();
+    app.add_flag(
+        "--offline", [&options](std::int64_t) { options.game.network = false; }, "The host reports no network");
     app.add_option("--set", settings, "Stores KEY=VALUE before the start; may be repeated")->allow_extra_args(false);
     auto* script = app.add_option("script", options.script, "Script file, or - for standard input");
     auto* playAll = app.add_option("--play-all", options.playAllGame, "Clears every stage of GAME, or of all games")

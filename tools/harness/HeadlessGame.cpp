@@ -55,6 +55,7 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options)
       m_director(servicesOf(options, [this] { return m_startTime + m_frames / kFramesPerSecond; }), m_view, nullptr) {
     m_host.language = options.language;
     m_host.edition = options.edition;
+    m_host.network = options.network;
     for (const auto& [key, value] : options.settings) store().setString(key, value);
 }
 

@@ -24,6 +24,8 @@ struct HeadlessOptions {
     std::vector<std::pair<std::string, std::string>> settings;
     std::string language = "en";
     int edition = 1;
+    /// Whether the host reports a network.
+    bool network = true;
 };
 
 /// A label on screen, with its centre in design points.

@@ -92,6 +92,8 @@ protected:
         hub().setEN_Select_Package(package);
         hub().setEN_Select_Stage(stage);
         hub().setGameType(mode);
+        // The stage list hides the selection screens as it starts a stage.
+        popups().setShow_DailyMissionUI(false);
         host().fnChangeState(eGAME_STATE::StartStage);
     }
 

@@ -155,6 +155,9 @@ TEST_F(HudTest, HintOpensTheShopWhenShortAndIsSilentOnANormalTutorial) {
     hud().menuCloseCallback_Hint();
     EXPECT_THAT(journal, IsEmpty()) << "a tutorial stage in normal play";
     play(VUVERIDUR, 0, 1, eGAME_TYPE::DailyMission);
+    // A daily mission on a teaching stage opens with a notice, which the player closes first.
+    ASSERT_TRUE(popups().isShown(Popup::MessageBox));
+    popups().popup(Popup::MessageBox)->setVisible(false);
     journal.clear();
     hud().menuCloseCallback_Hint();
     EXPECT_THAT(journal, ElementsAre("hint 50")) << "the same stage in daily play";

@@ -70,6 +70,8 @@ public:
     void fnHint(int cost) override { fnUseHint(eHINT_STATE::Untouched, cost); }
     void fnGameVisible() override;
     bool hasUndo() const override { return true; }
+    /// From the moment the last line completes the board, through its clear.
+    bool fnIsSolved() const override { return m_bCompleteRun; }
     void fnUndo() override;
     void fnChangeLanguage() override;
     void fnNotAllFillActionStart() override;

@@ -1,0 +1,69 @@
+#include "ui/PopupKit.h"
+
+#include "core/GameManager.h"
+#include "engine/action/Actions.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "present/GameImageMgr.h"
+#include "present/GameLabelMgr.h"
+#include "present/GameMath.h"
+#include "present/GameSound.h"
+
+namespace lumidor {
+namespace {
+
+constexpr float kPopInFade = 0.3F;
+constexpr float kPopInOvershoot = 1.1F;
+constexpr float kPopInUndershoot = 0.95F;
+constexpr float kPopInSettle = 0.1F;
+constexpr Vec2 kArrivalSwing{225, 400};
+constexpr float kArrivalOut = 0.25F;
+constexpr float kArrivalBack = 0.15F;
+constexpr Rgba kShadowColour{0, 0, 0, 85};
+constexpr Size kShadowOffset{2, -2};
+
+} // namespace
+
+std::string uiText(int index) {
+    const GameManager* manager = GameManager::_sm_SharedGameManager;
+    return manager ? manager->textAt(index) : std::string();
+}
+
+void playClick() {
+    if (const GameSound* sound = GameSound::getShareGameSound()) sound->fnPlaySoundEffect(kButtonSound);
+}
+
+bool isPaperSkin() {
+    return GameImageMgr::getShareGameImageMgr()->getSkinIndex() == kPaperSkin;
+}
+
+Vec2 gridPoint(Vec2 point) {
+    return GameManager::Change_Position(point);
+}
+
+Vec2 designPoint(Vec2 point) {
+    return GameMath::fnDisPlaySizeToPos(point);
+}
+
+void addSoftShadow(Label* label) {
+    GameLabelMgr::getShareGameLabelMgr()->fnCreateOutLine(label, kShadowColour, 0, kShadowColour, kShadowOffset);
+}
+
+Action popIn(float wait) {
+    return sequence({delay(wait), spawn(fadeIn(kPopInFade), scaleTo(kPopInFade, kPopInOvershoot)),
+                     scaleTo(kPopInSettle, kPopInUndershoot), scaleTo(kPopInSettle, 1)});
+}
+
+void startPopIn(Node* element, float wait) {
+    if (!element) return;
+    element->stopAllActions();
+    element->setOpacity(0);
+    element->setScale(kPopInStartScale);
+    element->runAction(popIn(wait));
+}
+
+Action popupArrival() {
+    return sequence(moveTo(kArrivalOut, gridPoint(kArrivalSwing)), moveTo(kArrivalBack, gridPoint(kPopupCentre)));
+}
+
+} // namespace lumidor

@@ -1,0 +1,37 @@
+// What the screens and popups share: their texts, their click, the skin's look, the popup grid and the pop-in.
+#pragma once
+
+#include "engine/action/Action.h"
+#include "engine/base/Geometry.h"
+
+#include <string>
+
+namespace lumidor {
+
+class Label;
+class Node;
+
+/// A text of the display language; "" outside the table.
+std::string uiText(int index);
+/// The button click, unless the player turned sounds off.
+void playClick();
+/// True under the paper skin, which draws its own images, white captions and tinted dimmers.
+bool isPaperSkin();
+/// A point of the popups' 480 by 800 grid on the screen.
+Vec2 gridPoint(Vec2 point);
+/// A point of the 720 by 1280 design space on the visible area.
+Vec2 designPoint(Vec2 point);
+/// The soft shadow that labels carry under the night skin.
+void addSoftShadow(Label* label);
+
+/// How an element pops in: from half size and clear, after its own wait, past full size and back.
+inline constexpr float kPopInStartScale = 0.5F;
+Action popIn(float wait);
+/// Starts an element's pop-in from half size and clear; null is passed over.
+void startPopIn(Node* element, float wait);
+/// The popup grid's centre, where a popup's board or backdrop rests.
+inline constexpr Vec2 kPopupCentre{240, 400};
+/// A popup's board arriving: a short swing to the left and back to the centre.
+Action popupArrival();
+
+} // namespace lumidor

@@ -1,0 +1,119 @@
+// Runs the whole game headless with a stage of the test's own that clears through the shared clear sequence, so that
+// the screens after a clear can be watched from outside.
+#pragma once
+
+#include "core/CoreFixture.h"
+#include "core/StageSequences.h"
+#include "engine/Services.h"
+#include "platform/HostMethods.h"
+
+#include <map>
+
+namespace lumidor {
+
+/// A stage that any touch clears, as a game does when its board is solved.
+class ClearingGame final : public GameLayer {
+public:
+    void fnInit() override {}
+    void fnDestroy() override {}
+    void fnRestart() override {}
+    bool fnIsTutorial() const override { return false; }
+    void fnHint(int) override {}
+    void fnGameVisible() override {}
+
+    /// The shared clear: the record, the HUD's action, the roulette count and the move to the result screen.
+    void clear(bool roulette = false) {
+        const EN_GAME_NAME game = GameManager::_sm_SharedGameManager->getEN_Select_Game();
+        recordStageClear(game);
+        runClearAction();
+        countClearForRoulette();
+        runResultProduction(*this, kGameTable[static_cast<std::size_t>(game)].result, roulette);
+    }
+};
+
+class UiTest : public CoreTest {
+protected:
+    static constexpr EN_GAME_NAME kGame = VUVERIDUR;
+
+    UiTest() {
+        gameTable();
+        // Level 1 from 0, level 2 from 300, then 300 more a level.
+        std::string levels = "UserLevel,NeedExp\r\n";
+        for (int level = 1; level <= 20; ++level) levels += fmt::format("{},{}\r\n", level, (level - 1) * 300);
+        assets.write("data/UserLevelData.csv", levels);
+        // Texts are found by their row, so every row up to the last one used is there.
+        const std::map<int, std::string_view> named{{52, "20 coins for you!"},
+                                                    {88, "Your coins are here!"},
+                                                    {91, "Pack complete!"},
+                                                    {130, "Beginner A"},
+                                                    {131, "Beginner B"},
+                                                    {173, "Locked"},
+                                                    {174, "Unlocks at level %d."},
+                                                    {235, "Reward"},
+                                                    {244, "Daily Mission"},
+                                                    {249, "Can't Connect"},
+                                                    {250, "No videos right now."},
+                                                    {251, "Wi-Fi Settings"},
+                                                    {293, "OK"},
+                                                    {329, "Tap to continue"},
+                                                    {363, "Get Reward"},
+                                                    {394, "Step 1"},
+                                                    {395, "Step 2"}};
+        std::string texts = "Index,Text\r\n";
+        for (int index = 1; index <= 400; ++index) {
+            const auto found = named.find(index);
+            texts += fmt::format("{},{}\r\n", index,
+                                 found == named.end() ? fmt::format("text {}", index) : std::string(found->second));
+        }
+        assets.write("Language/Language_en.csv", texts);
+    }
+
+    /// A missing image, sound or glyph is logged as an error, and none may be but the stage backgrounds, which
+    /// come with the games.
+    void TearDown() override {
+        if (!game) return;
+        std::vector<std::string> errors = game->takeErrors();
+        std::erase_if(errors, [](const std::string& line) { return line.find("ui/bg_color_") != std::string::npos; });
+        EXPECT_THAT(errors, testing::IsEmpty());
+    }
+
+    /// The settled game, with the test's stage standing in for the selected game.
+    HeadlessGame& startGame() {
+        startAndSettle();
+        host().setCreator(kGame, [] { return std::unique_ptr<GameLayer>(std::make_unique<ClearingGame>()); });
+        return *game;
+    }
+
+    /// Starts a stage in normal play, as the stage list does.
+    ClearingGame& play(EN_PACKAGE_NAME package, int stage, eGAME_TYPE mode = eGAME_TYPE::Normal) {
+        hub().setGameType(mode);
+        hub().setEN_Select_Game(kGame);
+        hub().setEN_Select_Package(package);
+        hub().setEN_Select_Stage(stage);
+        // The stage list hides the selection screens as it starts a stage.
+        popups().setShow_DailyMissionUI(false);
+        host().fnChangeState(eGAME_STATE::StartStage);
+        return running();
+    }
+
+    static ClearingGame& running() { return *dynamic_cast<ClearingGame*>(host().getRunningGame()); }
+
+    /// Clears the running stage and waits until the result screen takes taps.
+    void clearAndSettle(bool roulette = false) {
+        running().clear(roulette);
+        game->wait(3);
+    }
+
+    static UIBase* result() { return popups().popup(Popup::GameResult); }
+    static bool shown(Popup which) { return popups().isShown(which); }
+
+    /// A tap on a node's centre, as the player would aim at it.
+    void tapOn(const Node& node) {
+        game->tap(HeadlessGame::toDesign(node.getParent()->convertToWorldSpace(node.getPosition())));
+    }
+
+    /// A tap in the empty band under the gauge, where no button is.
+    void tapAside() { game->tap({360, 120}); }
+};
+
+} // namespace lumidor
