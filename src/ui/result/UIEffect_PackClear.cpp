@@ -32,8 +32,8 @@ constexpr int kCaptionText = 91;
 
 // The paper skin, on the design space.
 constexpr Rgb kPaperNameColour{98, 109, 189};
-/// Deeper than the night skin's gold, so that it reads on the light card.
-constexpr Rgb kPaperCaptionColour{172, 159, 21};
+/// A deep gold, so that it reads on the light veil.
+constexpr Rgb kPaperCaptionColour{128, 104, 0};
 constexpr Vec2 kPaperNameAt{360, 497};
 constexpr Vec2 kPaperCaptionAt{360, 424};
 constexpr Vec2 kPaperNextAt{360, 291};

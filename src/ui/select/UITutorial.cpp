@@ -34,8 +34,9 @@ constexpr float kDescSize = 32;
 constexpr Size kDescBox{692, 150};
 constexpr Vec2 kDescPlace{240, 670};
 constexpr Vec2 kDescRaised{240, 680};
-constexpr Rgba kTitleOnPaper{237, 117, 30, 255};
-constexpr Rgba kDescOnPaper{59, 160, 195, 255};
+// Deep enough to read on the paper skin's light dimmer.
+constexpr Rgba kTitleOnPaper{184, 80, 8, 255};
+constexpr Rgba kDescOnPaper{22, 110, 150, 255};
 constexpr Rgba kDescOnNight{255, 202, 38, 255};
 constexpr float kPageWidth = 720;
 constexpr float kPageHeightShare = 0.546875F;
