@@ -26,6 +26,9 @@ constexpr Rgb kUndoOffPaper{207, 211, 215};
 constexpr Rgb kUndoOn{255, 255, 255};
 constexpr Rgb kUndoOff{130, 130, 130};
 constexpr Rgba kCaptionColor{255, 202, 38, 255};
+/// The night skin's warm light is unreadable on paper; the paper caption is a deep amber.
+constexpr Rgba kCaptionColorOnPaper{150, 88, 0, 255};
+
 constexpr float kHintJumpWait = 10;
 constexpr float kHintJumpTime = 1.3F;
 constexpr float kHintJumpHeight = 20;
@@ -49,6 +52,10 @@ constexpr std::array<TutorialCaption, 9> kCaptions{{{2, 314, {240, 640}},
 void leaveUp(Node* node) {
     const Vec2 home = node->getPosition();
     node->runAction(sequence({moveTo(kBarLeave, home + Vec2{0, kBarShift}), place(home)}));
+}
+
+Rgba captionColor() {
+    return GameImageMgr::getShareGameImageMgr()->getSkinIndex() == kPaperSkin ? kCaptionColorOnPaper : kCaptionColor;
 }
 
 } // namespace
@@ -96,7 +103,7 @@ void UIMainHud::Tutorial_LB_setting(int code) {
         m_pTutoLabel->setPosition(grid(caption->place));
         m_pTutoLabel->setVisible(true);
     }
-    paint(*m_pTutoLabel, kCaptionColor);
+    paint(*m_pTutoLabel, captionColor());
 }
 
 void UIMainHud::StartAction_HintBtn() {
@@ -123,7 +130,7 @@ void UIMainHud::fnTutorialTextInit() {
     std::unique_ptr<Label> line = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate("", "", kTutorialTextSize);
     line->setAnchorPoint({0.5F, 0.5F});
     line->setPosition(grid(kTutorialTextPlace));
-    paint(*line, kCaptionColor);
+    paint(*line, captionColor());
     m_pTutoTextLabel = addChild(std::move(line));
 }
 
