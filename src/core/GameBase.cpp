@@ -12,6 +12,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "games/link/vuveridur/GamePlay.h"
+#include "games/path/rollersplat/RollerSplatGamePlay.h"
 #include "platform/GameJniHelper.h"
 #include "present/GameImageMgr.h"
 #include "present/GameMath.h"
@@ -58,7 +59,7 @@ constexpr std::array<GameRow, kGameCount> kRows{{
     {MAZEDASH,      nullptr, nullptr,           kChecks,        {0.85F, 0.85F, 0.5F, 0.5F, 0,  0.3F, 0.3F}},
     {HUE,           nullptr, nullptr,           kQuiet,         {0.65F, 0.5F,  1,    0.5F, 0,  0.3F, 0.3F}},
     {UNCROSS,       nullptr, nullptr,           kQuiet,         {0.85F, 0.85F, 2,    0.5F, 0,  0.3F}},
-    {ROLLER_SPLAT,  nullptr, kTintedBackground, kQuiet,         {0.8F,  0.8F,  0,    0.5F, 0,  0.3F}},
+    {ROLLER_SPLAT,  makeRollerSplatGame, kTintedBackground, kQuiet,         {0.8F,  0.8F,  0,    0.5F, 0,  0.3F}},
     {TANGRAM,       nullptr, kBlueBackground,   kSays,          {0.8F,  0.8F,  0.5F, 0.5F, 0,  0.3F}},
 }};
 // clang-format on
