@@ -43,6 +43,8 @@ public:
     void fnStageCreate(bool restart) { fnStageInit(restart); }
     /// True when a hint was given and charged.
     bool Use_Hint(int cost);
+    /// One frame: moves a rolling ball, paints and tests an idle board. Scheduled every frame from fnInit.
+    void tick(float dt);
 
     // What tests, the driver's shots and the screens look at.
     const SplatRules* rules() const { return m_pRules.get(); }
@@ -82,7 +84,6 @@ private:
 
     // Rolling (RollerSplatRoll.cpp)
     void setting_MovePosition();
-    void tick(float dt);
     void Check_Tile_Filled(Vec2 point);
     void BallAction_MoveEnd(bool settle, eSPLAT_MOVE direction);
     void Make_Effect_Paint(eSPLAT_MOVE direction);

@@ -55,7 +55,8 @@ void RollerSplatGamePlay::removeTutorialHands() {
 }
 
 void RollerSplatGamePlay::Make_tutorial() {
-    if (m_nStageNum != 1 || !m_pRules || !m_pBoardNode) return;
+    // The solved board has let its hands go; the roll that solved it must not bring them back.
+    if (m_nStageNum != 1 || !m_pRules || !m_pBoardNode || m_bClearStarted) return;
     for (std::size_t i = 0; i < m_pTutorialHand.size(); ++i) {
         if (!m_pTutorialHand[i]) {
             auto hand = GameImageMgr::getShareGameImageMgr()->fnCreateImg(kHand);
