@@ -62,9 +62,7 @@ bool RollerSplatGamePlay::paperSkin() const {
 void RollerSplatGamePlay::fnInit() {
     if (!m_pBoardNode) {
         auto board = std::make_unique<Node>();
-        const float side = (paperSkin() ? kSplatPaperBoardSide : kSplatBoardSide) * GameBase::fnScreenViewSizeScale();
         board->setAnchorPoint({0.5F, 0.5F});
-        board->setContentSize({side, side});
         board->setPosition(GameMath::fnDisPlaySizeToPos(getContentSize(), kSplatBoardCentre, kDesignSize));
         board->setTilt(kSplatBoardTilt);
         m_pBoardNode = addChild(std::move(board), kBoardZ);
@@ -112,6 +110,9 @@ void RollerSplatGamePlay::fnDestroy() {
 void RollerSplatGamePlay::fnStageInit(bool restart) {
     stopAllActions();
     if (m_pBoardNode) {
+        // The side follows the skin, which a skin change swaps before it replays the stage.
+        const float side = (paperSkin() ? kSplatPaperBoardSide : kSplatBoardSide) * GameBase::fnScreenViewSizeScale();
+        m_pBoardNode->setContentSize({side, side});
         m_pBoardNode->stopAllActions();
         m_pBoardNode->setScale(kSplatBoardScale);
         m_pBoardNode->setPosition(GameMath::fnDisPlaySizeToPos(getContentSize(), kSplatBoardCentre, kDesignSize));

@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "engine/scene/Sprite.h"
 #include "games/path/rollersplat/RollerSplatGamePlay.h"
+#include "present/GameImageMgr.h"
 
 #include <gmock/gmock.h>
 
@@ -211,6 +212,27 @@ TEST_F(RollerSplatGamePlayTest, ANormalClearSavesOnceAndIgnoresAResetAndOtherMod
         EXPECT_EQ(saved().stageState(ROLLER_SPLAT, 0, 3), 0) << static_cast<int>(mode);
         EXPECT_FALSE(popups().isNextStageLocked());
     }
+}
+
+TEST_F(RollerSplatGamePlayTest, AReplayAfterASkinChangeTakesThatSkinsBoardAndKeepsTheColour) {
+    stages({kRing, kRing});
+    startAndSettle();
+    GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
+    const auto skin = [&](int index) {
+        const auto listed = std::ranges::find(images.getSkinList(), index, &tagSKININFO::index);
+        ASSERT_NE(listed, images.getSkinList().end());
+        images.fnChangeSkinInfo(&*listed);
+    };
+    skin(kNightSkin);
+    RollerSplatGamePlay& board = play(2);
+    EXPECT_FLOAT_EQ(board.board()->getContentSize().width, kSplatBoardSide);
+    skin(kPaperSkin);
+    board.fnRestart();
+    EXPECT_FLOAT_EQ(board.board()->getContentSize().width, kSplatPaperBoardSide);
+    EXPECT_FLOAT_EQ(board.rules()->cellSize(), kSplatPaperBoardSide / 7);
+    EXPECT_EQ(board.colourIndex(), 3);
+    ASSERT_NE(host().getMapImg(), nullptr);
+    EXPECT_EQ(host().getMapImg()->getColor(), kWhite) << "paper shows its background untinted";
 }
 
 } // namespace
