@@ -235,5 +235,28 @@ TEST_F(RollerSplatGamePlayTest, AReplayAfterASkinChangeTakesThatSkinsBoardAndKee
     EXPECT_EQ(host().getMapImg()->getColor(), kWhite) << "paper shows its background untinted";
 }
 
+TEST_F(RollerSplatGamePlayTest, WhenTheRouletteFollowsItReplacesTheBoardAndTheLockIsReleased) {
+    stages({kRing, kRing});
+    startAndSettle();
+    hub().setIsStartAD(true);
+    hub().setGameResultClearCount(5);
+    hub().setResultRouleteTimer(0);
+    RollerSplatGamePlay& board = play(2);
+    swipe(kUp);
+    swipe(kRight);
+    swipe(kDown);
+    ASSERT_TRUE(board.fnIsSolved());
+    // Three splats: the board rises from 1.59 s and the result opens as it arrives, 0.5 s later.
+    game->wait(2.05F);
+    EXPECT_TRUE(popups().isShown(Popup::GameResult));
+    EXPECT_TRUE(popups().isNextStageLocked());
+    game->wait(0.4F);
+    EXPECT_FALSE(board.board()->isVisible()) << "the roulette took the board's place";
+    game->wait(1.0F);
+    EXPECT_FALSE(popups().isNextStageLocked());
+    board.fnGameVisible();
+    EXPECT_TRUE(board.board()->isVisible());
+}
+
 } // namespace
 } // namespace lumidor
