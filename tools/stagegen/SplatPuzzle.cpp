@@ -48,10 +48,10 @@ std::pair<int, int> rollFrom(const SplatStage& stage, int col, int row, int dir,
 
 std::string splatMapText(const SplatStage& stage) {
     const int stride = strideOf(stage.width);
-    std::string text(1 + static_cast<std::size_t>(stride * stage.height), '0');
+    std::string text(splatMapIndex(0, stage.height, stride), '0');
     for (int row = 0; row < stage.height; ++row)
         for (int col = 0; col < stage.width; ++col)
-            if (stage.isFloor(col, row)) text[static_cast<std::size_t>(1 + stride * row + col)] = '1';
+            if (stage.isFloor(col, row)) text[splatMapIndex(col, row, stride)] = '1';
     return text;
 }
 
@@ -90,13 +90,13 @@ std::optional<SplatStage> readSplatLine(std::string_view line, std::vector<std::
             fmt::format("the map has {} characters, too few for {} by {}", map.size(), stage.width, stage.height));
         return std::nullopt;
     }
-    stage.floor.assign(static_cast<std::size_t>(stage.width * stage.height), false);
+    stage.floor.assign(splatIndex(0, stage.height, stage.width), false);
     for (int row = 0; row < stage.height; ++row)
         for (int col = 0; col < stage.width; ++col) {
-            const char c = map[static_cast<std::size_t>(1 + stride * row + col)];
+            const char c = map[splatMapIndex(col, row, stride)];
             if (c != '0' && c != '1')
                 faults.push_back(fmt::format("the map has '{}' at column {} row {}", c, col, row));
-            stage.floor[static_cast<std::size_t>(row * stage.width + col)] = c != '0';
+            stage.floor[splatIndex(col, row, stage.width)] = c != '0';
         }
     for (const std::string_view item : splitList(line, '^')) {
         const Parts parts(item, '#');
@@ -115,7 +115,7 @@ std::vector<std::string> splatRuleFaults(const SplatStage& stage) {
     std::vector<bool> painted(stage.floor.size(), false);
     int col = stage.moves.front().col, row = stage.moves.front().row;
     if (!stage.isFloor(col, row)) return {fmt::format("the ball starts on a wall at column {} row {}", col, row)};
-    painted[static_cast<std::size_t>(row * stage.width + col)] = true;
+    painted[splatIndex(col, row, stage.width)] = true;
     if (std::ranges::equal(painted, stage.floor)) faults.emplace_back("the board is painted at the start");
     for (std::size_t i = 0; i < stage.moves.size(); ++i) {
         const SplatMove& move = stage.moves[i];

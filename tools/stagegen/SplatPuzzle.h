@@ -12,6 +12,15 @@ namespace lumidor::stagegen {
 constexpr int kSplatLargestSide = 20;
 constexpr int kSplatNarrowestStride = 8;
 
+/// Where a cell stands in a list by rows from the bottom, and its character in the map text.
+inline std::size_t splatIndex(int col, int row, int width) {
+    const int index = row * width + col;
+    return static_cast<std::size_t>(index);
+}
+inline std::size_t splatMapIndex(int col, int row, int stride) {
+    return splatIndex(col, row, stride) + 1;
+}
+
 /// Directions as the stage line numbers them.
 enum SplatDir { kSplatUp = 0, kSplatDown = 1, kSplatLeft = 2, kSplatRight = 3 };
 
@@ -29,7 +38,7 @@ struct SplatStage {
     std::vector<SplatMove> moves;
 
     bool isFloor(int col, int row) const {
-        return col >= 0 && row >= 0 && col < width && row < height && floor[row * width + col];
+        return col >= 0 && row >= 0 && col < width && row < height && floor[splatIndex(col, row, width)];
     }
     int floorCount() const;
 };

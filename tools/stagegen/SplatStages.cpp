@@ -46,9 +46,9 @@ SplatStage tutorialStage() {
     SplatStage stage{.width = kSide, .height = kSide, .floor = {}, .moves = {}};
     stage.floor.assign(kSide * kSide, false);
     for (int i = 0; i < kSide; ++i) {
-        stage.floor[static_cast<std::size_t>(i * kSide)] = true;
-        stage.floor[static_cast<std::size_t>(i * kSide + kSide - 1)] = true;
-        stage.floor[static_cast<std::size_t>((kSide - 1) * kSide + i)] = true;
+        stage.floor[splatIndex(0, i, kSide)] = true;
+        stage.floor[splatIndex(kSide - 1, i, kSide)] = true;
+        stage.floor[splatIndex(i, kSide - 1, kSide)] = true;
     }
     stage.moves = {{0, 0, kSplatUp}, {0, 4, kSplatRight}, {4, 4, kSplatDown}};
     return stage;
@@ -77,8 +77,8 @@ std::optional<SplatStage> carve(const PackageShape& shape, Random& random) {
     const int width = random.between(shape.fewestSide, shape.mostSide);
     const int height = std::clamp(width + random.between(-1, 1), shape.fewestSide, shape.mostSide + 1);
     const int rolls = random.between(shape.fewestMoves, shape.mostMoves);
-    std::vector<Carve> box(static_cast<std::size_t>(width * height), Carve::Wall);
-    const auto at = [&](int col, int row) -> Carve& { return box[static_cast<std::size_t>(row * width + col)]; };
+    std::vector<Carve> box(splatIndex(0, height, width), Carve::Wall);
+    const auto at = [&](int col, int row) -> Carve& { return box[splatIndex(col, row, width)]; };
     const auto inside = [&](int col, int row) { return col >= 0 && row >= 0 && col < width && row < height; };
     int col = random.between(0, width - 1), row = random.between(0, height - 1);
     at(col, row) = Carve::Floor;
@@ -126,10 +126,10 @@ std::optional<SplatStage> carve(const PackageShape& shape, Random& random) {
     stage.width = right - left + 1;
     stage.height = top - bottom + 1;
     if (stage.width < shape.fewestSide || stage.height > stage.width + kTallest) return std::nullopt;
-    stage.floor.assign(static_cast<std::size_t>(stage.width * stage.height), false);
+    stage.floor.assign(splatIndex(0, stage.height, stage.width), false);
     for (int r = 0; r < stage.height; ++r)
         for (int c = 0; c < stage.width; ++c)
-            stage.floor[static_cast<std::size_t>(r * stage.width + c)] = at(c + left, r + bottom) == Carve::Floor;
+            stage.floor[splatIndex(c, r, stage.width)] = at(c + left, r + bottom) == Carve::Floor;
     for (SplatMove& move : stage.moves) {
         move.col -= left;
         move.row -= bottom;

@@ -35,6 +35,12 @@ int strideOf(int width) {
     return width > kNarrowestStride ? width : kNarrowestStride;
 }
 
+/// The map character of a cell: one pad character, then the rows from the bottom.
+std::size_t mapIndex(int col, int row, int stride) {
+    const int index = 1 + stride * row + col;
+    return static_cast<std::size_t>(index);
+}
+
 /// The step of a move state on the board, in columns and rows.
 SplatCell stepOf(eSPLAT_MOVE dir) {
     switch (dir) {
@@ -83,8 +89,7 @@ std::string splatLineProblem(const SplatLine& line) {
                                move.m_nRow, move.m_nDir);
     }
     const tagSPLATMOVE& first = line.moves.front();
-    if (line.map[static_cast<std::size_t>(1 + strideOf(line.width) * first.m_nRow + first.m_nCol)] == '0')
-        return "the ball starts on a wall";
+    if (line.map[mapIndex(first.m_nCol, first.m_nRow, strideOf(line.width))] == '0') return "the ball starts on a wall";
     return {};
 }
 
@@ -123,7 +128,7 @@ SplatRules::SplatRules(const SplatLine& line, float cellSize)
 
 char SplatRules::at(int col, int row) const {
     if (col < 0 || row < 0 || col >= m_nWidth || row >= m_nHeight) return '0';
-    const auto index = static_cast<std::size_t>(1 + m_nStride * row + col);
+    const std::size_t index = mapIndex(col, row, m_nStride);
     return index < m_strMap.size() ? m_strMap[index] : '0';
 }
 
