@@ -15,8 +15,9 @@ constexpr std::array<std::array<int, 2>, 4> kSteps{{{-1, 0}, {1, 0}, {0, -1}, {0
 /// only be the end of the path.
 class FillSearch {
 public:
-    FillSearch(const FillStage& stage, long budget)
-        : m_stage(stage), m_budget(budget), m_free(static_cast<std::size_t>(stage.width * stage.height), false) {
+    FillSearch(const FillStage& stage, long budget, bool foreseesDeadEnds)
+        : m_stage(stage), m_budget(budget), m_foreseesDeadEnds(foreseesDeadEnds),
+          m_free(static_cast<std::size_t>(stage.width * stage.height), false) {
         for (const int cell : stage.path) m_free[static_cast<std::size_t>(cell)] = true;
         m_left = static_cast<int>(stage.path.size());
     }
@@ -66,7 +67,7 @@ private:
                 ways += isFree(next) ? 1 : 0;
                 besideHead = besideHead || next == head;
             }
-            if (ways == 1 && !besideHead && ++deadEnds > 1) return false;
+            if (m_foreseesDeadEnds && ways == 1 && !besideHead && ++deadEnds > 1) return false;
             if (ways == 0 && !besideHead) return false;
         }
         if (first < 0) return true;
@@ -104,6 +105,7 @@ private:
 
     const FillStage& m_stage;
     long m_budget;
+    bool m_foreseesDeadEnds;
     std::vector<bool> m_free;
     std::vector<int> m_path;
     int m_left = 0;
@@ -112,11 +114,11 @@ private:
 
 } // namespace
 
-FillSolve solveFill(const FillStage& stage, long budget) {
+FillSolve solveFill(const FillStage& stage, long budget, FillSearchKind kind) {
     const int cells = stage.width * stage.height;
     const bool inside = std::ranges::all_of(stage.path, [cells](int cell) { return cell >= 0 && cell < cells; });
     if (stage.width < 1 || stage.height < 1 || stage.path.empty() || !inside) return {FillSolveResult::None, 0, {}};
-    return FillSearch(stage, budget).run();
+    return FillSearch(stage, budget, kind == FillSearchKind::Foresighted).run();
 }
 
 std::vector<std::string> fillRuleFaults(const FillStage& stage) {

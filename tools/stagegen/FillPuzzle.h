@@ -24,9 +24,14 @@ struct FillSolve {
     std::vector<int> path;
 };
 
+/// How far the search looks ahead. Both keep the cells left in one piece; the foresighted one also refuses a step that
+/// leaves two cells with a single way in, as a careful player does. The plain one, which walks into such traps as a
+/// hasty player does, rates the stages.
+enum class FillSearchKind { Foresighted, Plain };
+
 /// Searches for a path from the stage's start over every listed cell, side steps only, each cell once. The listed
 /// order is not consulted; a stage with a cell outside its rectangle has none. Stops after the budget of steps.
-FillSolve solveFill(const FillStage& stage, long budget);
+FillSolve solveFill(const FillStage& stage, long budget, FillSearchKind kind = FillSearchKind::Foresighted);
 
 /// What breaks the format: fewer than two cells, a cell outside the rectangle or listed twice, or two consecutive
 /// cells that are not side neighbours.

@@ -40,9 +40,22 @@ struct PackageShape {
     int holes;
 };
 constexpr PackageShape kShapes[kPackages] = {
-    {3, 4, 3, 5, 3}, {4, 4, 4, 5, 4}, {4, 5, 5, 6, 5}, {5, 5, 5, 6, 6}, {5, 6, 6, 7, 6},  {6, 6, 6, 7, 7},
-    {6, 6, 7, 8, 8}, {6, 7, 8, 8, 8}, {7, 7, 8, 9, 9}, {5, 5, 5, 6, 5}, {5, 6, 6, 6, 6},  {5, 6, 6, 7, 7},
-    {6, 6, 7, 7, 8}, {6, 6, 7, 8, 8}, {6, 7, 8, 8, 9}, {7, 7, 8, 9, 9}, {7, 7, 9, 9, 10}, {7, 7, 9, 9, 12}};
+    {3, 4, 3, 5, 3}, {4, 4, 4, 5, 4}, {4, 5, 5, 6, 5}, {5, 5, 5, 6, 6}, {5, 6, 6, 6, 6},  {6, 6, 6, 7, 7},
+    {6, 7, 7, 7, 8}, {7, 7, 7, 8, 8}, {7, 7, 8, 8, 9}, {5, 5, 5, 6, 5}, {5, 6, 6, 6, 6},  {6, 6, 6, 7, 7},
+    {6, 6, 7, 7, 8}, {6, 7, 7, 8, 8}, {7, 7, 7, 8, 9}, {7, 7, 8, 8, 9}, {7, 7, 8, 8, 10}, {7, 7, 8, 8, 12}};
+
+/// The board's frame and the pitch of its cells, in design points: a board drawn taller than this would reach the
+/// buttons above it.
+constexpr float kFrameWidth = 696;
+constexpr float kFrameHeight = 928;
+constexpr float kCellPitch = 128;
+constexpr float kTallestBoard = 820;
+
+bool fitsUnderTheButtons(const FillStage& stage) {
+    const float width = kCellPitch * static_cast<float>(stage.width);
+    const float height = kCellPitch * static_cast<float>(stage.height);
+    return height * std::min({kFrameWidth / width, kFrameHeight / height, 1.0F}) <= kTallestBoard;
+}
 
 std::string keyOf(const FillStage& stage) {
     MarkGroup cells;
@@ -96,8 +109,13 @@ std::optional<FillStage> randomStage(const PackageShape& shape, Random& random) 
     if (std::ssize(path) < kFewestCells) return std::nullopt;
     FillStage stage = fitted(width, path);
     // A board wider than tall sits badly in the upright frame.
-    if (stage.width > stage.height) return std::nullopt;
+    if (stage.width > stage.height || !fitsUnderTheButtons(stage)) return std::nullopt;
     return stage;
+}
+
+/// The steps a hasty search takes before it finds a path: the cells, and every wrong turn on top.
+double difficultyOf(const FillStage& stage) {
+    return static_cast<double>(solveFill(stage, kSolveBudget, FillSearchKind::Plain).nodes);
 }
 
 std::string stageLine(int number, const FillStage& stage) {
@@ -124,7 +142,7 @@ public:
             const bool first = package == 0;
             std::vector<Rated<FillStage>> chosen;
             if (first) {
-                chosen.push_back({tutorial(), static_cast<double>(solveFill(tutorial(), kSolveBudget).nodes)});
+                chosen.push_back({tutorial(), difficultyOf(tutorial())});
                 text += stageLine(1, tutorial());
             }
             const std::size_t count = kStagesPerPackage - chosen.size();
@@ -159,12 +177,13 @@ public:
             std::vector<std::string> faults = fillRuleFaults(stage);
             const FillSolve solve = solveFill(stage, kSolveBudget);
             if (faults.empty() && solve.result == FillSolveResult::None) faults.emplace_back("it has no solution");
+            if (faults.empty() && !fitsUnderTheButtons(stage)) faults.emplace_back("it is drawn too tall");
             const bool first = number == 1;
             if (first && !sameStage(stage, tutorial())) faults.emplace_back("the tutorial expects another board");
             for (const std::string& fault : faults) judgement.faults.push_back(fmt::format("{}: {}", where, fault));
             judgement.stages.push_back({.package = (number - 1) / kStagesPerPackage,
                                         .stage = (number - 1) % kStagesPerPackage + 1,
-                                        .difficulty = static_cast<double>(solve.nodes),
+                                        .difficulty = difficultyOf(stage),
                                         .key = keyOf(stage)});
         }
         return judgement;
@@ -177,10 +196,11 @@ private:
             if (!stage) continue;
             const std::string key = keyOf(*stage);
             if (seen.contains(key)) continue;
-            const FillSolve solve = solveFill(*stage, kSolveBudget);
-            if (solve.result != FillSolveResult::Found) continue;
+            if (solveFill(*stage, kSolveBudget).result != FillSolveResult::Found) continue;
+            const FillSolve plain = solveFill(*stage, kSolveBudget, FillSearchKind::Plain);
+            if (plain.result != FillSolveResult::Found) continue;
             seen.insert(key);
-            return {std::move(*stage), static_cast<double>(solve.nodes)};
+            return {std::move(*stage), static_cast<double>(plain.nodes)};
         }
         throw std::runtime_error(fmt::format("no new stage for package {} in {} tries", package + 1, kTriesPerStage));
     }
