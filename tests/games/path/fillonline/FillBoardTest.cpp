@@ -226,13 +226,16 @@ TEST_F(FillBoardTest, AStageThatCannotBePlayedIsLoggedNeverClearsAndChargesNothi
     }
 }
 
-TEST_F(FillBoardTest, OnlyNormalPlayWritesTheDigitAndTheRouletteLockIsReleased) {
+TEST_F(FillBoardTest, OnlyNormalPlayWritesTheDigitOnceAndTheRouletteLockIsReleased) {
     stages({kHoled});
     const std::vector<FillCell> solution{{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}, {0, 2}, {1, 2}};
     startAndSettle();
     drag(play(2, eGAME_TYPE::TryOut), solution);
     game->wait(2);
     EXPECT_EQ(saved().stageState(FILL_ONE_LINE, 0, 2), 0) << "try-out play writes nothing";
+    drag(play(2, eGAME_TYPE::DailyMission), solution);
+    game->wait(2);
+    EXPECT_EQ(saved().stageState(FILL_ONE_LINE, 0, 2), 0) << "daily play completes the mission alone";
 
     // The roulette is due: it opens over the result screen and frees the next stage a second later.
     hub().setIsStartAD(true);
