@@ -157,7 +157,8 @@ tagFILLTILEINFO* FillOneLineGamePlay::tileAt(FillCell cell) const {
     if (cell.col < 0 || cell.row < 0 || cell.col >= static_cast<int>(m_sizeGrid.width) ||
         cell.row >= static_cast<int>(m_sizeGrid.height))
         return nullptr;
-    return m_vecTileInfo[static_cast<std::size_t>(cell.row * static_cast<int>(m_sizeGrid.width) + cell.col)].get();
+    const int index = cell.row * static_cast<int>(m_sizeGrid.width) + cell.col;
+    return m_vecTileInfo[static_cast<std::size_t>(index)].get();
 }
 
 const tagFILLBASICDATA* FillOneLineGamePlay::playableRecord() const {

@@ -108,13 +108,12 @@ void FillOneLineGamePlay::fnTutorialAction() {
         m_pTutorialHand = m_pMapNode->addChild(std::move(hand), kHandZ);
     }
     m_pTutorialHand->setVisible(true);
-    const int k = m_nTutorialStep;
-    const int n = static_cast<int>(m_vecStageTile.size());
-    const Vec2 from = m_vecStageTile[static_cast<std::size_t>(k)]->m_vScreenPos;
-    m_pTutorialHand->setPosition(from);
-    if (k + 1 < n) {
-        m_nTutorialStep = k + 1;
-        const Vec2 to = m_vecStageTile[static_cast<std::size_t>(k + 1)]->m_vScreenPos;
+    if (static_cast<std::size_t>(m_nTutorialStep) >= m_vecStageTile.size()) m_nTutorialStep = 0;
+    const auto k = static_cast<std::size_t>(m_nTutorialStep);
+    m_pTutorialHand->setPosition(m_vecStageTile[k]->m_vScreenPos);
+    if (k + 1 < m_vecStageTile.size()) {
+        m_nTutorialStep = static_cast<int>(k + 1);
+        const Vec2 to = m_vecStageTile[k + 1]->m_vScreenPos;
         m_pTutorialHand->runAction(sequence({moveTo(kHandStep, to), call([this] { fnTutorialAction(); })}));
     } else {
         m_nTutorialStep = 0;

@@ -103,7 +103,8 @@ private:
     // Hints and the tutorial
     void fnHintImgSetting();
     void fnHintViewSetting();
-    void fnTutorialAction();
+    /// One step of the tutorial hand; its own actions call the next.
+    void fnTutorialAction() override;
 
     // The clear
     void fnCompleteActionSetting();
