@@ -50,7 +50,14 @@ screens=$(printf '%s\n' \
     "splat-5-cleared	-	home;stage 12 0 1;solve;wait 3" \
     "splat-12-start	-	home;stage 12 16 23;wait 1" \
     "splat-12-play	-	home;stage 12 16 23;wait 0.5;drag 360 640 360 490;wait 0.5;drag 360 640 210 640;wait 0.5;drag 360 640 360 490;wait 0.5;drag 360 640 360 790;wait 0.6" \
-    "splat-12-cleared	-	home;stage 12 16 23;solve;wait 3")
+    "splat-12-cleared	-	home;stage 12 16 23;solve;wait 3" \
+    "fill-tutorial	-	home;stage 6 0 1;wait 1.2" \
+    "fill-small-start	-	home;stage 6 0 5;wait 1" \
+    "fill-small-play	-	home;stage 6 0 5;wait 0.5;drag 488 572 488 700 488 828 360 828;wait 0.3" \
+    "fill-small-cleared	-	home;stage 6 0 5;solve;wait 0.6" \
+    "fill-largest-start	-	home;stage 6 16 25;wait 1" \
+    "fill-largest-play	-	home;stage 6 16 25;wait 0.5;tap 640 140;wait 0.5;drag 360 451 360 551 459 551;wait 0.3" \
+    "fill-largest-cleared	-	home;stage 6 16 25;solve;wait 2.5")
 
 mkdir -p "$shots"
 echo "$screens" | while IFS="	" read -r name options steps; do

@@ -13,6 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "games/link/vuveridur/GamePlay.h"
 #include "games/path/rollersplat/RollerSplatGamePlay.h"
+#include "games/path/fillonline/FillOneLineGamePlay.h"
 #include "platform/GameJniHelper.h"
 #include "present/GameImageMgr.h"
 #include "present/GameMath.h"
@@ -53,7 +54,7 @@ constexpr std::array<GameRow, kGameCount> kRows{{
     {DEZADIRI,      nullptr, nullptr,           kChecks,        {1,     1,     0,    0.3F, 0,  1}},
     {SLIDE,         nullptr, kBlueBackground,   kSays,          {0.85F, 0.85F, 0,    0.5F, 0,  1,    0}},
     {REZIVIVEDUZ,   nullptr, kBlueBackground,   kSays,          {0.85F, 0.85F, 0,    1.4F, 70, 0,    0}},
-    {FILL_ONE_LINE, nullptr, kBlueBackground,   kSays,          {0.65F, 0.65F, 0.5F, 0.5F, 0,  0.3F, 0.3F}},
+    {FILL_ONE_LINE, makeFillOneLineGame, kBlueBackground, kSays,         {0.65F, 0.65F, 0.5F, 0.5F, 0,  0.3F, 0.3F}},
     {PIPE,          nullptr, nullptr,           kChecks,        {0.85F, 0.85F, 0.7F, 0.5F, 0,  1}},
     {UNBLOCK,       nullptr, nullptr,           kChecksAndSays, {0.7F,  0.7F,  0.5F, 0.5F, 0,  1,    0.25F}},
     {MAZEDASH,      nullptr, nullptr,           kChecks,        {0.85F, 0.85F, 0.5F, 0.5F, 0,  0.3F, 0.3F}},

@@ -109,5 +109,27 @@ TEST(StageSetTest, TheLinkingCheckNamesTheBrokenRow) {
     EXPECT_TRUE(anyFault(judgement, "4 stages, where 18 packages of 50 are needed"));
 }
 
+TEST(StageSetTest, TheFillingCheckNamesTheBrokenStage) {
+    StageFiles files = {{"data/fillonline.csv", "stage,w,h,data\n"
+                                                "1,3,3,0#1#2#5#4#3#6#7#8\n"
+                                                "2,3,3,0#1#2#5#4#3#6#7#8\n"
+                                                "3,3,3,4#1#7#3#5\n"
+                                                "4,3,3,0#4#8\n"
+                                                "5,3,3,8#7#6#3#4#5#2#1#0\n"
+                                                "6,2,12,0#1#3#2#4#5#7#6#8#9#11#10#12#13#15#14#16#17#19#18#20#21#23#22\n"
+                                                "5,2,2,0#1#3#2\n"}};
+    GameJudgement judgement = game("FILL_ONE_LINE").judge(readerOf(files));
+    EXPECT_FALSE(anyFault(judgement, "stage 1:"));
+    EXPECT_FALSE(anyFault(judgement, "stage 2:"));
+    EXPECT_TRUE(anyFault(judgement, "stage 3: cells 1 and 7 are not side neighbours"));
+    EXPECT_TRUE(anyFault(judgement, "stage 4: cells 0 and 4 are not side neighbours"));
+    EXPECT_TRUE(anyFault(judgement, "stage 6: it is drawn too tall"));
+    EXPECT_TRUE(anyFault(judgement, "stage 5: the number is outside 1 to 900 or repeated"));
+    // Stage 2 is stage 1 itself, and stage 5 is stage 1 turned half round: the same start in the same shape.
+    judgeSet(judgement);
+    EXPECT_TRUE(anyFault(judgement, "package 1 stage 2 repeats package 1 stage 1"));
+    EXPECT_TRUE(anyFault(judgement, "package 1 stage 5 repeats package 1 stage 1"));
+}
+
 } // namespace
 } // namespace lumidor::stagegen

@@ -1,6 +1,7 @@
 #include "drive/Players.h"
 
 #include "drive/DezAdiriPlayer.h"
+#include "drive/FillOneLinePlayer.h"
 #include "drive/RollerSplatPlayer.h"
 #include "drive/VuveridurPlayer.h"
 
@@ -26,7 +27,7 @@ constexpr int kLeavingTries = 10;
 constexpr float kLeavingWait = 1;
 
 // A game joins this list together with the screens that open its stages.
-const std::vector<GamePlayer> kPlayers{vuveridurPlayer(), dezAdiriPlayer(), rollerSplatPlayer()};
+const std::vector<GamePlayer> kPlayers{vuveridurPlayer(), dezAdiriPlayer(), rollerSplatPlayer(), fillOneLinePlayer()};
 
 } // namespace
 

@@ -9,6 +9,7 @@ namespace lumidor::stagegen {
 std::unique_ptr<StageGame> makeLinkStages();
 std::unique_ptr<StageGame> makeWireStages();
 std::unique_ptr<StageGame> makeSplatStages();
+std::unique_ptr<StageGame> makeFillStages();
 
 const std::vector<std::unique_ptr<StageGame>>& stageGames() {
     static const std::vector<std::unique_ptr<StageGame>> games = [] {
@@ -16,6 +17,7 @@ const std::vector<std::unique_ptr<StageGame>>& stageGames() {
         rows.push_back(makeLinkStages());
         rows.push_back(makeWireStages());
         rows.push_back(makeSplatStages());
+        rows.push_back(makeFillStages());
         return rows;
     }();
     return games;
