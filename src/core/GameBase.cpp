@@ -12,6 +12,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "games/link/vuveridur/GamePlay.h"
+#include "games/path/mazedash/MazeDashGamePlay.h"
 #include "platform/GameJniHelper.h"
 #include "present/GameImageMgr.h"
 #include "present/GameMath.h"
@@ -55,7 +56,7 @@ constexpr std::array<GameRow, kGameCount> kRows{{
     {FILL_ONE_LINE, nullptr, kBlueBackground,   kSays,          {0.65F, 0.65F, 0.5F, 0.5F, 0,  0.3F, 0.3F}},
     {PIPE,          nullptr, nullptr,           kChecks,        {0.85F, 0.85F, 0.7F, 0.5F, 0,  1}},
     {UNBLOCK,       nullptr, nullptr,           kChecksAndSays, {0.7F,  0.7F,  0.5F, 0.5F, 0,  1,    0.25F}},
-    {MAZEDASH,      nullptr, nullptr,           kChecks,        {0.85F, 0.85F, 0.5F, 0.5F, 0,  0.3F, 0.3F}},
+    {MAZEDASH,      makeMazeDashGame, nullptr,  kChecks,        {0.85F, 0.85F, 0.5F, 0.5F, 0,  0.3F, 0.3F}},
     {HUE,           nullptr, nullptr,           kQuiet,         {0.65F, 0.5F,  1,    0.5F, 0,  0.3F, 0.3F}},
     {UNCROSS,       nullptr, nullptr,           kQuiet,         {0.85F, 0.85F, 2,    0.5F, 0,  0.3F}},
     {ROLLER_SPLAT,  nullptr, kTintedBackground, kQuiet,         {0.8F,  0.8F,  0,    0.5F, 0,  0.3F}},
