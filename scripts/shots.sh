@@ -44,7 +44,14 @@ screens=$(printf '%s\n' \
     "link-5-cleared	-	home;stage 0 0 2;solve;wait 2.5" \
     "link-10-start	-	home;stage 0 15 1;wait 0.5" \
     "link-10-play	-	home;stage 0 15 1;drag 54 386 54 454 54 522 122 522 122 590;drag 54 590 54 658 122 658 190 658 190 590 190 522 258 522 258 454 258 386 190 386;drag 54 726 122 726 190 726 258 726 326 726 394 726 462 726 462 658 462 590 394 590 394 522;drag 54 862 54 794 122 794 190 794 258 794 326 794 326 862 326 930 394 930 462 930 530 930 598 930 598 862 598 794;wait 0.5" \
-    "link-10-cleared	-	home;stage 0 15 1;solve;wait 2.5")
+    "link-10-cleared	-	home;stage 0 15 1;solve;wait 2.5" \
+    "maze-tutorial	-	home;stage 9 0 1;wait 1.5" \
+    "maze-small	-	home;stage 9 1 12;wait 1" \
+    "maze-small-mid	-	home;stage 9 1 12;drag 360 700 360 900;wait 0.6;drag 360 700 560 700;wait 0.6" \
+    "maze-small-cleared	-	home;stage 9 1 12;solve;wait 0.2" \
+    "maze-largest	-	home;stage 9 17 50;wait 1" \
+    "maze-largest-mid	-	home;stage 9 17 50;drag 360 700 360 900;wait 0.8;drag 360 700 560 700;wait 0.8;drag 360 700 360 500;wait 0.8" \
+    "maze-largest-cleared	-	home;stage 9 17 50;solve;wait 0.2")
 
 mkdir -p "$shots"
 echo "$screens" | while IFS="	" read -r name options steps; do

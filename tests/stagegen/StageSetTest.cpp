@@ -109,5 +109,28 @@ TEST(StageSetTest, TheLinkingCheckNamesTheBrokenRow) {
     EXPECT_TRUE(anyFault(judgement, "4 stages, where 18 packages of 50 are needed"));
 }
 
+TEST(StageSetTest, TheMazeCheckReplaysEachDashAndNamesTheBrokenRow) {
+    const std::string header = "Width,Height,MapIndex,Rotate,BlinkCount,LineCount,BoxCount,ArrowCount,GatewayCount,"
+                               "KeyboxCount,MapData,MapNumber,MapObjectData\n";
+    // Row 2 is not the second tutorial; 3 numbers its dash backwards; 4 meets a closed lock before the key; 5 starts
+    // solved; 6 asks for a dash that runs the other way.
+    StageFiles files = {
+        {"data/MazeRun.csv", header +
+                                 "4,4,1,0,0,10,0,0,0,0,1#0#0#4#2#0#0#4#2#0#0#4#2#3#3#3,0#0#0#3#1#0#0#2#2#0#0#1#3#1#2#3,"
+                                 "0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0\n"
+                                 "3,1,2,0,0,3,0,0,0,0,1#2#2,0#1#2,0#0#0\n"
+                                 "3,1,3,0,0,3,0,0,0,0,1#2#2,0#2#1,0#0#0\n"
+                                 "4,1,4,0,0,4,0,0,0,0,1#2#2#2,0#1#2#3,0#61#60#0\n"
+                                 "1,1,5,0,0,1,0,0,0,0,1,0,0\n"
+                                 "3,1,6,0,0,3,0,0,0,0,2#1#2,1#0#2,0#0#0\n"}};
+    const GameJudgement judgement = game("MAZEDASH").judge(readerOf(files));
+    EXPECT_FALSE(anyFault(judgement, "row 1)"));
+    EXPECT_TRUE(anyFault(judgement, "package 1 stage 2 (row 2): the tutorial maze has changed"));
+    EXPECT_TRUE(anyFault(judgement, "(row 3): MapNumber does not ascend along dash 1"));
+    EXPECT_TRUE(anyFault(judgement, "(row 4): dash 1 cannot start next to the face"));
+    EXPECT_TRUE(anyFault(judgement, "(row 5): it starts solved"));
+    EXPECT_TRUE(anyFault(judgement, "(row 6): dash 1 does not cover sequence 2"));
+}
+
 } // namespace
 } // namespace lumidor::stagegen

@@ -229,7 +229,8 @@ bool MazeDashGamePlay::fnCompleteCheck() {
         capped = true;
     }
     const int length = static_cast<int>(m_rules.path().size());
-    if (!capped && length > 0 && length != m_nCheckedPathLen) {
+    // A swipe refused at the very start leaves the start pad as it is: there is no dash to end.
+    if (!capped && length > 1 && length != m_nCheckedPathLen) {
         tagMAZEDASHTILEINFO& last = *m_vecTileInfo[m_rules.face()];
         if (last.m_pEndOff) {
             last.m_pEndOff->setRotation(static_cast<float>(straightAngle(m_rules.direct())));

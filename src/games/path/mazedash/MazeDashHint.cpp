@@ -86,10 +86,17 @@ void MazeDashGamePlay::fnTutorialAction() {
         panel->fnSetStringTutorialText(
             manager->textAt(m_pStageData->MapIndex == 1 ? kFirstTutorialText : kSecondTutorialText));
     if (!m_pTutorialHand) return;
+    // The hand keeps its own size and its swipe its length on screen, however much the maze was enlarged to fit.
+    const float scale = m_fBoardScale > 0 ? m_fBoardScale : 1;
     const Size board = m_pBoardNode->getContentSize();
+    const Vec2 middle = board.centre();
     const HandPath path = handPath(direct);
-    const Vec2 from{path.from.x * board.width, path.from.y * board.height};
-    const Vec2 to{path.to.x * board.width, path.to.y * board.height};
+    const auto onBoard = [&](Vec2 share) {
+        return middle + (Vec2{share.x * board.width, share.y * board.height} - middle) * (1 / scale);
+    };
+    const Vec2 from = onBoard(path.from);
+    const Vec2 to = onBoard(path.to);
+    m_pTutorialHand->setScale(1 / scale);
     m_pTutorialHand->stopAllActions();
     m_pTutorialHand->setPosition(from);
     m_pTutorialHand->setOpacity(0);
