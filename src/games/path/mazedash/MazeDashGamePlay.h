@@ -75,7 +75,10 @@ public:
 
     void fnInit() override;
     void fnDestroy() override;
-    void fnRestart() override { fnStageCreate(true); }
+    /// Nothing once solved: the clear is on its way to the result and must not be rebuilt away.
+    void fnRestart() override {
+        if (!m_bCompleteAction) fnStageCreate(true);
+    }
     bool fnIsSolved() const override { return m_bCompleteAction; }
     bool fnIsTutorial() const override;
     void fnHint(int cost) override;

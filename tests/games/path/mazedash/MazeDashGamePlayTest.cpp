@@ -100,6 +100,26 @@ TEST_F(MazeDashGamePlayTest, OnATurnedBoardARightSwipeMovesUpTheMap) {
     EXPECT_TRUE(board.face()->m_pClip->getPosition() == board.tiles()[board.rules().face()]->m_vPos);
 }
 
+TEST_F(MazeDashGamePlayTest, TheBoardFitsItsMazeAndKeepsItsPicturesUpright) {
+    startAndSettle();
+    MazeDashGamePlay& turned = play(7);
+    // Two cells across fill the 640-point board; the backgrounds turn back against the board's quarter turn.
+    EXPECT_FLOAT_EQ(turned.boardScale(), 4);
+    EXPECT_FLOAT_EQ(turned.tiles()[0]->m_pBack->getRotation(), 270);
+    EXPECT_FLOAT_EQ(turned.face()->m_pMouth->getRotation(), 270);
+
+    MazeDashGamePlay& board = play(8);
+    EXPECT_FLOAT_EQ(board.boardScale(), 640.0F / (6 * 80));
+    std::vector<std::size_t> pieces;
+    int clips = 0;
+    for (const auto& tile : board.tiles()) {
+        if (tile->m_pObjectBlock) pieces.push_back(tile->m_pObjectBlock->m_vecPiece.size());
+        clips += tile->m_pObjectClip ? 1 : 0;
+    }
+    EXPECT_THAT(pieces, testing::UnorderedElementsAre(9U, 6U)) << "a block and a lock";
+    EXPECT_EQ(clips, 4) << "the key, two warps and the arrow";
+}
+
 TEST_F(MazeDashGamePlayTest, AClearIsRecordedOnlyInNormalPlay) {
     struct Case {
         eGAME_TYPE mode;
@@ -113,6 +133,8 @@ TEST_F(MazeDashGamePlayTest, AClearIsRecordedOnlyInNormalPlay) {
         EXPECT_FALSE(board.fnIsSolved()) << "a short swipe starts nothing";
         swipe({200, 0});
         EXPECT_TRUE(board.fnIsSolved());
+        board.fnRestart();
+        EXPECT_TRUE(board.fnIsSolved()) << "a reset after the solve is ignored";
         game->wait(2);
         EXPECT_EQ(saved().stageState(MAZEDASH, 0, 9), c.digit) << static_cast<int>(c.mode);
         EXPECT_TRUE(popups().isShown(Popup::GameResult));
