@@ -47,7 +47,7 @@ screens=$(printf '%s\n' \
     "link-10-cleared	-	home;stage 0 15 1;solve;wait 2.5" \
     "maze-tutorial	-	home;stage 9 0 1;wait 1.5" \
     "maze-small	-	home;stage 9 1 12;wait 1" \
-    "maze-small-mid	-	home;stage 9 1 12;drag 360 700 160 700;wait 0.6;drag 360 700 360 900;wait 0.6" \
+    "maze-small-mid	-	home;stage 9 1 12;drag 360 700 160 700;wait 0.6;drag 360 700 160 700;wait 0.6;drag 360 700 360 500;wait 0.6" \
     "maze-small-cleared	-	home;stage 9 1 12;solve;wait 0.2" \
     "maze-largest	-	home;stage 9 17 50;wait 1" \
     "maze-largest-mid	-	home;stage 9 17 50;drag 360 700 360 900;wait 0.8;drag 360 700 560 700;wait 0.8;drag 360 700 360 500;wait 0.8" \

@@ -45,21 +45,29 @@ struct MazeShape {
     int blocks;
     int arrows;
     bool warp;
-    int locks; ///< 0: no key either
-    bool turn; ///< the board may stand turned
+    int locks;       ///< 0: no key either
+    int turnPercent; ///< how often the board stands turned
 };
 // clang-format off
 constexpr MazeShape kShapes[kPackages] = {
-    {4, 4, 3,  5,  3, 0, 0, false, 0, false}, {4, 5, 4,  7,  4, 1, 0, false, 0, false},
-    {5, 5, 5,  8,  4, 1, 1, false, 0, false}, {5, 6, 6,  9,  4, 2, 1, true,  0, false},
-    {6, 6, 7, 10,  5, 2, 2, true,  1, false}, {6, 6, 8, 11,  5, 2, 2, true,  1, true},
-    {6, 7, 9, 12,  5, 3, 2, true,  2, true},  {7, 7, 10, 14, 6, 3, 3, true,  2, true},
-    {7, 8, 11, 16, 6, 3, 3, true,  3, true},
-    {5, 6, 6, 10,  4, 1, 1, true,  1, true},  {6, 6, 8, 12,  5, 2, 2, true,  1, true},
-    {6, 7, 9, 13,  5, 2, 2, true,  2, true},  {7, 7, 10, 14, 6, 3, 2, true,  2, true},
-    {7, 8, 11, 16, 6, 3, 3, true,  2, true},  {8, 8, 12, 18, 7, 3, 3, true,  3, true},
-    {8, 9, 13, 20, 7, 4, 3, true,  3, true},  {9, 9, 14, 22, 8, 4, 4, true,  3, true},
-    {9, 10, 15, 24, 8, 4, 4, true, 3, true},
+    {4, 4, 3, 5, 3, 0, 0, false, 0, 0},
+    {4, 5, 4, 7, 4, 1, 0, false, 0, 0},
+    {5, 5, 5, 8, 4, 1, 1, false, 0, 0},
+    {5, 6, 6, 9, 4, 2, 1, true, 0, 0},
+    {6, 6, 7, 10, 5, 2, 2, true, 1, 0},
+    {6, 6, 8, 11, 5, 2, 2, true, 1, 35},
+    {6, 7, 9, 12, 5, 3, 2, true, 2, 50},
+    {7, 7, 10, 14, 6, 3, 3, true, 2, 60},
+    {7, 8, 11, 16, 6, 3, 3, true, 3, 60},
+    {5, 6, 6, 10, 4, 1, 1, true, 1, 30},
+    {6, 6, 8, 12, 5, 2, 2, true, 1, 50},
+    {6, 7, 9, 13, 5, 2, 2, true, 2, 60},
+    {7, 7, 10, 14, 6, 3, 2, true, 2, 60},
+    {7, 8, 11, 16, 6, 3, 3, true, 2, 60},
+    {8, 8, 12, 18, 7, 3, 3, true, 3, 60},
+    {8, 9, 13, 20, 7, 4, 3, true, 3, 60},
+    {9, 9, 14, 22, 8, 4, 4, true, 3, 60},
+    {9, 10, 15, 24, 8, 4, 4, true, 3, 60},
 };
 // clang-format on
 
@@ -446,7 +454,7 @@ Judged makeStage(const MazeShape& shape, Random& random, std::set<std::string>& 
         }
         if (walk.dashes < shape.fewestDashes) continue;
         placeLocks(walk, shape, random);
-        const int rotate = shape.turn ? 90 * random.between(0, 3) : 0;
+        const int rotate = random.chance(shape.turnPercent) ? 90 * random.between(1, 3) : 0;
         const std::optional<MazeStage> stage = numbered(flatOf(walk, rotate), walk.swipes);
         if (!stage) continue;
         const std::string key = keyOf(*stage);

@@ -24,7 +24,6 @@ constexpr int kLitZ = 5;
 constexpr int kGlowZ = 6;
 constexpr int kSmileMouthZ = 8;
 constexpr int kSmileEyesZ = 9;
-constexpr float kEyeLift = 8;
 constexpr float kPulseWait = 0.6F;
 constexpr float kPulseFade = 0.8F;
 constexpr std::uint8_t kGlowLow = 10;
@@ -100,7 +99,8 @@ void MazeDashGamePlay::fnCompleteActionComplete() {
         };
         const float turn = m_pFace->m_pMouth ? m_pFace->m_pMouth->getRotation() : 0;
         swap(m_pFace->m_pMouth, "game/mazedash/mazed_face_a_mouse_smile.png", middle, kSmileMouthZ);
-        swap(m_pFace->m_pEye, "game/mazedash/mazed_face_a_eyeback_smile.png", middle + Vec2{0, kEyeLift}, kSmileEyesZ);
+        swap(m_pFace->m_pEye, "game/mazedash/mazed_face_a_eyeback_smile.png", middle + m_pFace->m_vEyeOffset,
+             kSmileEyesZ);
         swap(m_pFace->m_pEyeBack, nullptr, {}, 0);
         for (Sprite* feature : {m_pFace->m_pMouth, m_pFace->m_pEye})
             if (feature) feature->setRotation(turn);

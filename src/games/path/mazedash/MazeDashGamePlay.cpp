@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <numbers>
 
 namespace lumidor {
 namespace mazedash {
@@ -127,7 +129,7 @@ void tagMAZEDASHFACE::fnStopAction() {
     }
     if (m_pMouth) m_pMouth->setPosition({size.width / 2, size.height / 2});
     for (Sprite* feature : {m_pEyeBack, m_pEye})
-        if (feature) feature->setPosition({size.width / 2, size.height / 2 + kEyeLift});
+        if (feature) feature->setPosition(Vec2{size.width / 2, size.height / 2} + m_vEyeOffset);
 }
 
 void tagMAZEDASHFACE::fnStartAction(eMAZEDASH_DIRECT direct, float time) {
@@ -421,8 +423,15 @@ void MazeDashGamePlay::makeObject(int index) {
 
 void MazeDashGamePlay::fnMapRotateObject(int rotate) {
     if (!m_pFace) return;
+    const float turn = counterRotation(rotate);
     for (Sprite* feature : {m_pFace->m_pMouth, m_pFace->m_pEyeBack, m_pFace->m_pEye})
-        if (feature) feature->setRotation(counterRotation(rotate));
+        if (feature) feature->setRotation(turn);
+    // The eyes stand above the mouth on the screen, so their offset turns with the features.
+    const float radians = turn * std::numbers::pi_v<float> / 180;
+    m_pFace->m_vEyeOffset = {std::round(kEyeLift * std::sin(radians)), std::round(kEyeLift * std::cos(radians))};
+    const Vec2 middle = m_cellSize.centre();
+    for (Sprite* feature : {m_pFace->m_pEyeBack, m_pFace->m_pEye})
+        if (feature) feature->setPosition(middle + m_pFace->m_vEyeOffset);
 }
 
 void MazeDashGamePlay::fnBlinkenEyes() {

@@ -53,6 +53,8 @@ struct tagMAZEDASHFACE {
     Sprite* m_pMouth = nullptr;
     Sprite* m_pEyeBack = nullptr;
     Sprite* m_pEye = nullptr;
+    /// From the head's centre to the eyes', in the clip's coordinates: up on the screen, however the board is turned.
+    Vec2 m_vEyeOffset{0, 8};
 
     /// Stops the features and puts them back at rest.
     void fnStopAction();
