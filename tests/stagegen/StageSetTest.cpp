@@ -1,7 +1,11 @@
 #include "StageGame.h"
 #include "Symmetry.h"
 
+#include "data/TableFile.h"
+#include "data/TextParse.h"
+
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,6 +78,41 @@ TEST(StageSetTest, WiringStagesAreRepeatableAndKeepEveryRule) {
     judgeSet(judgement);
     EXPECT_TRUE(judgement.faults.empty()) << judgement.faults.front();
     EXPECT_EQ(judgement.stages.size(), 450U);
+}
+
+TEST(StageSetTest, MazeStagesAreRepeatableAndKeepEveryRule) {
+    const StageGame& mazes = game("MAZEDASH");
+    const StageFiles files = mazes.generate(7);
+    EXPECT_EQ(files, mazes.generate(7));
+    GameJudgement judgement = mazes.judge(readerOf(files));
+    judgeSet(judgement);
+    EXPECT_TRUE(judgement.faults.empty()) << judgement.faults.front();
+    EXPECT_EQ(judgement.stages.size(), 900U);
+    // A copy of stage 3 turned a quarter and put in place of stage 4 is found as a repeat.
+    StageFiles turned = files;
+    std::string& table = turned["data/MazeRun.csv"];
+    const auto lineStart = [&](int n) {
+        std::size_t at = 0;
+        for (int i = 0; i < n; ++i) at = table.find('\n', at) + 1;
+        return at;
+    };
+    const std::string third = table.substr(lineStart(3), lineStart(4) - lineStart(3));
+    const Table row(std::string(table.substr(0, lineStart(1))) + third);
+    const int width = row.begin()->number("Width"), height = row.begin()->number("Height");
+    std::vector<std::vector<int>> columns(3);
+    for (int c = 0; c < 3; ++c) {
+        const std::vector<int> numbers =
+            parseIntList(row.begin()->text(std::array{"MapData", "MapNumber", "MapObjectData"}[c]), '#');
+        // Turned clockwise: the new cell (x, y) of a height by width grid was (width - 1 - y, x).
+        for (int y = 0; y < width; ++y)
+            for (int x = 0; x < height; ++x) columns[c].push_back(numbers[x * width + (width - 1 - y)]);
+    }
+    const std::string copy = fmt::format("{},{},4,0,0,0,0,0,0,0,{},{},{}\n", height, width, fmt::join(columns[0], "#"),
+                                         fmt::join(columns[1], "#"), fmt::join(columns[2], "#"));
+    table.replace(lineStart(4), lineStart(5) - lineStart(4), copy);
+    GameJudgement repeated = mazes.judge(readerOf(turned));
+    judgeSet(repeated);
+    EXPECT_TRUE(anyFault(repeated, "package 1 stage 4 repeats package 1 stage 3"));
 }
 
 TEST(StageSetTest, TheWiringCheckNamesTheBrokenFile) {
