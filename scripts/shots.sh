@@ -57,7 +57,14 @@ screens=$(printf '%s\n' \
     "fill-small-cleared	-	home;stage 6 0 5;solve;wait 0.6" \
     "fill-largest-start	-	home;stage 6 16 25;wait 1" \
     "fill-largest-play	-	home;stage 6 16 25;wait 0.5;tap 640 140;wait 0.5;drag 360 451 360 551 459 551;wait 0.3" \
-    "fill-largest-cleared	-	home;stage 6 16 25;solve;wait 2.5")
+    "fill-largest-cleared	-	home;stage 6 16 25;solve;wait 2.5" \
+    "maze-tutorial	-	home;stage 9 0 1;wait 1.5" \
+    "maze-small	-	home;stage 9 1 12;wait 1" \
+    "maze-small-mid	-	home;stage 9 1 12;drag 360 700 160 700;wait 0.6;drag 360 700 160 700;wait 0.6;drag 360 700 360 500;wait 0.6" \
+    "maze-small-cleared	-	home;stage 9 1 12;solve;wait 0.2" \
+    "maze-largest	-	home;stage 9 17 50;wait 1" \
+    "maze-largest-mid	-	home;stage 9 17 50;drag 360 700 360 900;wait 0.8;drag 360 700 560 700;wait 0.8;drag 360 700 360 500;wait 0.8" \
+    "maze-largest-cleared	-	home;stage 9 17 50;solve;wait 0.2")
 
 mkdir -p "$shots"
 echo "$screens" | while IFS="	" read -r name options steps; do

@@ -12,8 +12,9 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "games/link/vuveridur/GamePlay.h"
-#include "games/path/rollersplat/RollerSplatGamePlay.h"
 #include "games/path/fillonline/FillOneLineGamePlay.h"
+#include "games/path/mazedash/MazeDashGamePlay.h"
+#include "games/path/rollersplat/RollerSplatGamePlay.h"
 #include "platform/GameJniHelper.h"
 #include "present/GameImageMgr.h"
 #include "present/GameMath.h"
@@ -57,7 +58,7 @@ constexpr std::array<GameRow, kGameCount> kRows{{
     {FILL_ONE_LINE, makeFillOneLineGame, kBlueBackground, kSays,         {0.65F, 0.65F, 0.5F, 0.5F, 0,  0.3F, 0.3F}},
     {PIPE,          nullptr, nullptr,           kChecks,        {0.85F, 0.85F, 0.7F, 0.5F, 0,  1}},
     {UNBLOCK,       nullptr, nullptr,           kChecksAndSays, {0.7F,  0.7F,  0.5F, 0.5F, 0,  1,    0.25F}},
-    {MAZEDASH,      nullptr, nullptr,           kChecks,        {0.85F, 0.85F, 0.5F, 0.5F, 0,  0.3F, 0.3F}},
+    {MAZEDASH,      makeMazeDashGame, nullptr,  kChecks,        {0.85F, 0.85F, 0.5F, 0.5F, 0,  0.3F, 0.3F}},
     {HUE,           nullptr, nullptr,           kQuiet,         {0.65F, 0.5F,  1,    0.5F, 0,  0.3F, 0.3F}},
     {UNCROSS,       nullptr, nullptr,           kQuiet,         {0.85F, 0.85F, 2,    0.5F, 0,  0.3F}},
     {ROLLER_SPLAT,  makeRollerSplatGame, kTintedBackground, kQuiet,         {0.8F,  0.8F,  0,    0.5F, 0,  0.3F}},

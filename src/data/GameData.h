@@ -184,4 +184,8 @@ private:
     static std::unique_ptr<GameData> sm_pGameData;
 };
 
+class TableRow;
+/// One row of the maze table as the game reads it; the stage generator's check reads its rows the same way.
+tagMAZEDASHDATA readMazeDash(const TableRow& row);
+
 } // namespace lumidor

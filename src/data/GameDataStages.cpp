@@ -100,6 +100,39 @@ tagPIPETILEINFO readPipeTile(std::string_view text) {
     return tile;
 }
 
+tagHUESTAGEINFO readHueStage(const TableRow& row) {
+    tagHUESTAGEINFO hue{.size = {static_cast<float>(row.number("w")), static_cast<float>(row.number("h"))},
+                        .stage = row.number("stage"),
+                        .lock_index = row.number("lock_index")};
+    for (int corner = 0; corner < kHueCorners; ++corner) {
+        const Parts rgb(row.text(fmt::format("Color_{}", corner)), '#');
+        std::uint8_t* channels[] = {&hue.Color[corner].r, &hue.Color[corner].g, &hue.Color[corner].b};
+        for (std::size_t i = 0; i < std::size(channels); ++i)
+            if (rgb.has(i)) *channels[i] = channel(rgb.number(i));
+    }
+    return hue;
+}
+
+tagTANGRAMSTAGEDATA readTangramStage(const TableRow& row) {
+    tagTANGRAMSTAGEDATA stage{
+        .stage = row.number("stage"),
+        .size = {static_cast<float>(row.number("MapSizeW")), static_cast<float>(row.number("MapSizeH"))}};
+    const int width = row.number("MapSizeW");
+    for (const std::string_view text : splitList(row.text("Data"), '!')) {
+        const Parts parts(text, '@');
+        if (parts.size() < kTangramParts || !parts.has(2) || !parts.has(3)) continue; // Without outlines: no piece.
+        stage.Data.push_back({.m_vecVertex = cells(parts.text(2), static_cast<long long>(width) + 1),
+                              .m_vecFineVertex = cells(parts.text(3), kFineSteps * static_cast<long long>(width) + 1),
+                              .m_nID = parts.number(1),
+                              .m_bFixed = parts.number(0) != 0});
+    }
+    return stage;
+}
+
+} // namespace
+
+namespace {
+
 eOBSTACLE_TYPE obstacleType(int number) {
     switch (number) {
     case 1: return eOBSTACLE_BLOCK;
@@ -114,6 +147,8 @@ eOBSTACLE_TYPE obstacleType(int number) {
     default: return eOBSTACLE_NONE;
     }
 }
+
+} // namespace
 
 tagMAZEDASHDATA readMazeDash(const TableRow& row) {
     tagMAZEDASHDATA maze{.MapIndex = row.number("MapIndex"),
@@ -152,37 +187,6 @@ tagMAZEDASHDATA readMazeDash(const TableRow& row) {
     }
     return maze;
 }
-
-tagHUESTAGEINFO readHueStage(const TableRow& row) {
-    tagHUESTAGEINFO hue{.size = {static_cast<float>(row.number("w")), static_cast<float>(row.number("h"))},
-                        .stage = row.number("stage"),
-                        .lock_index = row.number("lock_index")};
-    for (int corner = 0; corner < kHueCorners; ++corner) {
-        const Parts rgb(row.text(fmt::format("Color_{}", corner)), '#');
-        std::uint8_t* channels[] = {&hue.Color[corner].r, &hue.Color[corner].g, &hue.Color[corner].b};
-        for (std::size_t i = 0; i < std::size(channels); ++i)
-            if (rgb.has(i)) *channels[i] = channel(rgb.number(i));
-    }
-    return hue;
-}
-
-tagTANGRAMSTAGEDATA readTangramStage(const TableRow& row) {
-    tagTANGRAMSTAGEDATA stage{
-        .stage = row.number("stage"),
-        .size = {static_cast<float>(row.number("MapSizeW")), static_cast<float>(row.number("MapSizeH"))}};
-    const int width = row.number("MapSizeW");
-    for (const std::string_view text : splitList(row.text("Data"), '!')) {
-        const Parts parts(text, '@');
-        if (parts.size() < kTangramParts || !parts.has(2) || !parts.has(3)) continue; // Without outlines: no piece.
-        stage.Data.push_back({.m_vecVertex = cells(parts.text(2), static_cast<long long>(width) + 1),
-                              .m_vecFineVertex = cells(parts.text(3), kFineSteps * static_cast<long long>(width) + 1),
-                              .m_nID = parts.number(1),
-                              .m_bFixed = parts.number(0) != 0});
-    }
-    return stage;
-}
-
-} // namespace
 
 void GameData::fnLoadSlideMap() {
     logDebug("### fnLoadSlideMap ###");

@@ -1,7 +1,11 @@
 #include "StageGame.h"
 #include "Symmetry.h"
 
+#include "data/TableFile.h"
+#include "data/TextParse.h"
+
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,6 +80,41 @@ TEST(StageSetTest, WiringStagesAreRepeatableAndKeepEveryRule) {
     EXPECT_EQ(judgement.stages.size(), 450U);
 }
 
+TEST(StageSetTest, MazeStagesAreRepeatableAndKeepEveryRule) {
+    const StageGame& mazes = game("MAZEDASH");
+    const StageFiles files = mazes.generate(7);
+    EXPECT_EQ(files, mazes.generate(7));
+    GameJudgement judgement = mazes.judge(readerOf(files));
+    judgeSet(judgement);
+    EXPECT_TRUE(judgement.faults.empty()) << judgement.faults.front();
+    EXPECT_EQ(judgement.stages.size(), 900U);
+    // A copy of stage 3 turned a quarter and put in place of stage 4 is found as a repeat.
+    StageFiles turned = files;
+    std::string& table = turned["data/MazeRun.csv"];
+    const auto lineStart = [&](int n) {
+        std::size_t at = 0;
+        for (int i = 0; i < n; ++i) at = table.find('\n', at) + 1;
+        return at;
+    };
+    const std::string third = table.substr(lineStart(3), lineStart(4) - lineStart(3));
+    const Table row(std::string(table.substr(0, lineStart(1))) + third);
+    const int width = row.begin()->number("Width"), height = row.begin()->number("Height");
+    std::vector<std::vector<int>> columns(3);
+    for (int c = 0; c < 3; ++c) {
+        const std::vector<int> numbers =
+            parseIntList(row.begin()->text(std::array{"MapData", "MapNumber", "MapObjectData"}[c]), '#');
+        // Turned clockwise: the new cell (x, y) of a height by width grid was (width - 1 - y, x).
+        for (int y = 0; y < width; ++y)
+            for (int x = 0; x < height; ++x) columns[c].push_back(numbers[x * width + (width - 1 - y)]);
+    }
+    const std::string copy = fmt::format("{},{},4,0,0,0,0,0,0,0,{},{},{}\n", height, width, fmt::join(columns[0], "#"),
+                                         fmt::join(columns[1], "#"), fmt::join(columns[2], "#"));
+    table.replace(lineStart(4), lineStart(5) - lineStart(4), copy);
+    GameJudgement repeated = mazes.judge(readerOf(turned));
+    judgeSet(repeated);
+    EXPECT_TRUE(anyFault(repeated, "package 1 stage 4 repeats package 1 stage 3"));
+}
+
 TEST(StageSetTest, TheWiringCheckNamesTheBrokenFile) {
     const StageGame& wires = game("DEZADIRI");
     StageFiles files = wires.generate(3);
@@ -129,6 +168,29 @@ TEST(StageSetTest, TheFillingCheckNamesTheBrokenStage) {
     judgeSet(judgement);
     EXPECT_TRUE(anyFault(judgement, "package 1 stage 2 repeats package 1 stage 1"));
     EXPECT_TRUE(anyFault(judgement, "package 1 stage 5 repeats package 1 stage 1"));
+}
+
+TEST(StageSetTest, TheMazeCheckReplaysEachDashAndNamesTheBrokenRow) {
+    const std::string header = "Width,Height,MapIndex,Rotate,BlinkCount,LineCount,BoxCount,ArrowCount,GatewayCount,"
+                               "KeyboxCount,MapData,MapNumber,MapObjectData\n";
+    // Row 2 is not the second tutorial; 3 numbers its dash backwards; 4 meets a closed lock before the key; 5
+    // starts solved; 6 asks for a dash that runs the other way.
+    StageFiles files = {
+        {"data/MazeRun.csv", header +
+                                 "4,4,1,0,0,10,0,0,0,0,1#0#0#4#2#0#0#4#2#0#0#4#2#3#3#3,0#0#0#3#1#0#0#2#2#0#0#1#3#1#2#3,"
+                                 "0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0\n"
+                                 "3,1,2,0,0,3,0,0,0,0,1#2#2,0#1#2,0#0#0\n"
+                                 "3,1,3,0,0,3,0,0,0,0,1#2#2,0#2#1,0#0#0\n"
+                                 "4,1,4,0,0,4,0,0,0,0,1#2#2#2,0#1#2#3,0#61#60#0\n"
+                                 "1,1,5,0,0,1,0,0,0,0,1,0,0\n"
+                                 "3,1,6,0,0,3,0,0,0,0,2#1#2,1#0#2,0#0#0\n"}};
+    const GameJudgement judgement = game("MAZEDASH").judge(readerOf(files));
+    EXPECT_FALSE(anyFault(judgement, "row 1)"));
+    EXPECT_TRUE(anyFault(judgement, "package 1 stage 2 (row 2): the tutorial maze has changed"));
+    EXPECT_TRUE(anyFault(judgement, "(row 3): MapNumber does not ascend along dash 1"));
+    EXPECT_TRUE(anyFault(judgement, "(row 4): dash 1 cannot start next to the face"));
+    EXPECT_TRUE(anyFault(judgement, "(row 5): it starts solved"));
+    EXPECT_TRUE(anyFault(judgement, "(row 6): dash 1 does not cover sequence 2"));
 }
 
 } // namespace

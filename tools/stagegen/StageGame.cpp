@@ -10,6 +10,7 @@ std::unique_ptr<StageGame> makeLinkStages();
 std::unique_ptr<StageGame> makeWireStages();
 std::unique_ptr<StageGame> makeSplatStages();
 std::unique_ptr<StageGame> makeFillStages();
+std::unique_ptr<StageGame> makeMazeStages();
 
 const std::vector<std::unique_ptr<StageGame>>& stageGames() {
     static const std::vector<std::unique_ptr<StageGame>> games = [] {
@@ -18,6 +19,7 @@ const std::vector<std::unique_ptr<StageGame>>& stageGames() {
         rows.push_back(makeWireStages());
         rows.push_back(makeSplatStages());
         rows.push_back(makeFillStages());
+        rows.push_back(makeMazeStages());
         return rows;
     }();
     return games;
