@@ -8,12 +8,14 @@ namespace lumidor::stagegen {
 
 std::unique_ptr<StageGame> makeLinkStages();
 std::unique_ptr<StageGame> makeWireStages();
+std::unique_ptr<StageGame> makeOneLineStages();
 
 const std::vector<std::unique_ptr<StageGame>>& stageGames() {
     static const std::vector<std::unique_ptr<StageGame>> games = [] {
         std::vector<std::unique_ptr<StageGame>> rows;
         rows.push_back(makeLinkStages());
         rows.push_back(makeWireStages());
+        rows.push_back(makeOneLineStages());
         return rows;
     }();
     return games;
