@@ -1,6 +1,7 @@
 #include "drive/Players.h"
 
 #include "drive/DezAdiriPlayer.h"
+#include "drive/OneLinePlayer.h"
 #include "drive/VuveridurPlayer.h"
 
 #include "core/GameBase.h"
@@ -25,7 +26,7 @@ constexpr int kLeavingTries = 10;
 constexpr float kLeavingWait = 1;
 
 // A game joins this list together with the screens that open its stages.
-const std::vector<GamePlayer> kPlayers{vuveridurPlayer(), dezAdiriPlayer()};
+const std::vector<GamePlayer> kPlayers{vuveridurPlayer(), dezAdiriPlayer(), oneLinePlayer()};
 
 } // namespace
 

@@ -145,9 +145,9 @@ void grow(Figure& figure, const Lattice& lattice, int target, bool bothMirrors, 
     }
 }
 
-/// Moves odd ends together and pairs them off, by adding, removing or doubling a line between two odd neighbours,
-/// until at most two remain: one stroke can then draw the figure.
-void evenOut(Figure& figure, const Lattice& lattice, bool doubles, Random& random) {
+/// Moves odd ends together and pairs them off, by adding, removing or doubling lines between odd neighbours together
+/// with their mirror images, until at most two remain: one stroke can then draw the figure, and it stays symmetric.
+void evenOut(Figure& figure, const Lattice& lattice, bool bothMirrors, bool doubles, Random& random) {
     for (int move = 0; move < kParityMoves; ++move) {
         const std::vector<int> odd = figure.odd();
         if (odd.size() <= 2) return;
@@ -155,18 +155,19 @@ void evenOut(Figure& figure, const Lattice& lattice, bool doubles, Random& rando
         std::vector<int> around = lattice.neighbours(p), oddAround;
         std::ranges::copy_if(around, std::back_inserter(oddAround),
                              [&](int q) { return std::ranges::find(odd, q) != odd.end(); });
-        const bool paired = !oddAround.empty();
-        const std::vector<int>& choices = paired ? oddAround : around;
+        const std::vector<int>& choices = oddAround.empty() ? around : oddAround;
         const int q = choices[static_cast<std::size_t>(random.between(0, static_cast<int>(choices.size()) - 1))];
-        const Edge e = edgeOf(p, q);
-        if (figure.count(e) == 0) {
-            figure.add(e);
-        } else if (figure.count(e) == 1 && doubles && random.chance(50)) {
-            figure.add(e);
-        } else {
-            figure.remove(e);
-            if (!figure.connected()) figure.add(e);
+        const std::set<Edge> orbit = orbitOf(lattice, edgeOf(p, q), bothMirrors);
+        const int present = figure.count(edgeOf(p, q));
+        const bool doubling = present == 1 && doubles && random.chance(50);
+        for (const Edge& e : orbit) {
+            if (present == 0 || doubling)
+                figure.add(e);
+            else if (figure.count(e) > 0)
+                figure.remove(e);
         }
+        if (!figure.connected())
+            for (const Edge& e : orbit) figure.add(e);
     }
 }
 
@@ -205,9 +206,12 @@ std::optional<OneLineStage> randomFigure(const PackageShape& shape, Random& rand
         std::vector<Edge> singles;
         for (const auto& [e, n] : figure.lines())
             if (n == 1) singles.push_back(e);
-        if (!singles.empty()) figure.add(singles[static_cast<std::size_t>(random.between(0, std::ssize(singles) - 1))]);
+        if (singles.empty()) break;
+        const Edge chosen = singles[static_cast<std::size_t>(random.between(0, std::ssize(singles) - 1))];
+        for (const Edge& e : orbitOf(lattice, chosen, bothMirrors))
+            if (figure.count(e) == 1) figure.add(e);
     }
-    evenOut(figure, lattice, doubles > 0, random);
+    evenOut(figure, lattice, bothMirrors, doubles > 0, random);
     if (figure.odd().size() > 2 || !figure.connected() || figure.total() < shape.fewestLines ||
         figure.total() > shape.mostLines + 2)
         return std::nullopt;
