@@ -53,7 +53,6 @@ constexpr float kNumberSize = 28;
 constexpr Vec2 kNumberOffset{0, -2};
 constexpr Rgba kNumberShade{0, 0, 0, 170};
 constexpr Vec2 kNumberShadowOffset{2, -2};
-constexpr Rgba kPaperNumberColor{255, 255, 255, 255};
 
 constexpr float kBulbGrow = 0.3F;
 constexpr float kGrayFadeIn = 0.5F;
@@ -234,9 +233,9 @@ void GamePlayOneLine::makeBulb(OneLineCell cell) {
     label->setAnchorPoint({kHalf, kHalf});
     label->setPosition(cellCentre(cell) + kNumberOffset);
     label->setVisible(false);
-    if (paper) {
-        label->setTextColor(kPaperNumberColor);
-    } else {
+    // Paper keeps its ink, which reads on the white unlit glass and on the lit colour alike; white would vanish on
+    // the unlit bulbs. Night draws white numbers with a soft shadow.
+    if (!paper) {
         label->enableOutline(kNumberShade, 0);
         label->enableShadow(kNumberShade, kNumberShadowOffset);
     }
