@@ -166,23 +166,12 @@ public:
     StageFiles generate(std::uint64_t seed) const override {
         Random random(seed);
         std::set<std::string> seen;
-        std::vector<LinkStage> order;
-        double before = 0;
-        for (int package = 0; package < kPackages; ++package) {
-            if (package % kPackagesPerTab == 0) before = 0;
-            std::vector<Judged> chosen;
-            if (package == 0) {
-                const LinkStage tutorial = tutorialStage();
-                const LinkSolve solve = solveLinks(tutorial.width, tutorial.height, linkEnds(tutorial), kSolveBudget);
-                chosen.push_back({tutorial, static_cast<double>(solve.nodes)});
-                seen.insert(keyOf(chosen.back().stage));
-            }
-            std::vector<Judged> more = harderRun<LinkStage>(before, kStagesPerPackage - chosen.size(),
-                                                            [&] { return makeStage(kShapes[package], random, seen); });
-            std::ranges::move(more, std::back_inserter(chosen));
-            before = meanOf(chosen);
-            for (Judged& judged : chosen) order.push_back(std::move(judged.stage));
-        }
+        const LinkStage tutorial = tutorialStage();
+        const LinkSolve solve = solveLinks(tutorial.width, tutorial.height, linkEnds(tutorial), kSolveBudget);
+        seen.insert(keyOf(tutorial));
+        const std::vector<LinkStage> order =
+            packagesInOrder<LinkStage>(kPackages, Judged{tutorial, static_cast<double>(solve.nodes)},
+                                       [&](int package) { return makeStage(kShapes[package], random, seen); });
         std::string stages = "stage,size_w,size_h,dot\n";
         for (int i = 0; i < std::ssize(order); ++i)
             stages += fmt::format("{},{},{},{}\n", i + 1, order[i].width, order[i].height, dotText(order[i]));

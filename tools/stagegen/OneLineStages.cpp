@@ -253,22 +253,11 @@ public:
     StageFiles generate(std::uint64_t seed) const override {
         Random random(seed);
         std::set<std::string> seen;
-        std::vector<OneLineStage> order;
-        double before = 0;
-        for (int package = 0; package < kPackages; ++package) {
-            if (package % kPackagesPerTab == 0) before = 0;
-            std::vector<Judged> chosen;
-            if (package == 0) {
-                const OneLineStage tutorial = tutorialStage();
-                chosen.push_back({tutorial, static_cast<double>(solveOneLine(tutorial, kSolveBudget).nodes)});
-                seen.insert(oneLineKey(tutorial));
-            }
-            std::vector<Judged> more = harderRun<OneLineStage>(
-                before, kStagesPerPackage - chosen.size(), [&] { return makeStage(kShapes[package], random, seen); });
-            std::ranges::move(more, std::back_inserter(chosen));
-            before = meanOf(chosen);
-            for (Judged& judged : chosen) order.push_back(std::move(judged.stage));
-        }
+        const OneLineStage tutorial = tutorialStage();
+        seen.insert(oneLineKey(tutorial));
+        const std::vector<OneLineStage> order = packagesInOrder<OneLineStage>(
+            kPackages, Judged{tutorial, static_cast<double>(solveOneLine(tutorial, kSolveBudget).nodes)},
+            [&](int package) { return makeStage(kShapes[package], random, seen); });
         std::string stages = "stage,stageneme,bulb,line\n";
         for (int i = 0; i < std::ssize(order); ++i)
             stages += fmt::format("{},Figure {},{},{}\n", i + 1, i + 1, bulbText(order[i]), lineText(order[i]));
