@@ -4,6 +4,7 @@
 #include "Pool.h"
 #include "Random.h"
 #include "StageGame.h"
+#include "StageRows.h"
 #include "Symmetry.h"
 
 #include "data/TableFile.h"
@@ -194,38 +195,29 @@ public:
         if (packs.size() != 1 || packs.begin()->number("index") != 0 ||
             packs.begin()->text("datafilename") != kStageFileName)
             faults.push_back(fmt::format("{}: one row is needed, index 0, naming {}", kPackList, kStageFileName));
-        const Table rows(*stageText);
-        if (std::ssize(rows) != kPackages * kStagesPerPackage)
-            faults.push_back(fmt::format("{}: {} stages, where {} packages of {} are needed", kStageFile, rows.size(),
-                                         kPackages, kStagesPerPackage));
-        int position = 0;
-        for (const TableRow& row : rows) {
-            const int package = position / kStagesPerPackage, stageNumber = position % kStagesPerPackage + 1;
-            ++position;
-            const auto fault = [&](const std::string& what) {
-                faults.push_back(fmt::format("{}: package {} stage {} (row {}): {}", kStageFile, package + 1,
-                                             stageNumber, position, what));
-            };
-            LinkStage stage{.width = row.number("size_w"), .height = row.number("size_h"), .paths = {}};
-            for (const std::string_view path : splitList(row.text("dot"), '^'))
-                stage.paths.push_back(parseIntList(path, '#'));
-            if (row.number("stage") != position) fault(fmt::format("its stage number is {}", row.number("stage")));
-            const std::vector<std::string> broken = linkRuleFaults(stage);
-            for (const std::string& what : broken) fault(what);
-            if (!broken.empty()) continue;
-            if (position == 1)
-                for (const auto& path : stage.paths)
-                    if (!isStraight(stage, path)) fault("the tutorial's paths must run straight");
-            const LinkSolve solve = solveLinks(stage.width, stage.height, linkEnds(stage), kSolveBudget);
-            if (solve.count != SolutionCount::One)
-                fault(solve.count == SolutionCount::Unknown ? "the solver could not settle it"
-                      : solve.count == SolutionCount::None  ? "it has no solution"
-                                                            : "it has more than one solution");
-            judgement.stages.push_back({.package = package,
-                                        .stage = stageNumber,
-                                        .difficulty = static_cast<double>(solve.nodes),
-                                        .key = keyOf(stage)});
-        }
+        judgeRows(Table(*stageText), kStageFile, judgement,
+                  [&](const TableRow& row, int package, int stageNumber, int position, const RowFault& fault) {
+                      LinkStage stage{.width = row.number("size_w"), .height = row.number("size_h"), .paths = {}};
+                      for (const std::string_view path : splitList(row.text("dot"), '^'))
+                          stage.paths.push_back(parseIntList(path, '#'));
+                      if (row.number("stage") != position)
+                          fault(fmt::format("its stage number is {}", row.number("stage")));
+                      const std::vector<std::string> broken = linkRuleFaults(stage);
+                      for (const std::string& what : broken) fault(what);
+                      if (!broken.empty()) return;
+                      if (position == 1)
+                          for (const auto& path : stage.paths)
+                              if (!isStraight(stage, path)) fault("the tutorial's paths must run straight");
+                      const LinkSolve solve = solveLinks(stage.width, stage.height, linkEnds(stage), kSolveBudget);
+                      if (solve.count != SolutionCount::One)
+                          fault(solve.count == SolutionCount::Unknown ? "the solver could not settle it"
+                                : solve.count == SolutionCount::None  ? "it has no solution"
+                                                                      : "it has more than one solution");
+                      judgement.stages.push_back({.package = package,
+                                                  .stage = stageNumber,
+                                                  .difficulty = static_cast<double>(solve.nodes),
+                                                  .key = keyOf(stage)});
+                  });
         return judgement;
     }
 

@@ -4,6 +4,7 @@
 #include "Pool.h"
 #include "Random.h"
 #include "StageGame.h"
+#include "StageRows.h"
 
 #include "data/TableFile.h"
 
@@ -272,33 +273,25 @@ public:
             faults.push_back(fmt::format("{} is missing", kStageFile));
             return judgement;
         }
-        const Table rows(*text);
-        if (std::ssize(rows) != kPackages * kStagesPerPackage)
-            faults.push_back(fmt::format("{}: {} stages, where {} packages of {} are needed", kStageFile, rows.size(),
-                                         kPackages, kStagesPerPackage));
-        int position = 0;
-        for (const TableRow& row : rows) {
-            const int package = position / kStagesPerPackage, stageNumber = position % kStagesPerPackage + 1;
-            ++position;
-            const auto fault = [&](const std::string& what) {
-                faults.push_back(fmt::format("{}: package {} stage {} (row {}): {}", kStageFile, package + 1,
-                                             stageNumber, position, what));
-            };
-            const OneLineStage stage = parseOneLine(row.text("bulb"), row.text("line"));
-            if (row.number("stage") != position) fault(fmt::format("its stage number is {}", row.number("stage")));
-            const std::vector<std::string> broken = oneLineRuleFaults(stage);
-            for (const std::string& what : broken) fault(what);
-            if (!broken.empty()) continue;
-            if (position == 1 && std::ranges::any_of(stage.lines, [](const OneLineLine& l) { return l.kind == kBToA; }))
-                fault("the tutorial's lines must be written the way the hand draws them");
-            const OneLineSolve solve = solveOneLine(stage, kSolveBudget);
-            if (!solve.found)
-                fault(solve.nodes >= kSolveBudget ? "the solver could not settle it" : "no stroke draws it");
-            judgement.stages.push_back({.package = package,
-                                        .stage = stageNumber,
-                                        .difficulty = static_cast<double>(solve.nodes),
-                                        .key = oneLineKey(stage)});
-        }
+        judgeRows(Table(*text), kStageFile, judgement,
+                  [&](const TableRow& row, int package, int stageNumber, int position, const RowFault& fault) {
+                      const OneLineStage stage = parseOneLine(row.text("bulb"), row.text("line"));
+                      if (row.number("stage") != position)
+                          fault(fmt::format("its stage number is {}", row.number("stage")));
+                      const std::vector<std::string> broken = oneLineRuleFaults(stage);
+                      for (const std::string& what : broken) fault(what);
+                      if (!broken.empty()) return;
+                      if (position == 1 &&
+                          std::ranges::any_of(stage.lines, [](const OneLineLine& l) { return l.kind == kBToA; }))
+                          fault("the tutorial's lines must be written the way the hand draws them");
+                      const OneLineSolve solve = solveOneLine(stage, kSolveBudget);
+                      if (!solve.found)
+                          fault(solve.nodes >= kSolveBudget ? "the solver could not settle it" : "no stroke draws it");
+                      judgement.stages.push_back({.package = package,
+                                                  .stage = stageNumber,
+                                                  .difficulty = static_cast<double>(solve.nodes),
+                                                  .key = oneLineKey(stage)});
+                  });
         return judgement;
     }
 
