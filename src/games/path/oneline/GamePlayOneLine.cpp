@@ -193,6 +193,8 @@ void GamePlayOneLine::fnStageCreate(bool keepHints) {
                          .end = {static_cast<int>(line.to.x), static_cast<int>(line.to.y)},
                          .way = line.type});
     m_pRules = std::make_unique<OneLineRules>(cells, given);
+    // A record whose lines miss their bulbs leaves nothing to draw: the board stays empty and never clears.
+    if (m_pRules->empty()) logError("### ONELINE: stage {} of {} cannot be played ###", m_nStageNum, kStageFile);
     for (const OneLineBulb& bulb : m_pRules->bulbs()) makeBulb(bulb.cell);
     for (const OneLineLine& line : m_pRules->lines())
         fnLineDraw(bulbPosition(line.start), bulbPosition(line.end), line);

@@ -40,7 +40,8 @@ protected:
         const std::string pair = row(3, {kA, kB}, {{kA, kB, 0}});
         const std::string square =
             row(4, {kA, kB, kD, kE}, {{kA, kB, 0}, {kB, kD, 0}, {kD, kE, 0}, {kE, kA, 0}, {kA, kD, 0}});
-        table("data/OneLine.csv", {"stage,stageneme,bulb,line", tutorial, doubled, pair, square}, true);
+        const std::string broken = row(5, {kA, kB}, {{kA, kC, 0}});
+        table("data/OneLine.csv", {"stage,stageneme,bulb,line", tutorial, doubled, pair, square, broken}, true);
     }
 
     GamePlayOneLine& play(int stage, eGAME_TYPE mode = eGAME_TYPE::Normal) {
@@ -183,10 +184,13 @@ TEST_F(GamePlayOneLineTest, AClearInDailyPlayWritesNoDigitAndANormalClearWritesI
     EXPECT_TRUE(popups().isShown(Popup::GameResult));
 }
 
-TEST_F(GamePlayOneLineTest, AMissingStageIsLoggedLeavesTheBoardEmptyAndNeverClears) {
+TEST_F(GamePlayOneLineTest, AMissingOrBrokenStageIsLoggedLeavesTheBoardEmptyAndNeverClears) {
     startAndSettle();
     game->takeErrors();
     saved().m_nCoin = 100;
+    const GamePlayOneLine& broken = play(5);
+    EXPECT_THAT(game->takeErrors(), testing::ElementsAre(HasSubstr("stage 5 of data/OneLine.csv cannot be played")));
+    EXPECT_THAT(broken.lines(), IsEmpty());
     GamePlayOneLine& board = play(40);
     EXPECT_THAT(game->takeErrors(), testing::ElementsAre(HasSubstr("data/OneLine.csv has no stage 40")));
     EXPECT_THAT(board.bulbs(), IsEmpty());
