@@ -131,7 +131,7 @@ void GamePlayOneLine::fnInit() {
 
 void GamePlayOneLine::fnSetBaseView() {
     const float s = scale();
-    m_vecTileInfo.reserve(static_cast<std::size_t>(kOneLineGridColumns * kOneLineGridRows));
+    m_vecTileInfo.reserve(static_cast<std::size_t>(kOneLineGridColumns) * static_cast<std::size_t>(kOneLineGridRows));
     for (int row = 0; row < kOneLineGridRows; ++row)
         for (int column = 0; column < kOneLineGridColumns; ++column) {
             tagTILEONELINEINFO tile{.m_vMapPos = {column, row}, .m_pTile = nullptr};
@@ -259,7 +259,7 @@ void GamePlayOneLine::fnLineDraw(Vec2 startPos, Vec2 endPos, const OneLineLine& 
         sprite->setRotation(angle);
         sprite->setScaleY(s);
         if (cutToLength)
-            sprite->setTextureRect({0, 0, length, sprite->getContentSize().height});
+            sprite->setTextureRect({{0, 0}, {length, sprite->getContentSize().height}});
         else
             sprite->setScaleX(length);
         return m_pBoardNode->addChild(std::move(sprite), z);

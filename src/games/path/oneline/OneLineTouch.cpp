@@ -85,7 +85,9 @@ bool GamePlayOneLine::fnBulbInfoTileCheck(OneLineCell bulb, Vec2 p, Vec2 q) cons
         if (cell.column < 0 || cell.column >= kOneLineGridColumns || cell.row < 0 || cell.row >= kOneLineGridRows)
             continue;
         const Sprite* tile =
-            m_vecTileInfo[static_cast<std::size_t>(cell.column + kOneLineGridColumns * cell.row)].m_pTile;
+            m_vecTileInfo[static_cast<std::size_t>(cell.column) +
+                          static_cast<std::size_t>(kOneLineGridColumns) * static_cast<std::size_t>(cell.row)]
+                .m_pTile;
         if (tile && GameMath::fnLineISPassingThroughTheRectangle(p, q, tile->getAnchorPoint(), tile->getPosition(),
                                                                  tile->getContentSize()))
             return true;
