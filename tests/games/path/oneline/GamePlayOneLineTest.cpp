@@ -11,7 +11,7 @@ namespace {
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-constexpr OneLineCell kA{4, 4}, kB{12, 4}, kC{8, 12}, kD{12, 12}, kE{4, 12}, kBeyondB{18, 4};
+constexpr OneLineCell kA{4, 4}, kB{12, 4}, kC{8, 12}, kD{12, 12}, kE{4, 12}, kM{8, 4}, kBeyondB{18, 4};
 constexpr float kSettle = 0.7F;
 
 int number(OneLineCell cell) {
@@ -41,7 +41,9 @@ protected:
         const std::string square =
             row(4, {kA, kB, kD, kE}, {{kA, kB, 0}, {kB, kD, 0}, {kD, kE, 0}, {kE, kA, 0}, {kA, kD, 0}});
         const std::string broken = row(5, {kA, kB}, {{kA, kC, 0}});
-        table("data/OneLine.csv", {"stage,stageneme,bulb,line", tutorial, doubled, pair, square, broken}, true);
+        // The line A-B runs straight over the bulb M, which only C joins.
+        const std::string over = row(6, {kA, kM, kB, kC}, {{kA, kB, 0}, {kB, kC, 0}, {kC, kM, 0}});
+        table("data/OneLine.csv", {"stage,stageneme,bulb,line", tutorial, doubled, pair, square, broken, over}, true);
     }
 
     GamePlayOneLine& play(int stage, eGAME_TYPE mode = eGAME_TYPE::Normal) {
@@ -65,6 +67,15 @@ protected:
             points.push_back(
                 HeadlessGame::toDesign(board.board()->convertToWorldSpace(GamePlayOneLine::cellCentre(cell))));
         game->drag(points);
+    }
+
+    /// A finger too fast for the screen to see between: one move to each board point, straight to the layer.
+    static void swipe(GamePlayOneLine& board, std::initializer_list<Vec2> local) {
+        std::vector<Touch> touches;
+        for (const Vec2 p : local) touches.push_back({board.board()->convertToWorldSpace(p), {}});
+        board.onTouchBegan(touches.front());
+        for (std::size_t i = 1; i < touches.size(); ++i) board.onTouchMoved(touches[i]);
+        board.onTouchEnded(touches.back());
     }
 
     static bool lit(const GamePlayOneLine& board, std::size_t line) {
@@ -104,10 +115,25 @@ TEST_F(GamePlayOneLineTest, ADoubleTakesTwoPassesAndRefusesAThirdAnArrowRefusesT
 TEST_F(GamePlayOneLineTest, ASwipePastAJoinedBulbLightsTheLineWithNoTouchOnTheBulb) {
     startAndSettle();
     GamePlayOneLine& board = play(3);
-    drag(board, {kA, kBeyondB});
+    swipe(board, {GamePlayOneLine::cellCentre(kA), GamePlayOneLine::cellCentre(kBeyondB)});
     EXPECT_TRUE(lit(board, 0));
     EXPECT_TRUE(board.fnIsSolved());
     EXPECT_FALSE(popups().isTouchEnabled()) << "input waits for the result screen";
+}
+
+TEST_F(GamePlayOneLineTest, ASwipeCatchesABulbThatAnotherLineRunsOverOnlyThroughItsMiddle) {
+    startAndSettle();
+    GamePlayOneLine& board = play(6);
+    drag(board, {kA, kB, kC});
+    ASSERT_EQ(board.rules()->strokeEnd(), kC);
+    const Vec2 m = GamePlayOneLine::cellCentre(kM);
+    const float pitch = GamePlayOneLine::cellCentre({1, 0}).x - GamePlayOneLine::cellCentre({0, 0}).x;
+    const Vec2 c = GamePlayOneLine::cellCentre(kC);
+    swipe(board, {c, m + Vec2{pitch / 2, -2 * pitch}});
+    EXPECT_EQ(board.rules()->strokeEnd(), kC) << "past M's side, between the cells around it";
+    swipe(board, {c, m + Vec2{0, -2 * pitch}});
+    EXPECT_EQ(board.rules()->strokeEnd(), kM) << "straight through its middle";
+    EXPECT_TRUE(board.fnIsSolved());
 }
 
 TEST_F(GamePlayOneLineTest, TwoHintsSurviveARestartFreeAndNoHintIsTakenOnceSolved) {
