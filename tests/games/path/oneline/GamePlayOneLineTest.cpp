@@ -210,6 +210,24 @@ TEST_F(GamePlayOneLineTest, AClearInDailyPlayWritesNoDigitAndANormalClearWritesI
     EXPECT_TRUE(popups().isShown(Popup::GameResult));
 }
 
+TEST_F(GamePlayOneLineTest, TheRouletteHidesTheClearedBoardOverTheResultAndItsLockIsReleased) {
+    startAndSettle();
+    hub().setIsStartAD(true);
+    hub().setResultRouleteTimer(0);
+    hub().setGameResultClearCount(5);
+    GamePlayOneLine& board = play(3);
+    drag(board, {kA, kB});
+    ASSERT_TRUE(board.fnIsSolved());
+    game->wait(1.3F);
+    EXPECT_TRUE(popups().isShown(Popup::GameResult)) << "the result opens as the board starts to move";
+    EXPECT_TRUE(popups().isNextStageLocked());
+    EXPECT_TRUE(board.board()->isVisible());
+    game->wait(1.5F);
+    EXPECT_FALSE(board.board()->isVisible()) << "the roulette takes the board's place";
+    game->wait(1);
+    EXPECT_FALSE(popups().isNextStageLocked());
+}
+
 TEST_F(GamePlayOneLineTest, AMissingOrBrokenStageIsLoggedLeavesTheBoardEmptyAndNeverClears) {
     startAndSettle();
     game->takeErrors();
