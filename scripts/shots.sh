@@ -39,6 +39,13 @@ screens=$(printf '%s\n' \
     "dezadiri-largest	-	home;stage 3 8 50;wait 1.5" \
     "dezadiri-mid	-	home;stage 3 8 50;wait 1;drag 209 916 284 916;drag 209 916 284 916;drag 284 916 360 916;drag 57 992 57 840;wait 1" \
     "dezadiri-cleared	-	home;stage 3 0 7;solve;wait 1" \
+    "oneline-start	-	home;stage 2 0 1;wait 1" \
+    "oneline-small-play	-	home;stage 2 0 2;wait 1;drag 360 700 576 700 360 916;wait 0.3" \
+    "oneline-small-cleared	-	home;stage 2 0 2;solve;wait 2.5" \
+    "oneline-hint	-	home;stage 2 0 30;wait 1;tap 640 140;wait 2" \
+    "oneline-largest-start	-	home;stage 2 17 50;wait 1" \
+    "oneline-largest-play	-	home;stage 2 17 50;wait 1;drag 396 520 468 592 396 592 468 592 396 664 396 736 396 808 324 736 396 736 468 736;wait 0.3" \
+    "oneline-largest-cleared	-	home;stage 2 17 50;solve;wait 2.5" \
     "link-5-start	-	home;stage 0 0 1;wait 1" \
     "link-5-play	-	home;stage 0 0 2;drag 88 420 88 556 88 692 224 692 224 828 360 828;drag 88 828 88 964 224 964 360 964;wait 0.5" \
     "link-5-cleared	-	home;stage 0 0 2;solve;wait 2.5" \

@@ -14,6 +14,7 @@
 #include "games/link/vuveridur/GamePlay.h"
 #include "games/path/fillonline/FillOneLineGamePlay.h"
 #include "games/path/mazedash/MazeDashGamePlay.h"
+#include "games/path/oneline/GamePlayOneLine.h"
 #include "games/path/rollersplat/RollerSplatGamePlay.h"
 #include "platform/GameJniHelper.h"
 #include "present/GameImageMgr.h"
@@ -47,11 +48,11 @@ constexpr HintRules kQuiet{false, false};
 // clang-format off
 // game, creator, background, hint rules, result motion {factor, at equal ratios, delay, duration, lift, roulette
 // delay, result at}. The roulette's delay counts from the result screen's opening; the result's from the move's start.
-// VUVERIDUR's board grows a little past its factor of 0.7 (by 1.05) as it settles.
+// VUVERIDUR's board grows a little past its factor of 0.7 (by 1.05) as it settles, ONELINE's past 0.85.
 constexpr std::array<GameRow, kGameCount> kRows{{
     {VUVERIDUR,     makeVuveridurGame, nullptr, kChecks,     {0.735F, 0.735F, 0,   0.5F, 0,  1.3F, 0,     true}},
     {HONEYCELL,     nullptr, kBlueBackground,   kSays,          {0.85F, 0.85F, 0,    1.4F, 50, 0,    0}},
-    {ONELINE,       nullptr, kBlueBackground,   kChecksAndSays, {0.85F, 0.85F, 0,    0.5F, 0,  1.3F, 0}},
+    {ONELINE,       makeOneLineGame, kBlueBackground, kChecksAndSays, {0.8925F, 0.8925F, 0, 0.5F, 0, 1.3F, 0}},
     {DEZADIRI,      nullptr, nullptr,           kChecks,        {1,     1,     0,    0.3F, 0,  1}},
     {SLIDE,         nullptr, kBlueBackground,   kSays,          {0.85F, 0.85F, 0,    0.5F, 0,  1,    0}},
     {REZIVIVEDUZ,   nullptr, kBlueBackground,   kSays,          {0.85F, 0.85F, 0,    1.4F, 70, 0,    0}},

@@ -4,6 +4,7 @@
 #include "Pool.h"
 #include "Random.h"
 #include "StageGame.h"
+#include "StageRows.h"
 #include "Symmetry.h"
 
 #include "data/TableFile.h"
@@ -166,23 +167,12 @@ public:
     StageFiles generate(std::uint64_t seed) const override {
         Random random(seed);
         std::set<std::string> seen;
-        std::vector<LinkStage> order;
-        double before = 0;
-        for (int package = 0; package < kPackages; ++package) {
-            if (package % kPackagesPerTab == 0) before = 0;
-            std::vector<Judged> chosen;
-            if (package == 0) {
-                const LinkStage tutorial = tutorialStage();
-                const LinkSolve solve = solveLinks(tutorial.width, tutorial.height, linkEnds(tutorial), kSolveBudget);
-                chosen.push_back({tutorial, static_cast<double>(solve.nodes)});
-                seen.insert(keyOf(chosen.back().stage));
-            }
-            std::vector<Judged> more = harderRun<LinkStage>(before, kStagesPerPackage - chosen.size(),
-                                                            [&] { return makeStage(kShapes[package], random, seen); });
-            std::ranges::move(more, std::back_inserter(chosen));
-            before = meanOf(chosen);
-            for (Judged& judged : chosen) order.push_back(std::move(judged.stage));
-        }
+        const LinkStage tutorial = tutorialStage();
+        const LinkSolve solve = solveLinks(tutorial.width, tutorial.height, linkEnds(tutorial), kSolveBudget);
+        seen.insert(keyOf(tutorial));
+        const std::vector<LinkStage> order =
+            packagesInOrder<LinkStage>(kPackages, Judged{tutorial, static_cast<double>(solve.nodes)},
+                                       [&](int package) { return makeStage(kShapes[package], random, seen); });
         std::string stages = "stage,size_w,size_h,dot\n";
         for (int i = 0; i < std::ssize(order); ++i)
             stages += fmt::format("{},{},{},{}\n", i + 1, order[i].width, order[i].height, dotText(order[i]));
@@ -205,38 +195,29 @@ public:
         if (packs.size() != 1 || packs.begin()->number("index") != 0 ||
             packs.begin()->text("datafilename") != kStageFileName)
             faults.push_back(fmt::format("{}: one row is needed, index 0, naming {}", kPackList, kStageFileName));
-        const Table rows(*stageText);
-        if (std::ssize(rows) != kPackages * kStagesPerPackage)
-            faults.push_back(fmt::format("{}: {} stages, where {} packages of {} are needed", kStageFile, rows.size(),
-                                         kPackages, kStagesPerPackage));
-        int position = 0;
-        for (const TableRow& row : rows) {
-            const int package = position / kStagesPerPackage, stageNumber = position % kStagesPerPackage + 1;
-            ++position;
-            const auto fault = [&](const std::string& what) {
-                faults.push_back(fmt::format("{}: package {} stage {} (row {}): {}", kStageFile, package + 1,
-                                             stageNumber, position, what));
-            };
-            LinkStage stage{.width = row.number("size_w"), .height = row.number("size_h"), .paths = {}};
-            for (const std::string_view path : splitList(row.text("dot"), '^'))
-                stage.paths.push_back(parseIntList(path, '#'));
-            if (row.number("stage") != position) fault(fmt::format("its stage number is {}", row.number("stage")));
-            const std::vector<std::string> broken = linkRuleFaults(stage);
-            for (const std::string& what : broken) fault(what);
-            if (!broken.empty()) continue;
-            if (position == 1)
-                for (const auto& path : stage.paths)
-                    if (!isStraight(stage, path)) fault("the tutorial's paths must run straight");
-            const LinkSolve solve = solveLinks(stage.width, stage.height, linkEnds(stage), kSolveBudget);
-            if (solve.count != SolutionCount::One)
-                fault(solve.count == SolutionCount::Unknown ? "the solver could not settle it"
-                      : solve.count == SolutionCount::None  ? "it has no solution"
-                                                            : "it has more than one solution");
-            judgement.stages.push_back({.package = package,
-                                        .stage = stageNumber,
-                                        .difficulty = static_cast<double>(solve.nodes),
-                                        .key = keyOf(stage)});
-        }
+        judgeRows(Table(*stageText), kStageFile, judgement,
+                  [&](const TableRow& row, int package, int stageNumber, int position, const RowFault& fault) {
+                      LinkStage stage{.width = row.number("size_w"), .height = row.number("size_h"), .paths = {}};
+                      for (const std::string_view path : splitList(row.text("dot"), '^'))
+                          stage.paths.push_back(parseIntList(path, '#'));
+                      if (row.number("stage") != position)
+                          fault(fmt::format("its stage number is {}", row.number("stage")));
+                      const std::vector<std::string> broken = linkRuleFaults(stage);
+                      for (const std::string& what : broken) fault(what);
+                      if (!broken.empty()) return;
+                      if (position == 1)
+                          for (const auto& path : stage.paths)
+                              if (!isStraight(stage, path)) fault("the tutorial's paths must run straight");
+                      const LinkSolve solve = solveLinks(stage.width, stage.height, linkEnds(stage), kSolveBudget);
+                      if (solve.count != SolutionCount::One)
+                          fault(solve.count == SolutionCount::Unknown ? "the solver could not settle it"
+                                : solve.count == SolutionCount::None  ? "it has no solution"
+                                                                      : "it has more than one solution");
+                      judgement.stages.push_back({.package = package,
+                                                  .stage = stageNumber,
+                                                  .difficulty = static_cast<double>(solve.nodes),
+                                                  .key = keyOf(stage)});
+                  });
         return judgement;
     }
 

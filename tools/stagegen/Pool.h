@@ -1,9 +1,13 @@
 // Picks a package's stages from a pool so that each package of a tab is harder on average than the one before.
 #pragma once
 
+#include "StageGame.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -46,6 +50,25 @@ double meanOf(const std::vector<Rated<Stage>>& stages) {
     double sum = 0;
     for (const auto& rated : stages) sum += rated.difficulty;
     return stages.empty() ? 0 : sum / static_cast<double>(stages.size());
+}
+
+/// Every package's stages in play order: each tab starts afresh, and each package is a harder run than the one before
+/// in its tab. The first stage of all may be given, as a tutorial; make(package) gives one new rated stage.
+template <class Stage, class Make>
+std::vector<Stage> packagesInOrder(int packages, std::optional<Rated<Stage>> first, Make make) {
+    std::vector<Stage> order;
+    double before = 0;
+    for (int package = 0; package < packages; ++package) {
+        if (package % kPackagesPerTab == 0) before = 0;
+        std::vector<Rated<Stage>> chosen;
+        if (package == 0 && first) chosen.push_back(std::move(*first));
+        std::vector<Rated<Stage>> more =
+            harderRun<Stage>(before, kStagesPerPackage - chosen.size(), [&] { return make(package); });
+        std::ranges::move(more, std::back_inserter(chosen));
+        before = meanOf(chosen);
+        for (Rated<Stage>& rated : chosen) order.push_back(std::move(rated.stage));
+    }
+    return order;
 }
 
 } // namespace lumidor::stagegen

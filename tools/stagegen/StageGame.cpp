@@ -11,6 +11,7 @@ std::unique_ptr<StageGame> makeWireStages();
 std::unique_ptr<StageGame> makeSplatStages();
 std::unique_ptr<StageGame> makeFillStages();
 std::unique_ptr<StageGame> makeMazeStages();
+std::unique_ptr<StageGame> makeOneLineStages();
 
 const std::vector<std::unique_ptr<StageGame>>& stageGames() {
     static const std::vector<std::unique_ptr<StageGame>> games = [] {
@@ -20,6 +21,7 @@ const std::vector<std::unique_ptr<StageGame>>& stageGames() {
         rows.push_back(makeSplatStages());
         rows.push_back(makeFillStages());
         rows.push_back(makeMazeStages());
+        rows.push_back(makeOneLineStages());
         return rows;
     }();
     return games;
