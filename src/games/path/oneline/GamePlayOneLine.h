@@ -58,7 +58,10 @@ public:
 
     void fnInit() override;
     void fnDestroy() override;
-    void fnRestart() override { fnStageCreate(true); }
+    /// A solved board keeps its clear on its way to the result screen.
+    void fnRestart() override {
+        if (!fnIsSolved()) fnStageCreate(true);
+    }
     bool fnIsSolved() const override { return m_bClear; }
     bool fnIsTutorial() const override;
     void fnHint(int cost) override { fnHint(true, cost); }

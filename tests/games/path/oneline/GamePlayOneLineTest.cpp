@@ -206,6 +206,8 @@ TEST_F(GamePlayOneLineTest, AClearInDailyPlayWritesNoDigitAndANormalClearWritesI
     normal.fnHint(50);
     EXPECT_EQ(normal.rules()->hintsGiven(), 0);
     EXPECT_EQ(saved().m_nCoin, 100) << "a solved board takes no hint, nor the gift's";
+    normal.fnRestart();
+    EXPECT_TRUE(normal.fnIsSolved()) << "a reset after the solve is ignored";
     game->wait(3);
     EXPECT_TRUE(popups().isShown(Popup::GameResult));
 }
