@@ -1,0 +1,67 @@
+// HUE's clear: the tiles flash, the stage is recorded, the board rises to the result screen's place while a wave of
+// light sweeps it diagonally again and again, and the result screen takes over, with the roulette when it is due.
+#include "games/rearrange/hue/HueGamePlay.h"
+
+#include "core/GameBase.h"
+#include "core/StageSequences.h"
+#include "engine/action/Actions.h"
+#include "engine/scene/Sprite.h"
+
+namespace lumidor::hue {
+namespace {
+
+constexpr std::uint8_t kGlowOpacity = 178;
+constexpr float kFlashIn = 0.1F;
+constexpr float kFlashHold = 0.1F;
+constexpr float kFlashOut = 0.3F;
+constexpr float kWaveWait = 1.5F;
+constexpr float kWaveStep = 0.1F;
+constexpr float kWaveIn = 0.2F;
+constexpr float kWaveOut = 0.8F;
+constexpr float kWaveRest = 0.5F;
+constexpr int kMostDiagonals = 31;
+
+} // namespace
+
+void HueGamePlay::fnCompleteActionStart() {
+    runClearAction();
+    if (m_bValid) {
+        for (const auto& tile : m_vecTileInfo) {
+            if (Sprite* flash = tile->m_pCompleteFlash) {
+                flash->stopAllActions();
+                flash->setVisible(true);
+                flash->setOpacity(0);
+                flash->runAction(sequence(fadeTo(kFlashIn, kGlowOpacity), delay(kFlashHold), fadeOut(kFlashOut)));
+            }
+            if (tile->m_pLockDot) tile->m_pLockDot->setVisible(false);
+            if (tile->m_pHintIcon) tile->m_pHintIcon->setVisible(false);
+        }
+        runAction(sequence(delay(kWaveWait), call([this] { fnCompleteActionRepeat(); })));
+        m_bRoulette = countClearForRoulette();
+        runResultProduction(*m_pBoardNode, kGameTable[HUE].result, m_bRoulette);
+    }
+    recordStageClear(HUE);
+}
+
+void HueGamePlay::fnCompleteActionRepeat() {
+    m_nCompleteState = 2;
+    for (const auto& tile : m_vecTileInfo)
+        if (tile->m_pCompleteGlow) {
+            tile->m_pCompleteGlow->setVisible(true);
+            tile->m_pCompleteGlow->setOpacity(0);
+        }
+    const auto diagonals = hueWaveDiagonals(m_board.width(), m_board.height(), kMostDiagonals);
+    float longest = 0;
+    for (std::size_t i = 0; i < diagonals.size(); ++i) {
+        const float start = static_cast<float>(i) * kWaveStep;
+        longest = start + kWaveIn + kWaveOut;
+        for (const HueCell cell : diagonals[i])
+            if (Sprite* glow = m_vecTileInfo[static_cast<std::size_t>(*m_board.indexOf(cell))]->m_pCompleteGlow) {
+                glow->stopAllActions();
+                glow->runAction(sequence(delay(start), fadeTo(kWaveIn, kGlowOpacity), fadeOut(kWaveOut)));
+            }
+    }
+    runAction(sequence(delay(longest + kWaveRest), call([this] { fnCompleteActionRepeat(); })));
+}
+
+} // namespace lumidor::hue
