@@ -71,7 +71,14 @@ screens=$(printf '%s\n' \
     "maze-small-cleared	-	home;stage 9 1 12;solve;wait 0.2" \
     "maze-largest	-	home;stage 9 17 50;wait 1" \
     "maze-largest-mid	-	home;stage 9 17 50;drag 360 700 360 900;wait 0.8;drag 360 700 560 700;wait 0.8;drag 360 700 360 500;wait 0.8" \
-    "maze-largest-cleared	-	home;stage 9 17 50;solve;wait 0.2")
+    "maze-largest-cleared	-	home;stage 9 17 50;solve;wait 0.2" \
+    "hue-tutorial	-	home;stage 10 0 1;wait 9" \
+    "hue-small-shuffle	-	home;stage 10 0 2;wait 3.4" \
+    "hue-small-mid	-	home;stage 10 0 2;wait 9;drag 360 598 360 802;drag 134 598 586 802;wait 0.1" \
+    "hue-small-cleared	-	home;stage 10 0 2;solve;wait 2.5" \
+    "hue-largest	-	home;stage 10 17 50;wait 9" \
+    "hue-largest-mid	-	home;stage 10 17 50;wait 9;drag 326 700 394 763;drag 190 512 258 386;wait 0.1" \
+    "hue-largest-cleared	-	home;stage 10 17 50;solve;wait 2.5")
 
 mkdir -p "$shots"
 echo "$screens" | while IFS="	" read -r name options steps; do
