@@ -28,7 +28,8 @@ constexpr int kTriesPerStage = 20000;
 constexpr int kFewestMovable = 8;  // fewer can shuffle back into the solved board
 constexpr int kLargestSides = 32;  // w + h
 constexpr double kTellApart = 4.0; // the smallest colour difference between neighbours, in CIE76 units
-constexpr double kDullest = 14.0;  // the least chroma of the board's middle tile, so no gradient turns to mud
+constexpr double kDullest = 20.0;  // the least chroma of the board's middle tile, so no gradient turns to mud
+constexpr double kRichest = 24.0;  // the least mean chroma of the board's tiles
 constexpr int kStepFactor = 3;     // a channel's change along a line is none or this many times its tile count
 
 /// Which tiles besides the corners are locked.
@@ -168,6 +169,9 @@ std::vector<std::string> hueFaults(const HueStage& stage, double tellApart) {
         faults.push_back(fmt::format("two neighbours differ by only {:.1f}", closest));
     const Lab middle = labOf(tiles[static_cast<std::size_t>(w / 2 + h / 2 * w)]);
     if (std::hypot(middle.a, middle.b) < kDullest) faults.push_back("its middle is grey");
+    double chroma = 0;
+    for (const Rgb tile : tiles) chroma += std::hypot(labOf(tile).a, labOf(tile).b);
+    if (chroma / static_cast<double>(tiles.size()) < kRichest) faults.push_back("its colours are dull");
     return faults;
 }
 
@@ -243,7 +247,7 @@ Judged makeStage(const HueShape& shape, Random& random, std::set<std::string>& s
         for (int corner = 0; corner < kHueCorners; ++corner) {
             const double hue = std::fmod(start + corner * random.between(60, 110) + random.between(0, 40), 360.0);
             stage.corners[static_cast<std::size_t>(corner)] =
-                colourOf(hue, random.between(45, 95) / 100.0, random.between(55, 100) / 100.0);
+                colourOf(hue, random.between(55, 95) / 100.0, random.between(70, 100) / 100.0);
         }
         stage.locks = cluesOf(shape.clues[random.between(0, 1)], stage.width, stage.height, random);
         if (!hueFaults(stage, shape.tellApart).empty()) continue;
