@@ -71,7 +71,14 @@ screens=$(printf '%s\n' \
     "maze-small-cleared	-	home;stage 9 1 12;solve;wait 0.2" \
     "maze-largest	-	home;stage 9 17 50;wait 1" \
     "maze-largest-mid	-	home;stage 9 17 50;drag 360 700 360 900;wait 0.8;drag 360 700 560 700;wait 0.8;drag 360 700 360 500;wait 0.8" \
-    "maze-largest-cleared	-	home;stage 9 17 50;solve;wait 0.2")
+    "maze-largest-cleared	-	home;stage 9 17 50;solve;wait 0.2" \
+    "pipe-tutorial	-	home;stage 7 0 1;wait 1" \
+    "pipe-small-start	-	home;stage 7 0 12;wait 1" \
+    "pipe-small-mid	-	home;stage 7 0 12;wait 0.5;tap 360 700;wait 0.3;tap 250 600;wait 0.3;tap 470 800;wait 0.5" \
+    "pipe-small-cleared	-	home;stage 7 0 12;solve;wait 0.5" \
+    "pipe-largest-start	-	home;stage 7 17 50;wait 1" \
+    "pipe-largest-mid	-	home;stage 7 17 50;wait 0.5;tap 360 700;wait 0.3;tap 290 630;wait 0.3;tap 430 770;wait 0.3;tap 220 840;wait 0.5" \
+    "pipe-largest-cleared	-	home;stage 7 17 50;solve;wait 0.5")
 
 mkdir -p "$shots"
 echo "$screens" | while IFS="	" read -r name options steps; do

@@ -73,7 +73,8 @@ void PipeGamePlay::fnCompleteActionStart() {
             if (info.pHintMark[l]) info.pHintMark[l]->runAction(fadeOut(kFadeTime));
         }
     }
-    runAction(sequence({delay(kFadeTime), call([this] { fnConnectAction(); })}));
+    // The clear runs on the board, whose actions a reset of the host leaves alone.
+    m_pBoardNode->runAction(sequence({delay(kFadeTime), call([this] { fnConnectAction(); })}));
 }
 
 void PipeGamePlay::fnConnectAction() {
@@ -146,7 +147,7 @@ void PipeGamePlay::fnConnectAction() {
             if (info.pGlowB2) info.pGlowB2->setVisible(false);
         }
     }
-    runAction(sequence({delay(std::max(0.0F, last - kResultLead)), call([this] { fnResultAction(); })}));
+    m_pBoardNode->runAction(sequence({delay(std::max(0.0F, last - kResultLead)), call([this] { fnResultAction(); })}));
 }
 
 void PipeGamePlay::fnResultAction() {
