@@ -30,6 +30,9 @@ constexpr int kTriesPerStage = 4000;
 constexpr int kTriesPerPipe = 60;
 constexpr long kSearchBound = 200000;
 constexpr int kMostColours = 10;
+/// A board is cut to its pipes; it keeps at least this side and this share of its cells filled.
+constexpr int kSmallestSide = 3;
+constexpr int kFewestFilledPercent = 55;
 
 /// A package's boards: side range, colours, and the chances in percent that a pipe crosses or branches.
 struct PackageShape {
@@ -409,6 +412,29 @@ private:
     int m_leave = 0;
 };
 
+/// The board cut to the cells its pipes use, so that none stands empty at a side; nothing when it comes out small or
+/// mostly empty.
+std::optional<PipeStage> cropped(PipeStage stage, int fewestSide) {
+    int left = stage.width, right = -1, bottom = stage.height, top = -1;
+    for (const Piece& piece : stage.pieces) {
+        left = std::min(left, piece.x);
+        right = std::max(right, piece.x);
+        bottom = std::min(bottom, piece.y);
+        top = std::max(top, piece.y);
+    }
+    stage.width = right - left + 1;
+    stage.height = top - bottom + 1;
+    for (Piece& piece : stage.pieces) {
+        piece.x -= left;
+        piece.y -= bottom;
+    }
+    const int area = stage.width * stage.height;
+    if (std::min(stage.width, stage.height) < std::min(fewestSide, kSmallestSide) ||
+        kFewestFilledPercent * area > 100 * std::ssize(stage.pieces))
+        return std::nullopt;
+    return stage;
+}
+
 std::optional<PipeStage> makeCandidate(const PackageShape& shape, Random& random) {
     const int width = random.between(shape.fewestSide, shape.mostSide);
     const int height = std::clamp(width + random.between(-1, 1), shape.fewestSide, shape.mostSide);
@@ -423,7 +449,7 @@ std::optional<PipeStage> makeCandidate(const PackageShape& shape, Random& random
             shape.junctions > 0)
             return std::nullopt;
     builder.scramble(false);
-    return builder.stage();
+    return cropped(builder.stage(), shape.fewestSide);
 }
 
 std::vector<std::string> ruleFaults(const PipeStage& stage) {
