@@ -78,7 +78,14 @@ screens=$(printf '%s\n' \
     "hue-small-cleared	-	home;stage 10 0 2;solve;wait 2.5" \
     "hue-largest	-	home;stage 10 17 50;wait 9" \
     "hue-largest-mid	-	home;stage 10 17 50;wait 9;drag 326 700 394 763;drag 190 512 258 386;wait 0.1" \
-    "hue-largest-cleared	-	home;stage 10 17 50;solve;wait 2.5")
+    "hue-largest-cleared	-	home;stage 10 17 50;solve;wait 2.5" \
+    "pipe-tutorial	-	home;stage 7 0 1;wait 1" \
+    "pipe-small-start	-	home;stage 7 0 12;wait 1" \
+    "pipe-small-mid	-	home;stage 7 0 12;wait 0.5;tap 360 700;wait 0.3;tap 250 600;wait 0.3;tap 470 800;wait 0.5" \
+    "pipe-small-cleared	-	home;stage 7 0 12;solve;wait 0.5" \
+    "pipe-largest-start	-	home;stage 7 17 50;wait 1" \
+    "pipe-largest-mid	-	home;stage 7 17 50;wait 0.5;tap 360 700;wait 0.3;tap 290 630;wait 0.3;tap 430 770;wait 0.3;tap 220 840;wait 0.5" \
+    "pipe-largest-cleared	-	home;stage 7 17 50;solve;wait 0.5")
 
 mkdir -p "$shots"
 echo "$screens" | while IFS="	" read -r name options steps; do

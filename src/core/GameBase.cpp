@@ -17,6 +17,7 @@
 #include "games/path/oneline/GamePlayOneLine.h"
 #include "games/path/rollersplat/RollerSplatGamePlay.h"
 #include "games/rearrange/hue/HueGamePlay.h"
+#include "games/rearrange/pipe/PipeGamePlay.h"
 #include "platform/GameJniHelper.h"
 #include "present/GameImageMgr.h"
 #include "present/GameMath.h"
@@ -58,7 +59,7 @@ constexpr std::array<GameRow, kGameCount> kRows{{
     {SLIDE,         nullptr, kBlueBackground,   kSays,          {0.85F, 0.85F, 0,    0.5F, 0,  1,    0}},
     {REZIVIVEDUZ,   nullptr, kBlueBackground,   kSays,          {0.85F, 0.85F, 0,    1.4F, 70, 0,    0}},
     {FILL_ONE_LINE, makeFillOneLineGame, kBlueBackground, kSays,         {0.65F, 0.65F, 0.5F, 0.5F, 0,  0.3F, 0.3F}},
-    {PIPE,          nullptr, nullptr,           kChecks,        {0.85F, 0.85F, 0.7F, 0.5F, 0,  1}},
+    {PIPE,          makePipeGame, nullptr,           kChecks,        {0.85F, 0.85F, 0.7F, 0.5F, 0,  1}},
     {UNBLOCK,       nullptr, nullptr,           kChecksAndSays, {0.7F,  0.7F,  0.5F, 0.5F, 0,  1,    0.25F}},
     {MAZEDASH,      makeMazeDashGame, nullptr,  kChecks,        {0.85F, 0.85F, 0.5F, 0.5F, 0,  0.3F, 0.3F}},
     {HUE,           makeHueGame, nullptr,       kQuiet,         {0.65F, 0.65F, 1.5F, 0.5F, 0,  0.3F, 0.3F}},

@@ -5,6 +5,7 @@
 #include "drive/HuePlayer.h"
 #include "drive/MazeDashPlayer.h"
 #include "drive/OneLinePlayer.h"
+#include "drive/PipePlayer.h"
 #include "drive/RollerSplatPlayer.h"
 #include "drive/VuveridurPlayer.h"
 
@@ -31,7 +32,7 @@ constexpr float kLeavingWait = 1;
 
 // A game joins this list together with the screens that open its stages.
 const std::vector<GamePlayer> kPlayers{vuveridurPlayer(), dezAdiriPlayer(), rollerSplatPlayer(), fillOneLinePlayer(),
-                                       mazeDashPlayer(),  oneLinePlayer(),  huePlayer()};
+                                       mazeDashPlayer(),  oneLinePlayer(),  huePlayer(),         pipePlayer()};
 
 } // namespace
 

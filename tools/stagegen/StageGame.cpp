@@ -13,6 +13,7 @@ std::unique_ptr<StageGame> makeFillStages();
 std::unique_ptr<StageGame> makeMazeStages();
 std::unique_ptr<StageGame> makeOneLineStages();
 std::unique_ptr<StageGame> makeHueStages();
+std::unique_ptr<StageGame> makePipeStages();
 
 const std::vector<std::unique_ptr<StageGame>>& stageGames() {
     static const std::vector<std::unique_ptr<StageGame>> games = [] {
@@ -24,6 +25,7 @@ const std::vector<std::unique_ptr<StageGame>>& stageGames() {
         rows.push_back(makeMazeStages());
         rows.push_back(makeOneLineStages());
         rows.push_back(makeHueStages());
+        rows.push_back(makePipeStages());
         return rows;
     }();
     return games;

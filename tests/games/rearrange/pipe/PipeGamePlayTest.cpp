@@ -1,0 +1,179 @@
+#include "core/CoreFixture.h"
+
+#include "data/GameData.h"
+#include "games/rearrange/pipe/PipeGamePlay.h"
+#include "present/GameImageMgr.h"
+
+#include <gmock/gmock.h>
+
+namespace lumidor {
+namespace {
+
+using namespace pipe;
+
+/// Source, a straight that starts across, a straight in place, the goal: one tap solves it.
+const std::string kLine = "x,4,1,0#0^1#0^0#0^0#0^1#0!1#0^3#0^0#0^1#0^0#0!2#0^3#0^0#0^0#0^0#0!3#0^2#0^2#0^2#0^1#0";
+/// A straight that starts across, then a junction turned by half whose branch must reach the upper goal: a hint can
+/// fix the straight but never the junction, which takes two taps.
+const std::string kJunction = "x,4,3,0#1^1#0^0#0^0#0^1#0!2#1^3#5^0#3^2#1^0#0!1#1^3#0^0#0^1#0^0#0!"
+                              "3#1^2#0^2#0^2#0^1#0!2#2^2#0^1#0^1#0^1#0";
+
+/// PIPE over a stage table of the test's own, played through the host and real taps.
+class PipeGamePlayTest : public CoreTest {
+protected:
+    PipeGamePlayTest() { gameTable(); }
+
+    void stages(const std::vector<std::string>& lines) const {
+        std::string text = "stage,w,h,data\r\n";
+        int number = 0;
+        for (const std::string& line : lines) text += std::to_string(++number) + line.substr(1) + "\r\n";
+        CHMXMLEncryptHelper::_instance.encodeBuffer(text);
+        assets.write("data/pipedata.csv", text);
+    }
+
+    PipeGamePlay& play(int stage, eGAME_TYPE mode = eGAME_TYPE::Normal) {
+        GameData::getShareGameData()->fnLoadStageTable(PIPE);
+        hub().setEN_Select_Game(PIPE);
+        hub().setGameType(mode);
+        hub().setEN_Select_Package(0);
+        hub().setEN_Select_Stage(stage);
+        popups().setShow_DailyMissionUI(false);
+        host().fnChangeState(eGAME_STATE::StartStage);
+        game->advance(1);
+        auto* running = dynamic_cast<PipeGamePlay*>(host().getRunningGame());
+        EXPECT_NE(running, nullptr);
+        return *running;
+    }
+
+    void tap(PipeGamePlay& board, int x, int y) {
+        board.onTouchBegan({board.cellCentre(x + board.rules().width() * y), {}});
+        game->wait(0.2F);
+    }
+
+    static int rotAt(const PipeGamePlay& board, int x, int y, int layer = 0) {
+        return board.rules().tiles()[board.rules().tileAt(x, y)].layer[layer].rot;
+    }
+};
+
+TEST_F(PipeGamePlayTest, ATapTurnsUndoTurnsBackAndTheSolvingTapSavesOnceAndIgnoresAReset) {
+    stages({kLine, kLine, kLine});
+    startAndSettle();
+    PipeGamePlay& board = play(2);
+    tap(board, 0, 0); // a source turns nothing and records nothing
+    EXPECT_EQ(board.undoCount(), 0U);
+    tap(board, 2, 0);
+    EXPECT_EQ(rotAt(board, 2, 0), 1);
+    EXPECT_EQ(board.undoCount(), 1U);
+    board.fnUndo();
+    game->wait(0.2F);
+    EXPECT_EQ(rotAt(board, 2, 0), 0);
+    EXPECT_EQ(board.undoCount(), 0U);
+    EXPECT_FALSE(board.fnIsSolved());
+    tap(board, 1, 0);
+    ASSERT_TRUE(board.fnIsSolved());
+    host().ResetGame_NowStage();
+    game->wait(4);
+    EXPECT_TRUE(board.fnIsSolved()) << "the reset came after the solve and is ignored";
+    EXPECT_TRUE(popups().isShown(Popup::GameResult));
+    EXPECT_EQ(saved().stageState(PIPE, 0, 2), 1);
+
+    for (const eGAME_TYPE mode : {eGAME_TYPE::TryOut, eGAME_TYPE::DailyMission}) {
+        popups().setShowGameResultUI(false);
+        PipeGamePlay& other = play(3, mode);
+        tap(other, 1, 0);
+        EXPECT_TRUE(other.fnIsSolved());
+        game->wait(4);
+        EXPECT_EQ(saved().stageState(PIPE, 0, 3), 0) << static_cast<int>(mode);
+        EXPECT_FALSE(popups().isNextStageLocked());
+    }
+}
+
+TEST_F(PipeGamePlayTest, AHintedTileIgnoresTapsLosesItsUndoEntriesAndSurvivesRestart) {
+    stages({kLine, kJunction});
+    startAndSettle();
+    saved().m_nCoin = 200;
+    PipeGamePlay& board = play(2);
+    tap(board, 1, 1);
+    tap(board, 1, 1);
+    EXPECT_EQ(board.undoCount(), 2U);
+    board.fnHint(50);
+    game->wait(0.3F);
+    EXPECT_EQ(saved().m_nCoin, 150);
+    EXPECT_EQ(rotAt(board, 1, 1), 0);
+    EXPECT_EQ(board.undoCount(), 0U);
+    EXPECT_TRUE(board.rules().tiles()[board.rules().tileAt(1, 1)].hint);
+    tap(board, 1, 1);
+    EXPECT_EQ(rotAt(board, 1, 1), 0) << "a fixed tile takes no tap";
+    // Nothing else is wrong in the hint's eyes: the junction's straight lies right, its branch does not.
+    board.fnHint(50);
+    game->wait(0.3F);
+    EXPECT_EQ(saved().m_nCoin, 150);
+
+    board.fnRestart();
+    game->advance(1);
+    EXPECT_EQ(rotAt(board, 1, 1), 0);
+    EXPECT_EQ(saved().m_nCoin, 150) << "the bought hint comes back without charge";
+    tap(board, 2, 1);
+    tap(board, 2, 1);
+    EXPECT_TRUE(board.fnIsSolved());
+}
+
+TEST_F(PipeGamePlayTest, TheTutorialHandPassesOverAHintedTile) {
+    // The hand starts at the record's last pipe, the straight; a hint fixes it, and after a restart the hand must
+    // not rest there, or no tap would be taken.
+    const std::string tutorial = "x,4,3,0#1^1#0^0#0^0#0^1#0!2#1^3#5^0#3^2#1^0#0!1#1^3#0^0#0^1#0^0#0!"
+                                 "3#1^2#0^2#0^2#0^1#0!2#2^2#0^1#0^1#0^1#0";
+    stages({tutorial});
+    startAndSettle();
+    saved().m_nCoin = 200;
+    PipeGamePlay& board = play(1, eGAME_TYPE::TryOut);
+    ASSERT_TRUE(board.fnIsTutorial());
+    EXPECT_EQ(board.tutorialStep(), 1);
+    tap(board, 2, 1);
+    EXPECT_EQ(rotAt(board, 2, 1), 2) << "only the tile under the hand turns";
+    board.fnHint(0);
+    game->wait(0.3F);
+    EXPECT_EQ(board.tutorialStep(), 0);
+    board.fnRestart();
+    game->advance(1);
+    EXPECT_EQ(board.tutorialStep(), 0);
+    tap(board, 2, 1);
+    tap(board, 2, 1);
+    EXPECT_TRUE(board.fnIsSolved());
+    EXPECT_EQ(board.tutorialHand(), nullptr) << "the hand goes with the clear";
+}
+
+TEST_F(PipeGamePlayTest, AMissingStageTakesNoTapNoHintAndNeverClears) {
+    stages({kLine});
+    startAndSettle();
+    saved().m_nCoin = 200;
+    PipeGamePlay& board = play(4);
+    EXPECT_FALSE(board.hasStage());
+    board.onTouchBegan({{360, 700}, {}});
+    board.fnHint(50);
+    game->wait(2);
+    EXPECT_FALSE(board.fnIsSolved());
+    EXPECT_EQ(saved().m_nCoin, 200);
+    EXPECT_EQ(saved().stageState(PIPE, 0, 4), 0);
+}
+
+TEST_F(PipeGamePlayTest, ThePaperSkinClearsWithoutLitBulbs) {
+    stages({kLine, kLine});
+    startAndSettle();
+    GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
+    const auto listed = std::ranges::find(images.getSkinList(), kPaperSkin, &tagSKININFO::index);
+    ASSERT_NE(listed, images.getSkinList().end());
+    images.fnChangeSkinInfo(&*listed);
+    PipeGamePlay& board = play(2);
+    const tagPIPEGAMETILEINFO& goal = board.tileInfo()[static_cast<std::size_t>(board.rules().tileAt(3, 0))];
+    EXPECT_EQ(goal.pGoalLight, nullptr);
+    EXPECT_NE(goal.pGoalSprite, nullptr);
+    tap(board, 1, 0);
+    EXPECT_TRUE(board.fnIsSolved());
+    game->wait(4);
+    EXPECT_TRUE(popups().isShown(Popup::GameResult));
+    EXPECT_EQ(saved().stageState(PIPE, 0, 2), 1);
+}
+
+} // namespace
+} // namespace lumidor
