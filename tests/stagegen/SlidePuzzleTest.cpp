@@ -50,7 +50,7 @@ TEST(SlideSolverTest, FindsTheFewestMovesAndNeverMovesALockedPiece) {
     EXPECT_FALSE(solveSlide(gapBoard("4#3#4#3#2#2#7#7#1#1", "0#0#2#1#2#2#3#3#0#1"), kBudget).found);
 }
 
-TEST(SlideRulesTest, NamesEachBrokenRecordRule) {
+TEST(SlideRecordTest, NamesEachBrokenRecordRule) {
     struct Case {
         const char* name;
         const char* below;
