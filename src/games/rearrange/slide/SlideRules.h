@@ -87,6 +87,10 @@ public:
     const std::vector<SlideMove>& undoList() const { return m_undo; }
     /// Takes back the last move; false when there is none.
     bool undo();
+    /// Drops the last move's record after the board took it back itself.
+    void forgetLastMove() {
+        if (!m_undo.empty()) m_undo.pop_back();
+    }
     /// Takes back every move, last first.
     void rewindAll();
 
