@@ -71,7 +71,14 @@ screens=$(printf '%s\n' \
     "maze-small-cleared	-	home;stage 9 1 12;solve;wait 0.2" \
     "maze-largest	-	home;stage 9 17 50;wait 1" \
     "maze-largest-mid	-	home;stage 9 17 50;drag 360 700 360 900;wait 0.8;drag 360 700 560 700;wait 0.8;drag 360 700 360 500;wait 0.8" \
-    "maze-largest-cleared	-	home;stage 9 17 50;solve;wait 0.2")
+    "maze-largest-cleared	-	home;stage 9 17 50;solve;wait 0.2" \
+    "slide-tutorial	-	home;stage 4 0 1;wait 1" \
+    "slide-small-start	-	home;stage 4 0 10;wait 1" \
+    "slide-small-play	-	home;stage 4 0 10;wait 0.5;drag 149 700 254 700 360 700;wait 0.3" \
+    "slide-small-cleared	-	home;stage 4 0 10;solve;wait 0.8" \
+    "slide-largest-start	-	home;stage 4 17 50;wait 1" \
+    "slide-largest-play	-	home;stage 4 17 50;wait 0.5;drag 413 964 466 964 518 964;wait 0.3" \
+    "slide-largest-cleared	-	home;stage 4 17 50;solve;wait 3")
 
 mkdir -p "$shots"
 echo "$screens" | while IFS="	" read -r name options steps; do
