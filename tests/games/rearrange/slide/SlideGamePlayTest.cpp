@@ -156,5 +156,28 @@ TEST_F(SlideGamePlayTest, ANonSquareBoardHasSizeHColumnsAndAMissingStageIsLogged
     EXPECT_EQ(host().getRunningGame(), nullptr) << "the empty stage can be left";
 }
 
+TEST_F(SlideGamePlayTest, DailyPlayOnlyCompletesTheMissionAndTheRouletteLockIsReleased) {
+    startAndSettle();
+    hub().setIsStartAD(true);
+    hub().setResultRouleteTimer(0);
+    hub().setGameResultClearCount(5);
+    SlideGamePlay& board = play(2);
+    slide(board, 3, 4);
+    ASSERT_TRUE(board.fnIsSolved());
+    // One lit piece: the end bulb lights at 0.33 s, the spares fly from 0.83 s and the board moves from 1.33 s.
+    game->wait(1.3F);
+    EXPECT_TRUE(popups().isShown(Popup::GameResult)) << "the result opens as the board starts to move";
+    EXPECT_TRUE(popups().isNextStageLocked());
+    game->wait(1);
+    EXPECT_FALSE(board.board()->isVisible()) << "the roulette takes the board's place";
+    game->wait(1);
+    EXPECT_FALSE(popups().isNextStageLocked());
+    saved().m_cStageState[SLIDE][0][1] = 0;
+    SlideGamePlay& daily = play(2, eGAME_TYPE::DailyMission);
+    slide(daily, 3, 4);
+    ASSERT_TRUE(daily.fnIsSolved());
+    EXPECT_EQ(saved().stageState(SLIDE, 0, 2), 0) << "daily play writes no digit";
+}
+
 } // namespace
 } // namespace lumidor
