@@ -85,7 +85,14 @@ screens=$(printf '%s\n' \
     "pipe-small-cleared	-	home;stage 7 0 12;solve;wait 0.5" \
     "pipe-largest-start	-	home;stage 7 17 50;wait 1" \
     "pipe-largest-mid	-	home;stage 7 17 50;wait 0.5;tap 360 700;wait 0.3;tap 290 630;wait 0.3;tap 430 770;wait 0.3;tap 220 840;wait 0.5" \
-    "pipe-largest-cleared	-	home;stage 7 17 50;solve;wait 0.5")
+    "pipe-largest-cleared	-	home;stage 7 17 50;solve;wait 0.5" \
+    "slide-tutorial	-	home;stage 4 0 1;wait 1" \
+    "slide-small-start	-	home;stage 4 0 10;wait 1" \
+    "slide-small-play	-	home;stage 4 0 10;wait 0.5;drag 149 700 254 700 360 700;wait 0.3" \
+    "slide-small-cleared	-	home;stage 4 0 10;solve;wait 0.8" \
+    "slide-largest-start	-	home;stage 4 17 50;wait 1" \
+    "slide-largest-play	-	home;stage 4 17 50;wait 0.5;drag 413 964 466 964 518 964;wait 0.3" \
+    "slide-largest-cleared	-	home;stage 4 17 50;solve;wait 3")
 
 mkdir -p "$shots"
 echo "$screens" | while IFS="	" read -r name options steps; do

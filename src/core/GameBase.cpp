@@ -18,6 +18,7 @@
 #include "games/path/rollersplat/RollerSplatGamePlay.h"
 #include "games/rearrange/hue/HueGamePlay.h"
 #include "games/rearrange/pipe/PipeGamePlay.h"
+#include "games/rearrange/slide/SlideGamePlay.h"
 #include "platform/GameJniHelper.h"
 #include "present/GameImageMgr.h"
 #include "present/GameMath.h"
@@ -56,7 +57,7 @@ constexpr std::array<GameRow, kGameCount> kRows{{
     {HONEYCELL,     nullptr, kBlueBackground,   kSays,          {0.85F, 0.85F, 0,    1.4F, 50, 0,    0}},
     {ONELINE,       makeOneLineGame, kBlueBackground, kChecksAndSays, {0.8925F, 0.8925F, 0, 0.5F, 0, 1.3F, 0}},
     {DEZADIRI,      nullptr, nullptr,           kChecks,        {1,     1,     0,    0.3F, 0,  1}},
-    {SLIDE,         nullptr, kBlueBackground,   kSays,          {0.85F, 0.85F, 0,    0.5F, 0,  1,    0}},
+    {SLIDE,         makeSlideGame, kBlueBackground,   kSays,          {0.85F, 0.85F, 0,    0.5F, 0,  1,    0}},
     {REZIVIVEDUZ,   nullptr, kBlueBackground,   kSays,          {0.85F, 0.85F, 0,    1.4F, 70, 0,    0}},
     {FILL_ONE_LINE, makeFillOneLineGame, kBlueBackground, kSays,         {0.65F, 0.65F, 0.5F, 0.5F, 0,  0.3F, 0.3F}},
     {PIPE,          makePipeGame, nullptr,           kChecks,        {0.85F, 0.85F, 0.7F, 0.5F, 0,  1}},

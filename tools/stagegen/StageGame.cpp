@@ -14,6 +14,7 @@ std::unique_ptr<StageGame> makeMazeStages();
 std::unique_ptr<StageGame> makeOneLineStages();
 std::unique_ptr<StageGame> makeHueStages();
 std::unique_ptr<StageGame> makePipeStages();
+std::unique_ptr<StageGame> makeSlideStages();
 
 const std::vector<std::unique_ptr<StageGame>>& stageGames() {
     static const std::vector<std::unique_ptr<StageGame>> games = [] {
@@ -26,6 +27,7 @@ const std::vector<std::unique_ptr<StageGame>>& stageGames() {
         rows.push_back(makeOneLineStages());
         rows.push_back(makeHueStages());
         rows.push_back(makePipeStages());
+        rows.push_back(makeSlideStages());
         return rows;
     }();
     return games;

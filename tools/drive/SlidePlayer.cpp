@@ -1,0 +1,88 @@
+#include "drive/SlidePlayer.h"
+
+#include "SlidePuzzle.h"
+#include "drive/Players.h"
+
+#include "core/GameBase.h"
+#include "core/StageSequences.h"
+#include "core/UIManager.h"
+#include "data/GameData.h"
+#include "data/UserSaveData.h"
+#include "engine/scene/Sprite.h"
+#include "games/rearrange/slide/SlideGamePlay.h"
+
+#include <algorithm>
+#include <array>
+
+namespace lumidor {
+namespace {
+
+constexpr long kSolveBudget = 200000;
+/// A piece slides in 0.025 s; the player lets it land before the next drag.
+constexpr float kPieceLands = 0.1F;
+constexpr std::array kDragShares{0.0F, 0.3F, 0.6F, 1.0F};
+
+std::string start(HeadlessGame& game, const StageId& id) {
+    if (std::string error = startAsTheStageListDoes(game, id); !error.empty()) return error;
+    game.advance(1);
+    const GameBase* host = GameBase::getShareGameBase();
+    if (!host || host->getRunningGameName() != SLIDE) return "the stage did not start";
+    return {};
+}
+
+/// The stage as the table gives it, cells numbered by rows as the table numbers them.
+std::optional<stagegen::SlideStage> tableStage(int number) {
+    const auto& stages = GameData::getShareGameData()->fnGetSlideStageList();
+    const auto at = std::ranges::find_if(stages, [number](const tagSLIDESTAGEDATA& s) { return s.stage == number; });
+    if (at == stages.end()) return std::nullopt;
+    stagegen::SlideStage stage{.rows = at->SizeW, .columns = at->SizeH, .tiles = {}};
+    for (const tagSLIDEBASEDATA& t : at->vecBaseData) {
+        const auto cell = [&](Vec2 v) { return static_cast<int>(v.y) * at->SizeW + static_cast<int>(v.x); };
+        stage.tiles.push_back({.answerType = t.nAnswerType,
+                               .answerRotate = t.nAnswerRotate,
+                               .lineType = t.nLineType,
+                               .rotate = t.nRotate,
+                               .cellType = t.nCellType,
+                               .blockType = t.nBlockType,
+                               .cell = cell(t.posCell),
+                               .answerCell = cell(t.posAnswer),
+                               .onAnswer = t.bAnswerCell,
+                               .answerBlock = t.bAnswerBlock});
+    }
+    return stage;
+}
+
+std::string solve(HeadlessGame& game, const StageId& id) {
+    const auto stage = tableStage(id.package * kStagesPerPackage + id.stage);
+    if (!stage) return "the stage file has no such stage";
+    const stagegen::SlideSolve answer = stagegen::solveSlide(*stage, kSolveBudget);
+    if (!answer.found) return "no moves join the bulbs";
+    const GameBase* host = GameBase::getShareGameBase();
+    const auto* board = host ? dynamic_cast<const SlideGamePlay*>(host->getRunningGame()) : nullptr;
+    if (!board || !board->board()) return "the board is not there";
+    // Where each cell stands on the screen, from the hidden cell pictures that take the touches.
+    const auto centre = [&](int cell) {
+        const tagSLIDETILEINFO& tile = board->tiles()[static_cast<std::size_t>(cell)];
+        return HeadlessGame::toDesign(board->board()->convertToWorldSpace(tile.posScreen));
+    };
+    for (const stagegen::SlideMove& move : answer.moves) {
+        const Vec2 from = centre(move.from), to = centre(move.to);
+        std::vector<Vec2> points;
+        for (const float share : kDragShares) points.push_back(from + (to - from) * share);
+        game.drag(points);
+        game.wait(kPieceLands);
+    }
+    const UIManager* ui = UIManager::_sm_SharedUIManager;
+    const int digit = UserSaveData::getInstance()->stageState(SLIDE, id.package % kPackagesPerTab, id.stage);
+    if (ui && ui->isTouchEnabled()) return "the line did not join";
+    if ((digit & ownDigitOf(id.package)) == 0) return "the clear was not saved";
+    return {};
+}
+
+} // namespace
+
+GamePlayer slidePlayer() {
+    return {SLIDE, start, solve, kMaxPackages};
+}
+
+} // namespace lumidor
