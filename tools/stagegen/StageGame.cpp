@@ -12,6 +12,7 @@ std::unique_ptr<StageGame> makeSplatStages();
 std::unique_ptr<StageGame> makeFillStages();
 std::unique_ptr<StageGame> makeMazeStages();
 std::unique_ptr<StageGame> makeOneLineStages();
+std::unique_ptr<StageGame> makeUncrossStages();
 
 const std::vector<std::unique_ptr<StageGame>>& stageGames() {
     static const std::vector<std::unique_ptr<StageGame>> games = [] {
@@ -22,6 +23,7 @@ const std::vector<std::unique_ptr<StageGame>>& stageGames() {
         rows.push_back(makeFillStages());
         rows.push_back(makeMazeStages());
         rows.push_back(makeOneLineStages());
+        rows.push_back(makeUncrossStages());
         return rows;
     }();
     return games;
