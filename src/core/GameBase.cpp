@@ -16,6 +16,7 @@
 #include "games/path/mazedash/MazeDashGamePlay.h"
 #include "games/path/oneline/GamePlayOneLine.h"
 #include "games/path/rollersplat/RollerSplatGamePlay.h"
+#include "games/rearrange/uncross/UnCrossGamePlay.h"
 #include "platform/GameJniHelper.h"
 #include "present/GameImageMgr.h"
 #include "present/GameMath.h"
@@ -61,7 +62,7 @@ constexpr std::array<GameRow, kGameCount> kRows{{
     {UNBLOCK,       nullptr, nullptr,           kChecksAndSays, {0.7F,  0.7F,  0.5F, 0.5F, 0,  1,    0.25F}},
     {MAZEDASH,      makeMazeDashGame, nullptr,  kChecks,        {0.85F, 0.85F, 0.5F, 0.5F, 0,  0.3F, 0.3F}},
     {HUE,           nullptr, nullptr,           kQuiet,         {0.65F, 0.5F,  1,    0.5F, 0,  0.3F, 0.3F}},
-    {UNCROSS,       nullptr, nullptr,           kQuiet,         {0.85F, 0.85F, 2,    0.5F, 0,  0.3F}},
+    {UNCROSS,       makeUnCrossGame, nullptr,   kQuiet,         {0.85F, 0.85F, 2,    0.5F, 0,  0.3F}},
     {ROLLER_SPLAT,  makeRollerSplatGame, kTintedBackground, kQuiet,         {0.8F,  0.8F,  0,    0.5F, 0,  0.3F}},
     {TANGRAM,       nullptr, kBlueBackground,   kSays,          {0.8F,  0.8F,  0.5F, 0.5F, 0,  0.3F}},
 }};

@@ -120,6 +120,8 @@ UncrossCrossings findCrossings(const UncrossBoard& board) {
             const auto [ia, ib] = board.lines[i];
             const auto [ja, jb] = board.lines[j];
             const Vec2 iA = points[ia], iB = points[ib], jA = points[ja], jB = points[jb];
+            // A line of no length is a point, and a point touching a line is a contact.
+            if (iA == iB || jA == jB) continue;
             Vec2 meeting;
             if (!GetIntersectPoint(iA, iB, jA, jB, meeting)) continue;
             // Lines that share a point meet only there, unless they lie along each other; rounding must not say more.

@@ -52,7 +52,7 @@ struct UncrossCrossings {
 };
 
 /// Every pair of lines that crosses. Lines that share a point only meet there unless they lie along each other, and a
-/// meeting in the unit square of an end or at any point's own position does not count.
+/// meeting in the unit square of an end or at any point's own position does not count, nor a line of no length.
 UncrossCrossings findCrossings(const UncrossBoard& board);
 
 /// The point that ends the most red lines, the earliest on ties; -1 when none ends a red one.
