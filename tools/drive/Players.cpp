@@ -5,6 +5,7 @@
 #include "drive/MazeDashPlayer.h"
 #include "drive/OneLinePlayer.h"
 #include "drive/RollerSplatPlayer.h"
+#include "drive/UnCrossPlayer.h"
 #include "drive/VuveridurPlayer.h"
 
 #include "core/GameBase.h"
@@ -29,8 +30,8 @@ constexpr int kLeavingTries = 10;
 constexpr float kLeavingWait = 1;
 
 // A game joins this list together with the screens that open its stages.
-const std::vector<GamePlayer> kPlayers{vuveridurPlayer(),   dezAdiriPlayer(), rollerSplatPlayer(),
-                                       fillOneLinePlayer(), mazeDashPlayer(), oneLinePlayer()};
+const std::vector<GamePlayer> kPlayers{vuveridurPlayer(), dezAdiriPlayer(), rollerSplatPlayer(), fillOneLinePlayer(),
+                                       mazeDashPlayer(),  oneLinePlayer(),  unCrossPlayer()};
 
 } // namespace
 

@@ -32,9 +32,6 @@ constexpr int kHighY = 776;
 constexpr double kLongestLine = 330;
 constexpr double kCrossingWeight = 0.2;
 constexpr double kLineWeight = 0.5;
-/// The untangler's drags for a stage, and how often it starts again from the stage's own layout.
-constexpr int kMostDrags = 200;
-constexpr int kUntangleRuns = 4;
 
 /// A package's count of points and lines per point, and the crossings it starts with at least.
 struct PackageShape {
@@ -71,13 +68,14 @@ double difficultyOf(const UncrossBoard& board) {
            kCrossingWeight * uncrossCrossingPairs(board);
 }
 
-/// Whether the untangler frees the board; it depends on the board alone, so the generator and the check agree.
+/// Whether the untangler frees the board by the game's own crossing test.
 bool untangles(const UncrossBoard& board) {
-    for (int run = 0; run < kUntangleRuns; ++run) {
-        Random random(static_cast<std::uint64_t>(run) * board.lines.size() + board.points.size());
-        if (untangle(board, random, kMostDrags)) return true;
-    }
-    return false;
+    const auto drags = untangleStage(board);
+    if (!drags) return false;
+    UncrossBoard after = board;
+    for (const UncrossDrag& drag : *drags)
+        after.points[static_cast<std::size_t>(drag.point)] = {static_cast<float>(drag.x), static_cast<float>(drag.y)};
+    return uncrossCrossingPairs(after) == 0;
 }
 
 double distanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
