@@ -71,7 +71,13 @@ screens=$(printf '%s\n' \
     "maze-small-cleared	-	home;stage 9 1 12;solve;wait 0.2" \
     "maze-largest	-	home;stage 9 17 50;wait 1" \
     "maze-largest-mid	-	home;stage 9 17 50;drag 360 700 360 900;wait 0.8;drag 360 700 560 700;wait 0.8;drag 360 700 360 500;wait 0.8" \
-    "maze-largest-cleared	-	home;stage 9 17 50;solve;wait 0.2")
+    "maze-largest-cleared	-	home;stage 9 17 50;solve;wait 0.2" \
+    "uncross-tutorial	-	home;stage 11 0 1;wait 1.5" \
+    "uncross-small-play	-	home;stage 11 0 2;wait 1.2;drag 93 443 200 470 300 500;wait 0.3" \
+    "uncross-small-cleared	-	home;stage 11 0 2;solve;wait 1" \
+    "uncross-largest-start	-	home;stage 11 17 50;wait 1.5" \
+    "uncross-largest-play	-	home;stage 11 17 50;wait 1.2;drag 511 666 450 850 400 1000;wait 0.3" \
+    "uncross-largest-cleared	-	home;stage 11 17 50;solve;wait 1")
 
 mkdir -p "$shots"
 echo "$screens" | while IFS="	" read -r name options steps; do
