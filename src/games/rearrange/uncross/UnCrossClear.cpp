@@ -18,6 +18,7 @@ constexpr std::uint8_t kGlowHigh = 200;
 constexpr std::uint8_t kGlowLow = 120;
 constexpr float kGlowUp = 1.5F;
 constexpr float kGlowDown = 1.3F;
+constexpr float kFarAway = 10000;
 
 } // namespace
 
@@ -41,8 +42,17 @@ void UnCrossGamePlay::Play_Complete_Action() {
         Delete_Sprite(*point);
     }
     if (m_pBoardNode) {
+        // The figure, not the board, comes to the result screen's height: the middle of the points' box.
+        Vec2 low{kFarAway, kFarAway}, high{};
+        for (const Sprite* point : m_vecPointSprite) {
+            const Vec2 at = m_pBoardNode->convertToWorldSpace(point->getPosition());
+            low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+            high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+        }
+        ResultMotion motion = kGameTable[UNCROSS].result;
+        if (!m_vecPointSprite.empty()) motion.lift = m_pBoardNode->getPosition().y - (low.y + high.y) / 2;
         m_bRoulette = countClearForRoulette();
-        runResultProduction(*m_pBoardNode, kGameTable[UNCROSS].result, m_bRoulette);
+        runResultProduction(*m_pBoardNode, motion, m_bRoulette);
     }
     recordStageClear(UNCROSS);
 }
