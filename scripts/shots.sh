@@ -92,7 +92,13 @@ screens=$(printf '%s\n' \
     "slide-small-cleared	-	home;stage 4 0 10;solve;wait 0.8" \
     "slide-largest-start	-	home;stage 4 17 50;wait 1" \
     "slide-largest-play	-	home;stage 4 17 50;wait 0.5;drag 413 964 466 964 518 964;wait 0.3" \
-    "slide-largest-cleared	-	home;stage 4 17 50;solve;wait 3")
+    "slide-largest-cleared	-	home;stage 4 17 50;solve;wait 3" \
+    "uncross-tutorial	-	home;stage 11 0 1;wait 1.5" \
+    "uncross-small-play	-	home;stage 11 0 2;wait 1.2;drag 93 443 200 470 300 500;wait 0.3" \
+    "uncross-small-cleared	-	home;stage 11 0 2;solve;wait 1" \
+    "uncross-largest-start	-	home;stage 11 17 50;wait 1.5" \
+    "uncross-largest-play	-	home;stage 11 17 50;wait 1.2;drag 511 666 450 850 400 1000;wait 0.3" \
+    "uncross-largest-cleared	-	home;stage 11 17 50;solve;wait 1")
 
 mkdir -p "$shots"
 echo "$screens" | while IFS="	" read -r name options steps; do

@@ -8,6 +8,7 @@
 #include "drive/PipePlayer.h"
 #include "drive/RollerSplatPlayer.h"
 #include "drive/SlidePlayer.h"
+#include "drive/UnCrossPlayer.h"
 #include "drive/VuveridurPlayer.h"
 
 #include "core/GameBase.h"
@@ -32,9 +33,9 @@ constexpr int kLeavingTries = 10;
 constexpr float kLeavingWait = 1;
 
 // A game joins this list together with the screens that open its stages.
-const std::vector<GamePlayer> kPlayers{vuveridurPlayer(),   dezAdiriPlayer(), rollerSplatPlayer(),
-                                       fillOneLinePlayer(), mazeDashPlayer(), oneLinePlayer(),
-                                       huePlayer(),         pipePlayer(),     slidePlayer()};
+const std::vector<GamePlayer> kPlayers{vuveridurPlayer(), dezAdiriPlayer(), rollerSplatPlayer(), fillOneLinePlayer(),
+                                       mazeDashPlayer(),  oneLinePlayer(),  huePlayer(),         pipePlayer(),
+                                       slidePlayer(),     unCrossPlayer()};
 
 } // namespace
 

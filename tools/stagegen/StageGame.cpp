@@ -15,6 +15,7 @@ std::unique_ptr<StageGame> makeOneLineStages();
 std::unique_ptr<StageGame> makeHueStages();
 std::unique_ptr<StageGame> makePipeStages();
 std::unique_ptr<StageGame> makeSlideStages();
+std::unique_ptr<StageGame> makeUncrossStages();
 
 const std::vector<std::unique_ptr<StageGame>>& stageGames() {
     static const std::vector<std::unique_ptr<StageGame>> games = [] {
@@ -28,6 +29,7 @@ const std::vector<std::unique_ptr<StageGame>>& stageGames() {
         rows.push_back(makeHueStages());
         rows.push_back(makePipeStages());
         rows.push_back(makeSlideStages());
+        rows.push_back(makeUncrossStages());
         return rows;
     }();
     return games;
