@@ -126,6 +126,18 @@ protected:
     static GameBase& host() { return *GameBase::getShareGameBase(); }
     static UserSaveData& saved() { return *UserSaveData::getInstance(); }
 
+    /// Starts a stage as a tap on its slot in the stage list does: the selection screens hidden, the stage started on
+    /// the host that runs its game.
+    static void startStage(EN_GAME_NAME game, EN_PACKAGE_NAME package, int stage,
+                           eGAME_TYPE mode = eGAME_TYPE::Normal) {
+        hub().setEN_Select_Game(game);
+        hub().setGameType(mode);
+        hub().setEN_Select_Package(package);
+        hub().setEN_Select_Stage(stage);
+        popups().setShow_DailyMissionUI(false);
+        hub().startSelectedStage();
+    }
+
     /// A stage in normal play, run by a game of the test's own in the given game's slot.
     static void playStage(EN_GAME_NAME game, EN_PACKAGE_NAME package, int stage) {
         host().setCreator(game, [] { return std::unique_ptr<GameLayer>(std::make_unique<TestGame>()); });

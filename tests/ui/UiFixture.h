@@ -86,13 +86,7 @@ protected:
 
     /// Starts a stage in normal play, as the stage list does.
     ClearingGame& play(EN_PACKAGE_NAME package, int stage, eGAME_TYPE mode = eGAME_TYPE::Normal) {
-        hub().setGameType(mode);
-        hub().setEN_Select_Game(kGame);
-        hub().setEN_Select_Package(package);
-        hub().setEN_Select_Stage(stage);
-        // The stage list hides the selection screens as it starts a stage.
-        popups().setShow_DailyMissionUI(false);
-        host().fnChangeState(eGAME_STATE::StartStage);
+        startStage(kGame, package, stage, mode);
         return running();
     }
 

@@ -4,6 +4,7 @@
 #include "Random.h"
 #include "SplatPuzzle.h"
 #include "StageGame.h"
+#include "StageRows.h"
 #include "Symmetry.h"
 
 #include <fmt/format.h>
@@ -177,42 +178,24 @@ public:
 
     GameJudgement judge(const FileReader& read) const override {
         GameJudgement judgement{.game = name(), .packages = kPackages, .stages = {}, .faults = {}};
-        const auto text = read(kStageFile);
-        if (!text) {
-            judgement.faults.push_back(fmt::format("{} is missing", kStageFile));
-            return judgement;
-        }
-        std::string_view rest = *text;
-        const auto header = rest.find('\n');
-        if (header == std::string_view::npos || rest.back() != '\n') {
-            judgement.faults.push_back(fmt::format("{}: the last line must end with a line feed", kStageFile));
-            if (header == std::string_view::npos) return judgement;
-        }
-        rest.remove_prefix(header + 1);
-        int position = 0;
-        while (!rest.empty()) {
-            const auto end = rest.find('\n');
-            const std::string_view line = rest.substr(0, end);
-            rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-            const int package = position / kStagesPerPackage, stageNumber = position % kStagesPerPackage + 1;
-            ++position;
-            std::vector<std::string> faults;
-            std::optional<SplatStage> stage = readSplatLine(line, faults);
-            if (stage) std::ranges::move(splatRuleFaults(*stage), std::back_inserter(faults));
-            if (stage && stage->height > stage->width + kTallest)
-                faults.push_back(fmt::format("{} rows on {} columns leave the screen", stage->height, stage->width));
-            if (stage && position == 1 && splatMovesText(stage->moves) != splatMovesText(tutorialStage().moves))
-                faults.emplace_back("the tutorial stage must roll up, right and down round its 5 by 5 board");
-            for (const std::string& what : faults)
-                judgement.faults.push_back(fmt::format("{}: package {} stage {} (line {}): {}", kStageFile, package + 1,
-                                                       stageNumber, position + 1, what));
-            if (!stage || !faults.empty()) continue;
-            judgement.stages.push_back(
-                {.package = package, .stage = stageNumber, .difficulty = difficultyOf(*stage), .key = keyOf(*stage)});
-        }
-        if (position != kPackages * kStagesPerPackage)
-            judgement.faults.push_back(fmt::format("{}: {} stages, where {} packages of {} are needed", kStageFile,
-                                                   position, kPackages, kStagesPerPackage));
+        judgeLines(
+            read(kStageFile), kStageFile, judgement,
+            [&](std::string_view line, int package, int stageNumber, int position, const RowFault& fault) {
+                std::vector<std::string> faults;
+                std::optional<SplatStage> stage = readSplatLine(line, faults);
+                if (stage) std::ranges::move(splatRuleFaults(*stage), std::back_inserter(faults));
+                if (stage && stage->height > stage->width + kTallest)
+                    faults.push_back(
+                        fmt::format("{} rows on {} columns leave the screen", stage->height, stage->width));
+                if (stage && position == 1 && splatMovesText(stage->moves) != splatMovesText(tutorialStage().moves))
+                    faults.emplace_back("the tutorial stage must roll up, right and down round its 5 by 5 board");
+                for (const std::string& what : faults) fault(what);
+                if (!stage || !faults.empty()) return;
+                judgement.stages.push_back({.package = package,
+                                            .stage = stageNumber,
+                                            .difficulty = difficultyOf(*stage),
+                                            .key = keyOf(*stage)});
+            });
         return judgement;
     }
 

@@ -3,12 +3,14 @@
 #include "Pool.h"
 #include "Random.h"
 #include "StageGame.h"
+#include "StageRows.h"
 #include "Symmetry.h"
 #include "UncrossPuzzle.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <set>
 #include <stdexcept>
@@ -138,7 +140,7 @@ std::optional<UncrossBoard> planarGraph(const PackageShape& shape, Random& rando
             grazes = r != a && r != b && distanceToSegment(board.points[r], p, q) < kThrownClearance * 2;
         if (!crosses && !grazes) board.lines.emplace_back(a, b);
     }
-    const auto wanted = static_cast<std::size_t>(shape.linesPerPoint * count + 0.5);
+    const auto wanted = static_cast<std::size_t>(std::lround(shape.linesPerPoint * count));
     std::vector<int> degree(static_cast<std::size_t>(count), 0);
     for (const auto& [a, b] : board.lines) ++degree[a], ++degree[b];
     for (int tries = 0; board.lines.size() > wanted && tries < 20 * count; ++tries) {
@@ -198,41 +200,20 @@ public:
 
     GameJudgement judge(const FileReader& read) const override {
         GameJudgement judgement{.game = name(), .packages = kPackages, .stages = {}, .faults = {}};
-        const auto text = read(kStageFile);
-        if (!text) {
-            judgement.faults.push_back(fmt::format("{} is missing", kStageFile));
-            return judgement;
-        }
-        std::string_view rest = *text;
-        const auto header = rest.find('\n');
-        if (header == std::string_view::npos || rest.back() != '\n') {
-            judgement.faults.push_back(fmt::format("{}: the last line must end with a line feed", kStageFile));
-            if (header == std::string_view::npos) return judgement;
-        }
-        rest.remove_prefix(header + 1);
-        int position = 0;
-        while (!rest.empty()) {
-            const auto end = rest.find('\n');
-            const std::string_view line = rest.substr(0, end);
-            rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-            const int package = position / kStagesPerPackage, stageNumber = position % kStagesPerPackage + 1;
-            ++position;
-            const std::vector<UncrossEnds> lines = readUncrossLine(line);
-            std::vector<std::string> faults = uncrossRuleFaults(lines);
-            const UncrossBoard board = uncrossDesignBoard(lines);
-            if (faults.empty() && position == 1) faults = tutorialFaults(board);
-            if (faults.empty() && !untangles(board))
-                faults.emplace_back("the untangler finds no layout without crossings");
-            for (const std::string& what : faults)
-                judgement.faults.push_back(fmt::format("{}: package {} stage {} (line {}): {}", kStageFile, package + 1,
-                                                       stageNumber, position + 1, what));
-            if (!faults.empty()) continue;
-            judgement.stages.push_back(
-                {.package = package, .stage = stageNumber, .difficulty = difficultyOf(board), .key = keyOf(board)});
-        }
-        if (position != kPackages * kStagesPerPackage)
-            judgement.faults.push_back(fmt::format("{}: {} stages, where {} packages of {} are needed", kStageFile,
-                                                   position, kPackages, kStagesPerPackage));
+        judgeLines(
+            read(kStageFile), kStageFile, judgement,
+            [&](std::string_view line, int package, int stage, int position, const RowFault& fault) {
+                const std::vector<UncrossEnds> lines = readUncrossLine(line);
+                std::vector<std::string> faults = uncrossRuleFaults(lines);
+                const UncrossBoard board = uncrossDesignBoard(lines);
+                if (faults.empty() && position == 1) faults = tutorialFaults(board);
+                if (faults.empty() && !untangles(board))
+                    faults.emplace_back("the untangler finds no layout without crossings");
+                for (const std::string& what : faults) fault(what);
+                if (!faults.empty()) return;
+                judgement.stages.push_back(
+                    {.package = package, .stage = stage, .difficulty = difficultyOf(board), .key = keyOf(board)});
+            });
         return judgement;
     }
 

@@ -88,13 +88,7 @@ protected:
     /// Starts a stage of the test's game in the given game's slot.
     void play(EN_GAME_NAME as, EN_PACKAGE_NAME package, int stage, eGAME_TYPE mode = eGAME_TYPE::Normal) {
         host().setCreator(as, []() -> std::unique_ptr<GameLayer> { return std::make_unique<HudGame>(); });
-        hub().setEN_Select_Game(as);
-        hub().setEN_Select_Package(package);
-        hub().setEN_Select_Stage(stage);
-        hub().setGameType(mode);
-        // The stage list hides the selection screens as it starts a stage.
-        popups().setShow_DailyMissionUI(false);
-        host().fnChangeState(eGAME_STATE::StartStage);
+        startStage(as, package, stage, mode);
     }
 
     /// The events of one name that the host was sent since the last call.

@@ -38,13 +38,7 @@ protected:
     }
 
     void play(EN_PACKAGE_NAME package, int stage) {
-        hub().setEN_Select_Game(DEZADIRI);
-        hub().setGameType(eGAME_TYPE::Normal);
-        hub().setEN_Select_Package(package);
-        hub().setEN_Select_Stage(stage);
-        // The stage list hides the selection screens as it starts a stage.
-        popups().setShow_DailyMissionUI(false);
-        dez().ResetGame_SelectStage(stage);
+        startStage(DEZADIRI, package, stage);
         game->wait(package == 0 && stage <= 2 ? 2.3F : 0.1F);
     }
 

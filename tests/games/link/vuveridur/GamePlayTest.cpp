@@ -37,13 +37,7 @@ protected:
 
     GamePlay& play(EN_PACKAGE_NAME package, int stage) {
         GameData::getShareGameData()->fnLoadStageTable(VUVERIDUR);
-        hub().setEN_Select_Game(VUVERIDUR);
-        hub().setGameType(eGAME_TYPE::Normal);
-        hub().setEN_Select_Package(package);
-        hub().setEN_Select_Stage(stage);
-        // The stage list hides the selection screens as it starts a stage.
-        popups().setShow_DailyMissionUI(false);
-        host().fnChangeState(eGAME_STATE::StartStage);
+        startStage(VUVERIDUR, package, stage);
         game->advance(1);
         auto* running = dynamic_cast<GamePlay*>(host().getRunningGame());
         EXPECT_NE(running, nullptr);

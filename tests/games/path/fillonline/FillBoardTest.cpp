@@ -47,14 +47,9 @@ protected:
 
     FillOneLineGamePlay& play(int stage, eGAME_TYPE mode = eGAME_TYPE::Normal) {
         GameData::getShareGameData()->fnLoadStageTable(FILL_ONE_LINE);
-        hub().setEN_Select_Game(FILL_ONE_LINE);
-        hub().setGameType(mode);
-        hub().setEN_Select_Package(0);
-        hub().setEN_Select_Stage(stage);
-        popups().setShow_DailyMissionUI(false);
         // The result screen of the last clear leaves as its continue makes it.
         popups().setShowGameResultUI(false);
-        host().fnChangeState(eGAME_STATE::StartStage);
+        startStage(FILL_ONE_LINE, 0, stage, mode);
         game->advance(1);
         auto* running = dynamic_cast<FillOneLineGamePlay*>(host().getRunningGame());
         EXPECT_NE(running, nullptr);

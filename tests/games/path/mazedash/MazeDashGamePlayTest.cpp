@@ -67,12 +67,7 @@ protected:
 
     MazeDashGamePlay& play(int stage, eGAME_TYPE mode = eGAME_TYPE::Normal) {
         GameData::getShareGameData()->fnLoadStageTable(MAZEDASH);
-        hub().setEN_Select_Game(MAZEDASH);
-        hub().setGameType(mode);
-        hub().setEN_Select_Package(0);
-        hub().setEN_Select_Stage(stage);
-        popups().setShow_DailyMissionUI(false);
-        host().fnChangeState(eGAME_STATE::StartStage);
+        startStage(MAZEDASH, 0, stage, mode);
         game->advance(1);
         auto* running = dynamic_cast<MazeDashGamePlay*>(host().getRunningGame());
         EXPECT_NE(running, nullptr);

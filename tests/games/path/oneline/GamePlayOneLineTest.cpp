@@ -47,13 +47,8 @@ protected:
     }
 
     GamePlayOneLine& play(int stage, eGAME_TYPE mode = eGAME_TYPE::Normal) {
-        hub().setEN_Select_Game(ONELINE);
-        hub().setGameType(mode);
-        hub().setEN_Select_Package(0);
-        hub().setEN_Select_Stage(stage);
-        popups().setShow_DailyMissionUI(false);
         GameData::getShareGameData()->fnLoadStageTable(ONELINE);
-        host().fnChangeState(eGAME_STATE::StartStage);
+        startStage(ONELINE, 0, stage, mode);
         game->wait(kSettle);
         auto* running = dynamic_cast<GamePlayOneLine*>(host().getRunningGame());
         EXPECT_NE(running, nullptr);

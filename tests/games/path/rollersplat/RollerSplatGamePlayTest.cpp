@@ -37,12 +37,7 @@ protected:
 
     RollerSplatGamePlay& play(int stage, eGAME_TYPE mode = eGAME_TYPE::Normal, EN_PACKAGE_NAME package = 0) {
         GameData::getShareGameData()->fnLoadStageTable(ROLLER_SPLAT);
-        hub().setEN_Select_Game(ROLLER_SPLAT);
-        hub().setGameType(mode);
-        hub().setEN_Select_Package(package);
-        hub().setEN_Select_Stage(stage);
-        popups().setShow_DailyMissionUI(false);
-        host().fnChangeState(eGAME_STATE::StartStage);
+        startStage(ROLLER_SPLAT, package, stage, mode);
         game->advance(1);
         auto* running = dynamic_cast<RollerSplatGamePlay*>(host().getRunningGame());
         EXPECT_NE(running, nullptr);

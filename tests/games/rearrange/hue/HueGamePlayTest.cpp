@@ -26,12 +26,7 @@ protected:
 
     HueGamePlay& play(int stage, eGAME_TYPE mode = eGAME_TYPE::Normal) {
         GameData::getShareGameData()->fnLoadStageTable(HUE);
-        hub().setEN_Select_Game(HUE);
-        hub().setGameType(mode);
-        hub().setEN_Select_Package(0);
-        hub().setEN_Select_Stage(stage);
-        popups().setShow_DailyMissionUI(false);
-        host().fnChangeState(eGAME_STATE::StartStage);
+        startStage(HUE, 0, stage, mode);
         game->advance(1);
         auto* running = dynamic_cast<HueGamePlay*>(host().getRunningGame());
         EXPECT_NE(running, nullptr);

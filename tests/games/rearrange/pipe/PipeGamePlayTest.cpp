@@ -33,12 +33,7 @@ protected:
 
     PipeGamePlay& play(int stage, eGAME_TYPE mode = eGAME_TYPE::Normal) {
         GameData::getShareGameData()->fnLoadStageTable(PIPE);
-        hub().setEN_Select_Game(PIPE);
-        hub().setGameType(mode);
-        hub().setEN_Select_Package(0);
-        hub().setEN_Select_Stage(stage);
-        popups().setShow_DailyMissionUI(false);
-        host().fnChangeState(eGAME_STATE::StartStage);
+        startStage(PIPE, 0, stage, mode);
         game->advance(1);
         auto* running = dynamic_cast<PipeGamePlay*>(host().getRunningGame());
         EXPECT_NE(running, nullptr);

@@ -34,13 +34,8 @@ protected:
     }
 
     SlideGamePlay& play(int stage, eGAME_TYPE mode = eGAME_TYPE::Normal) {
-        hub().setEN_Select_Game(SLIDE);
-        hub().setGameType(mode);
-        hub().setEN_Select_Package(0);
-        hub().setEN_Select_Stage(stage);
-        popups().setShow_DailyMissionUI(false);
         GameData::getShareGameData()->fnLoadStageTable(SLIDE);
-        host().fnChangeState(eGAME_STATE::StartStage);
+        startStage(SLIDE, 0, stage, mode);
         game->wait(kSettle);
         auto* running = dynamic_cast<SlideGamePlay*>(host().getRunningGame());
         EXPECT_NE(running, nullptr);
