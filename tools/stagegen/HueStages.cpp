@@ -106,17 +106,21 @@ tagHUESTAGEINFO recordOf(const HueStage& stage) {
 }
 
 /// The closest pair of neighbouring tiles of the solved board.
+/// The index of a tile in a row-by-row list of a board w tiles wide.
+std::size_t cellAt(int x, int y, int w) {
+    return static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+}
+
 double closestNeighbours(const HueStage& stage) {
     const std::vector<Rgb> tiles = hueGradient(recordOf(stage));
     double closest = 1e9;
     for (int y = 0; y < stage.height; ++y)
         for (int x = 0; x < stage.width; ++x) {
-            const Rgb here = tiles[static_cast<std::size_t>(x + y * stage.width)];
+            const Rgb here = tiles[cellAt(x, y, stage.width)];
             if (x + 1 < stage.width)
-                closest = std::min(closest, difference(here, tiles[static_cast<std::size_t>(x + 1 + y * stage.width)]));
+                closest = std::min(closest, difference(here, tiles[cellAt(x + 1, y, stage.width)]));
             if (y + 1 < stage.height)
-                closest =
-                    std::min(closest, difference(here, tiles[static_cast<std::size_t>(x + (y + 1) * stage.width)]));
+                closest = std::min(closest, difference(here, tiles[cellAt(x, y + 1, stage.width)]));
         }
     return closest;
 }
@@ -167,7 +171,7 @@ std::vector<std::string> hueFaults(const HueStage& stage, double tellApart) {
     if (std::ssize(colours) != w * h) faults.push_back("two tiles share a colour");
     if (const double closest = closestNeighbours(stage); closest < tellApart)
         faults.push_back(fmt::format("two neighbours differ by only {:.1f}", closest));
-    const Lab middle = labOf(tiles[static_cast<std::size_t>(w / 2 + h / 2 * w)]);
+    const Lab middle = labOf(tiles[cellAt(w / 2, h / 2, w)]);
     if (std::hypot(middle.a, middle.b) < kDullest) faults.push_back("its middle is grey");
     double chroma = 0;
     for (const Rgb tile : tiles) chroma += std::hypot(labOf(tile).a, labOf(tile).b);
@@ -192,7 +196,7 @@ std::string keyOf(const HueStage& stage) {
             for (int x = 0; x < fw; ++x) {
                 int sx = (form & 1) ? fw - 1 - x : x, sy = (form & 2) ? fh - 1 - y : y;
                 if (across) std::swap(sx, sy);
-                const std::size_t i = static_cast<std::size_t>(sx + sy * w);
+                const std::size_t i = cellAt(sx, sy, w);
                 key += fmt::format(";{:02x}{:02x}{:02x}{}", tiles[i].r, tiles[i].g, tiles[i].b, locked[i] ? "*" : "");
             }
         if (best.empty() || key < best) best = key;
@@ -253,7 +257,8 @@ Judged makeStage(const HueShape& shape, Random& random, std::set<std::string>& s
         if (!hueFaults(stage, shape.tellApart).empty()) continue;
         const std::string key = keyOf(stage);
         if (!seen.insert(key).second) continue;
-        return {std::move(stage), difficultyOf(stage)};
+        const double difficulty = difficultyOf(stage);
+        return {std::move(stage), difficulty};
     }
     throw std::runtime_error(fmt::format("no gradient of {} to {} by {} to {} in {} tries", shape.fewestW, shape.mostW,
                                          shape.fewestH, shape.mostH, kTriesPerStage));

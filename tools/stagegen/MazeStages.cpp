@@ -455,7 +455,7 @@ Judged makeStage(const MazeShape& shape, Random& random, std::set<std::string>& 
         if (walk.dashes < shape.fewestDashes) continue;
         placeLocks(walk, shape, random);
         const int rotate = random.chance(shape.turnPercent) ? 90 * random.between(1, 3) : 0;
-        const std::optional<MazeStage> stage = numbered(flatOf(walk, rotate), walk.swipes);
+        std::optional<MazeStage> stage = numbered(flatOf(walk, rotate), walk.swipes);
         if (!stage) continue;
         const std::string key = keyOf(*stage);
         if (seen.contains(key)) continue;
@@ -463,7 +463,8 @@ Judged makeStage(const MazeShape& shape, Random& random, std::set<std::string>& 
         const Search search = searchAll(DashRules(recordOf(*stage)));
         if (!search.settled) continue;
         seen.insert(key);
-        return {std::move(*stage), difficultyOf(*stage, search)};
+        const double difficulty = difficultyOf(*stage, search);
+        return {std::move(*stage), difficulty};
     }
     throw std::runtime_error(
         fmt::format("no maze of side {} to {} in {} tries", shape.fewestSide, shape.mostSide, kTriesPerStage));

@@ -17,7 +17,8 @@ struct SlideBlock {
     int x = 0; ///< column of its lowest cell, from the left
     int y = 0; ///< row of its lowest cell, from the bottom
     bool goal = false;
-    auto operator<=>(const SlideBlock&) const = default;
+    auto
+    operator<=>(const SlideBlock&) const = default; // NOLINT(modernize-use-nullptr): a false alarm on defaulted <=>
 };
 
 /// A board of side × side cells; the first block is the goal block, the exit is an edge cell in its line.

@@ -1,0 +1,29 @@
+#include "data/Addresses.h"
+#include "DataFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace lumidor {
+namespace {
+
+class AddressesTest : public DataTest {
+protected:
+    AddressesTest() { start(); }
+};
+
+TEST_F(AddressesTest, PagesAreBuiltFromTheTable) {
+    table("data/Addresses.csv",
+          {"key,address", "store,https://shop.test", "maker,https://maker.test", "other,com.x.y"});
+    EXPECT_EQ(storePage("other"), "https://shop.test/store/apps/details?id=com.x.y");
+    EXPECT_EQ(makerPage("/conf/a.html"), "https://maker.test/conf/a.html");
+    EXPECT_EQ(address("missing"), "");
+    EXPECT_EQ(storePage("missing"), "") << "an unknown application opens nothing rather than the store's front page";
+}
+
+TEST_F(AddressesTest, AMissingTableOpensNothing) {
+    EXPECT_EQ(storePage("other"), "");
+    EXPECT_EQ(makerPage("/conf/a.html"), "");
+}
+
+} // namespace
+} // namespace lumidor
