@@ -4,6 +4,7 @@
 #include "core/StageSequences.h"
 #include "data/GameData.h"
 #include "data/UserSaveData.h"
+#include "engine/base/Geometry.h"
 #include "engine/scene/Sprite.h"
 #include "games/rearrange/hue/HueGamePlay.h"
 
@@ -27,7 +28,7 @@ constexpr float kClearRecorded = 0.4F;
 std::vector<Rgb> finishedPicture(const tagHUESTAGEINFO& stage) {
     const int w = static_cast<int>(stage.size.width), h = static_cast<int>(stage.size.height);
     std::vector<Rgb> picture(static_cast<std::size_t>(w * h));
-    const auto at = [&](int x, int y) -> Rgb& { return picture[static_cast<std::size_t>(x + y * w)]; };
+    const auto at = [&](int x, int y) -> Rgb& { return picture[gridIndex(x, y, w)]; };
     at(w - 1, h - 1) = stage.Color[3];
     at(0, h - 1) = stage.Color[2];
     at(w - 1, 0) = stage.Color[1];

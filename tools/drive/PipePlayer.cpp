@@ -48,7 +48,8 @@ std::string solve(HeadlessGame& game, const StageId& id) {
     if (record == stages.end()) return "the stage table has no such stage";
     const int width = static_cast<int>(record->size.width);
     // The first stage's hand leads from the record's last pipe to its first; other stages take any order.
-    for (const tagPIPETILEINFO& tile : std::views::reverse(record->data)) {
+    for (auto last = record->data.rbegin(); last != record->data.rend(); ++last) {
+        const tagPIPETILEINFO& tile = *last;
         PipeGamePlay* play = running();
         if (!play) return "the stage closed";
         const int cell = tile.m_nX + width * tile.m_nY;

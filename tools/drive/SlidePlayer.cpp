@@ -68,6 +68,7 @@ std::string solve(HeadlessGame& game, const StageId& id) {
     for (const stagegen::SlideMove& move : answer.moves) {
         const Vec2 from = centre(move.from), to = centre(move.to);
         std::vector<Vec2> points;
+        points.reserve(std::size(kDragShares));
         for (const float share : kDragShares) points.push_back(from + (to - from) * share);
         game.drag(points);
         game.wait(kPieceLands);

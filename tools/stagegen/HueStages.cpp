@@ -7,6 +7,7 @@
 
 #include "data/TableFile.h"
 #include "data/TextParse.h"
+#include "engine/base/Geometry.h"
 #include "games/rearrange/hue/HueRules.h"
 
 #include <fmt/format.h>
@@ -106,21 +107,16 @@ tagHUESTAGEINFO recordOf(const HueStage& stage) {
 }
 
 /// The closest pair of neighbouring tiles of the solved board.
-/// The index of a tile in a row-by-row list of a board w tiles wide.
-std::size_t cellAt(int x, int y, int w) {
-    return static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
-}
-
 double closestNeighbours(const HueStage& stage) {
     const std::vector<Rgb> tiles = hueGradient(recordOf(stage));
     double closest = 1e9;
     for (int y = 0; y < stage.height; ++y)
         for (int x = 0; x < stage.width; ++x) {
-            const Rgb here = tiles[cellAt(x, y, stage.width)];
+            const Rgb here = tiles[gridIndex(x, y, stage.width)];
             if (x + 1 < stage.width)
-                closest = std::min(closest, difference(here, tiles[cellAt(x + 1, y, stage.width)]));
+                closest = std::min(closest, difference(here, tiles[gridIndex(x + 1, y, stage.width)]));
             if (y + 1 < stage.height)
-                closest = std::min(closest, difference(here, tiles[cellAt(x, y + 1, stage.width)]));
+                closest = std::min(closest, difference(here, tiles[gridIndex(x, y + 1, stage.width)]));
         }
     return closest;
 }
@@ -171,7 +167,7 @@ std::vector<std::string> hueFaults(const HueStage& stage, double tellApart) {
     if (std::ssize(colours) != w * h) faults.push_back("two tiles share a colour");
     if (const double closest = closestNeighbours(stage); closest < tellApart)
         faults.push_back(fmt::format("two neighbours differ by only {:.1f}", closest));
-    const Lab middle = labOf(tiles[cellAt(w / 2, h / 2, w)]);
+    const Lab middle = labOf(tiles[gridIndex(w / 2, h / 2, w)]);
     if (std::hypot(middle.a, middle.b) < kDullest) faults.push_back("its middle is grey");
     double chroma = 0;
     for (const Rgb tile : tiles) chroma += std::hypot(labOf(tile).a, labOf(tile).b);
@@ -196,7 +192,7 @@ std::string keyOf(const HueStage& stage) {
             for (int x = 0; x < fw; ++x) {
                 int sx = (form & 1) ? fw - 1 - x : x, sy = (form & 2) ? fh - 1 - y : y;
                 if (across) std::swap(sx, sy);
-                const std::size_t i = cellAt(sx, sy, w);
+                const std::size_t i = gridIndex(sx, sy, w);
                 key += fmt::format(";{:02x}{:02x}{:02x}{}", tiles[i].r, tiles[i].g, tiles[i].b, locked[i] ? "*" : "");
             }
         if (best.empty() || key < best) best = key;

@@ -3,11 +3,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 namespace lumidor {
 
 constexpr float kPi = std::numbers::pi_v<float>;
+
+/// The place of cell (x, y) in a list of a grid `width` cells wide, row by row.
+constexpr std::size_t gridIndex(int x, int y, int width) {
+    const int index = x + y * width;
+    return static_cast<std::size_t>(index);
+}
 
 constexpr float toRadians(float degrees) {
     return degrees * (kPi / 180);

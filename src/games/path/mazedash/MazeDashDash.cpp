@@ -20,7 +20,6 @@ constexpr const char* kMoveSound = "Sound/Move.wav";
 constexpr const char* kCrashSound = "Sound/Wall_Crash.wav";
 constexpr const char* kArrowSound = "Sound/Arrow_Pass.wav";
 constexpr const char* kKeySound = "Sound/Key_Pass.wav";
-constexpr const char* kGateSound = "Sound/Gate_Pass.wav";
 constexpr int kTrailClipZ = 2;
 /// A face further than this from its next cell jumps there rather than sliding.
 constexpr float kLongestSlide = 100;

@@ -39,6 +39,7 @@ constexpr int kEyeBackZ = 8;
 constexpr int kEyeZ = 9;
 
 constexpr int kBlockPieces = 9;
+constexpr int kBlockPiecesAcross = 3;
 constexpr float kBlockPiecePitch = 26;
 constexpr float kBlockPieceInset = 14;
 constexpr std::array<Vec2, 6> kLockPieces{{{12, 63}, {43, 73}, {68, 56}, {15, 21}, {40, 45}, {57, 16}}};
@@ -323,8 +324,9 @@ void MazeDashGamePlay::fitAndCentre(int minX, int minY, int maxX, int maxY) {
     if (m_fBoardScale <= 0) m_fBoardScale = 1;
     m_pBoardNode->setScale(m_fBoardScale);
     // Centred by the cells there are, not by the record's width and height.
-    const Vec2 offset{static_cast<float>(static_cast<int>(board.width * 0.5F) - minX - (maxX - minX) / 2),
-                      static_cast<float>(static_cast<int>(board.height * 0.5F) - minY - (maxY - minY) / 2)};
+    const int offsetX = static_cast<int>(board.width * 0.5F) - minX - (maxX - minX) / 2;
+    const int offsetY = static_cast<int>(board.height * 0.5F) - minY - (maxY - minY) / 2;
+    const Vec2 offset{static_cast<float>(offsetX), static_cast<float>(offsetY)};
     for (auto& tile : m_vecTileInfo) {
         tile->m_vPos += offset;
         for (Sprite* image : {tile->m_pBack, tile->m_pStartOff, tile->m_pEndOff, tile->m_pCurveOff, tile->m_pMiddleOff})
@@ -369,10 +371,12 @@ void MazeDashGamePlay::makeObject(int index) {
     switch (object) {
     case kObjectBlock:
         if (tagOBJECTBLOCK* owner = block("game/mazedash/mazed_spe_break_back.png"))
-            for (int i = 0; i < kBlockPieces; ++i)
+            for (int i = 0; i < kBlockPieces; ++i) {
+                const int column = i % kBlockPiecesAcross, row = i / kBlockPiecesAcross;
                 piece(*owner, "game/mazedash/mazed_spe_break.png",
-                      {static_cast<float>(i % 3) * kBlockPiecePitch + kBlockPieceInset,
-                       static_cast<float>(i / 3) * kBlockPiecePitch + kBlockPieceInset});
+                      {static_cast<float>(column) * kBlockPiecePitch + kBlockPieceInset,
+                       static_cast<float>(row) * kBlockPiecePitch + kBlockPieceInset});
+            }
         break;
     case kObjectWarp:
         if (Sprite* warp = picture("game/mazedash/mazed_spe_warp_back.png"))

@@ -47,9 +47,8 @@ void MazeDashGamePlay::fnHint(int cost) {
     if (!hintAffordable(kGameTable[MAZEDASH].hint, cost)) return;
     if (m_nHintCount + 1 >= m_rules.sequenceCount()) return;
     chargeHint(cost);
-    if (m_bReplay)
-        ++m_nHintCount; // the replay's face is somewhere on the revealed dashes; one more is what was bought
-    else if (m_rules.path().size() < 2)
+    // In a replay the face is somewhere on the revealed dashes, so one more is what was bought.
+    if (m_bReplay || m_rules.path().size() < 2)
         ++m_nHintCount;
     else
         m_nHintCount = std::min(m_rules.faceSequence(), m_rules.sequenceCount() - 1);

@@ -1,5 +1,7 @@
 #include "HueRules.h"
 
+#include "engine/base/Geometry.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -27,7 +29,7 @@ std::vector<Rgb> hueGradient(const tagHUESTAGEINFO& stage) {
     const int w = static_cast<int>(stage.size.width), h = static_cast<int>(stage.size.height);
     if (w <= 0 || h <= 0) return {};
     std::vector<Rgb> tiles(static_cast<std::size_t>(w * h), Rgb{});
-    auto at = [&tiles, w](int x, int y) -> Rgb& { return tiles[static_cast<std::size_t>(x + y * w)]; };
+    auto at = [&tiles, w](int x, int y) -> Rgb& { return tiles[gridIndex(x, y, w)]; };
     // Tested in this order, so a board of one column or row keeps the first corner that names a shared cell.
     const HueCell corners[kHueCorners] = {{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}};
     for (int y = 0; y < h; ++y)
