@@ -72,8 +72,9 @@ void UnblockGamePlay::fnStageClearAction() {
         };
         tile.pLightSprite = light(true);
         if (tile.pLightSprite)
-            tile.pLightSprite->runAction(
-                sequence({delay(kLightPopAfter), spawn({scaleTo(kLightPop, tile.fScale * kUnblockPieceStretch, tile.fScale), fadeIn(kLightPopFade)})}));
+            tile.pLightSprite->runAction(sequence(
+                {delay(kLightPopAfter),
+                 spawn({scaleTo(kLightPop, tile.fScale * kUnblockPieceStretch, tile.fScale), fadeIn(kLightPopFade)})}));
         tile.pLightSprite2 = light(false);
     }
     m_pTileParent->runAction(sequence({delay(kLightFade), call([this] { fnStageClearActionComplete(); })}));
