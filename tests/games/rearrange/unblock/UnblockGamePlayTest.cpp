@@ -147,6 +147,32 @@ TEST_F(UnblockGamePlayTest, TheExitNeedsEveryCellUpToItFreeAndTheClearSavesOnceA
     }
 }
 
+TEST_F(UnblockGamePlayTest, WithTheRouletteDueTheResultOpensLockedAndTheLockIsReleased) {
+    stages({kTeaching, kTeaching});
+    startAndSettle();
+    hub().setIsStartAD(true);
+    hub().setResultRouleteTimer(0);
+    hub().setGameResultClearCount(5);
+    UnblockGamePlay& board = play(2);
+    drag(board, {2, 2}, {{0, -2}});
+    board.onTouchBegan({centre(board, {1, 2}), {}});
+    board.onTouchMoved({centre(board, {1, 2}) + Vec2{60, 0}, {}});
+    ASSERT_TRUE(board.fnIsSolved());
+    // From the exit: the lights at 1.0 s, the count at 1.175 s, the result screen at 1.925 s.
+    game->wait(1.8F);
+    EXPECT_FALSE(popups().isShown(Popup::GameResult));
+    game->wait(0.2F);
+    EXPECT_TRUE(popups().isShown(Popup::GameResult));
+    EXPECT_TRUE(popups().isNextStageLocked());
+    EXPECT_NE(board.tileAt({2, 0})->pLightSprite, nullptr) << "the night skin lights the blocks left behind";
+    game->wait(1);
+    EXPECT_FALSE(board.board()->isVisible()) << "the roulette takes the board's place";
+    game->wait(1);
+    EXPECT_FALSE(popups().isNextStageLocked());
+    board.fnGameVisible();
+    EXPECT_TRUE(board.board()->isVisible());
+}
+
 TEST_F(UnblockGamePlayTest, AHintTakesAnOrdinaryBlockWithItsUndoEntriesAndKeepsItAwayAfterRestart) {
     stages({kTeaching, kLeftExit});
     startAndSettle();
