@@ -93,6 +93,13 @@ screens=$(printf '%s\n' \
     "slide-largest-start	-	home;stage 4 17 50;wait 1" \
     "slide-largest-play	-	home;stage 4 17 50;wait 0.5;drag 413 964 466 964 518 964;wait 0.3" \
     "slide-largest-cleared	-	home;stage 4 17 50;solve;wait 3" \
+    "unblock-tutorial	-	home;stage 8 0 1;wait 1.2" \
+    "unblock-small-start	-	home;stage 8 0 10;wait 1" \
+    "unblock-small-play	-	home;stage 8 0 10;wait 0.5;drag 590 699 590 757 590 814;wait 0.3" \
+    "unblock-small-cleared	-	home;stage 8 0 10;solve;wait 0.8" \
+    "unblock-largest-start	-	home;stage 8 17 50;wait 1" \
+    "unblock-largest-play	-	home;stage 8 17 50;wait 0.5;drag 113 863 113 822 113 781;wait 0.3" \
+    "unblock-largest-cleared	-	home;stage 8 17 50;solve;wait 3" \
     "uncross-tutorial	-	home;stage 11 0 1;wait 1.5" \
     "uncross-small-play	-	home;stage 11 0 2;wait 1.2;drag 93 443 200 470 300 500;wait 0.3" \
     "uncross-small-cleared	-	home;stage 11 0 2;solve;wait 1" \

@@ -19,6 +19,7 @@
 #include "games/rearrange/hue/HueGamePlay.h"
 #include "games/rearrange/pipe/PipeGamePlay.h"
 #include "games/rearrange/slide/SlideGamePlay.h"
+#include "games/rearrange/unblock/UnblockGamePlay.h"
 #include "games/rearrange/uncross/UnCrossGamePlay.h"
 #include "platform/GameJniHelper.h"
 #include "present/GameImageMgr.h"
@@ -62,7 +63,7 @@ constexpr std::array<GameRow, kGameCount> kRows{{
     {REZIVIVEDUZ,   nullptr, kBlueBackground,   kSays,          {0.85F, 0.85F, 0,    1.4F, 70, 0,    0}},
     {FILL_ONE_LINE, makeFillOneLineGame, kBlueBackground, kSays,         {0.65F, 0.65F, 0.5F, 0.5F, 0,  0.3F, 0.3F}},
     {PIPE,          makePipeGame, nullptr,           kChecks,        {0.85F, 0.85F, 0.7F, 0.5F, 0,  1}},
-    {UNBLOCK,       nullptr, nullptr,           kChecksAndSays, {0.7F,  0.7F,  0.5F, 0.5F, 0,  1,    0.25F}},
+    {UNBLOCK,       makeUnblockGame, nullptr,           kChecksAndSays, {0.7F,  0.7F,  0.5F, 0.5F, 0,  1,    0.25F}},
     {MAZEDASH,      makeMazeDashGame, nullptr,  kChecks,        {0.85F, 0.85F, 0.5F, 0.5F, 0,  0.3F, 0.3F}},
     {HUE,           makeHueGame, nullptr,       kQuiet,         {0.65F, 0.65F, 1.5F, 0.5F, 0,  0.3F, 0.3F}},
     {UNCROSS,       makeUnCrossGame, nullptr,   kQuiet,         {0.85F, 0.85F, 2,    0.5F, 0,  0.3F}},

@@ -45,6 +45,19 @@ TEST(UnblockPuzzleTest, CountsTheFewestSlidesWithTheFinalDrag) {
     ASSERT_TRUE(space);
     EXPECT_EQ(space->moves.front(), 3);
     EXPECT_FALSE(exploreSpace({6, 5, 2, {goalAt(0, 2), goalAt(1, 2)}}, 1000)) << "overlapping blocks";
+
+    // The slides that the player makes: one fewer than the moves, each a block's new place, ending clearable.
+    const std::optional<std::vector<SlideStep>> steps = solveBoard(chain, 1000);
+    ASSERT_TRUE(steps);
+    ASSERT_EQ(steps->size(), 2U);
+    SlideBoard played = chain;
+    for (const SlideStep& step : *steps) {
+        SlideBlock& block = played.blocks[step.block];
+        (block.horizontal ? block.x : block.y) = step.place;
+        EXPECT_TRUE(fitsTogether(played));
+    }
+    EXPECT_TRUE(clearable(played));
+    EXPECT_FALSE(solveBoard({3, 2, 1, {goalAt(0, 1), upright(2, 0, 3)}}, 1000)) << "no way out";
 }
 
 TEST(UnblockPuzzleTest, ReadsBackWhatItWritesAndNamesMalformedBlocks) {

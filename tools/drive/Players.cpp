@@ -9,6 +9,7 @@
 #include "drive/RollerSplatPlayer.h"
 #include "drive/SlidePlayer.h"
 #include "drive/UnCrossPlayer.h"
+#include "drive/UnblockPlayer.h"
 #include "drive/VuveridurPlayer.h"
 
 #include "core/GameBase.h"
@@ -35,7 +36,7 @@ constexpr float kLeavingWait = 1;
 // A game joins this list together with the screens that open its stages.
 const std::vector<GamePlayer> kPlayers{vuveridurPlayer(), dezAdiriPlayer(), rollerSplatPlayer(), fillOneLinePlayer(),
                                        mazeDashPlayer(),  oneLinePlayer(),  huePlayer(),         pipePlayer(),
-                                       slidePlayer(),     unCrossPlayer()};
+                                       slidePlayer(),     unCrossPlayer(),  unblockPlayer()};
 
 } // namespace
 

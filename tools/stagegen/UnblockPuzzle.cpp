@@ -55,10 +55,13 @@ Places withPlace(Places places, std::size_t block, int at) {
 struct Layout {
     const SlideBoard& board;
 
-    Mask occupied(Places places, std::size_t skip) const {
+    Mask cellsAt(Places places, std::size_t block) const {
+        return cellsOf(board.side, board.blocks[block], placeIn(places, block));
+    }
+
+    Mask occupied(Places places) const {
         Mask mask = 0;
-        for (std::size_t i = 0; i < board.blocks.size(); ++i)
-            if (i != skip) mask |= cellsOf(board.side, board.blocks[i], placeIn(places, i));
+        for (std::size_t i = 0; i < board.blocks.size(); ++i) mask |= cellsAt(places, i);
         return mask;
     }
 
@@ -68,7 +71,7 @@ struct Layout {
 
     bool clearableAt(Places places) const {
         const SlideBlock& goal = board.blocks.front();
-        const Mask others = occupied(places, 0);
+        const Mask others = occupied(places) & ~cellsAt(places, 0);
         const int low = placeIn(places, 0), high = low + goal.length - 1, last = board.side - 1;
         const bool farExit = goal.horizontal ? board.exitX != 0 : board.exitY != 0;
         auto lineFree = [&](int at) { return goal.horizontal ? free(others, at, goal.y) : free(others, goal.x, at); };
@@ -80,10 +83,11 @@ struct Layout {
 
     template <class Visit>
     void eachMove(Places places, Visit visit) const {
+        const Mask all = occupied(places);
         for (std::size_t i = 0; i < board.blocks.size(); ++i) {
             const SlideBlock& block = board.blocks[i];
-            const Mask others = occupied(places, i);
             const int from = placeIn(places, i);
+            const Mask others = all & ~cellsOf(board.side, block, from);
             for (const int step : {-1, 1})
                 for (int at = from + step;; at += step) {
                     if (at < 0 || at + block.length > board.side || (cellsOf(board.side, block, at) & others) != 0)
@@ -135,36 +139,37 @@ std::optional<SlideSpace> exploreSpace(const SlideBoard& board, std::size_t cap)
     std::unordered_map<Places, int> index;
     std::vector<Places> states{placesOf(board)};
     index.emplace(states.front(), 0);
-    std::vector<std::vector<int>> links(1);
+    // Each placement's neighbours, laid end to end: those of placement i run from starts[i] to starts[i + 1].
+    std::vector<int> links;
+    std::vector<std::size_t> starts{0};
     for (std::size_t at = 0; at < states.size(); ++at) {
-        const Places here = states[at];
-        layout.eachMove(here, [&](Places next) {
+        layout.eachMove(states[at], [&](Places next) {
             const auto [found, fresh] = index.emplace(next, static_cast<int>(states.size()));
-            if (fresh) {
-                states.push_back(next);
-                links.emplace_back();
-            }
-            links[at].push_back(found->second);
+            if (fresh) states.push_back(next);
+            links.push_back(found->second);
         });
+        starts.push_back(links.size());
         if (states.size() > cap) return std::nullopt;
     }
     // Moves are reversible, so the fewest moves from every placement come from one search out of the clearable ones.
     SlideSpace space;
     space.moves.assign(states.size(), 0);
-    std::deque<int> queue;
+    std::vector<int> queue;
+    queue.reserve(states.size());
     for (std::size_t i = 0; i < states.size(); ++i)
         if (layout.clearableAt(states[i])) {
             space.moves[i] = 1;
             queue.push_back(static_cast<int>(i));
         }
-    while (!queue.empty()) {
-        const int here = queue.front();
-        queue.pop_front();
-        for (const int next : links[here])
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const auto here = static_cast<std::size_t>(queue[head]);
+        for (std::size_t link = starts[here]; link < starts[here + 1]; ++link) {
+            const auto next = static_cast<std::size_t>(links[link]);
             if (space.moves[next] == 0) {
                 space.moves[next] = space.moves[here] + 1;
-                queue.push_back(next);
+                queue.push_back(static_cast<int>(next));
             }
+        }
     }
     space.board = board;
     space.places = std::move(states);
@@ -190,6 +195,32 @@ int fewestMoves(const SlideBoard& board, std::size_t cap) {
         });
     }
     return 0;
+}
+
+std::optional<std::vector<SlideStep>> solveBoard(const SlideBoard& board, std::size_t cap) {
+    if (!fitsTogether(board)) return std::nullopt;
+    const Layout layout{board};
+    const Places start = placesOf(board);
+    std::unordered_map<Places, Places> cameFrom{{start, start}};
+    std::deque<Places> queue{start};
+    while (!queue.empty() && cameFrom.size() <= cap) {
+        const Places here = queue.front();
+        queue.pop_front();
+        if (layout.clearableAt(here)) {
+            std::vector<SlideStep> steps;
+            for (Places at = here; at != start; at = cameFrom[at]) {
+                const Places before = cameFrom[at];
+                for (std::size_t i = 0; i < board.blocks.size(); ++i)
+                    if (placeIn(at, i) != placeIn(before, i)) steps.push_back({i, placeIn(at, i)});
+            }
+            std::ranges::reverse(steps);
+            return steps;
+        }
+        layout.eachMove(here, [&](Places next) {
+            if (cameFrom.emplace(next, here).second) queue.push_back(next);
+        });
+    }
+    return std::nullopt;
 }
 
 std::string slideRow(int stage, const SlideBoard& board) {

@@ -49,6 +49,15 @@ std::optional<SlideSpace> exploreSpace(const SlideBoard& board, std::size_t cap)
 /// The fewest moves that clear the board (0: it cannot be cleared within the cap).
 int fewestMoves(const SlideBoard& board, std::size_t cap);
 
+/// One slide of a solution: the block (its index in the board's list) and its new place along its axis.
+struct SlideStep {
+    std::size_t block = 0;
+    int place = 0;
+};
+/// The fewest slides after which one drag of the goal block clears the board; nothing when there are none within the
+/// cap. An empty list: the board clears with that drag alone.
+std::optional<std::vector<SlideStep>> solveBoard(const SlideBoard& board, std::size_t cap);
+
 /// The row of the stage table: Goal, stage, size_w, size_h, data.
 std::string slideRow(int stage, const SlideBoard& board);
 /// Reads a row's Goal, size and data back; nothing with the reason when the blocks are not straight runs of cells.

@@ -1,6 +1,7 @@
-// The block-sliding game's stages: random boards improved block by block until their placements reach far from the
-// exit, then a placement at the wanted number of moves. Small boards with one exit come first, then longer blocks,
-// other exits and larger boards; the fewest moves found by a full search rate each stage.
+// The block-sliding game's stages: a board improved block by block until its placements reach far from the exit,
+// then a placement at the wanted number of moves; the next climb goes on from the board before. Small boards with
+// one exit come first, then longer blocks, other exits and larger boards; the fewest moves found by a full search rate
+// each stage.
 #include "Random.h"
 #include "StageGame.h"
 #include "UnblockPuzzle.h"
@@ -23,9 +24,16 @@ namespace {
 constexpr int kPackages = 18;
 constexpr const char* kStageFile = "data/unblock.csv";
 constexpr std::size_t kSearchCap = 200000;
-constexpr int kClimbSteps = 400;
+/// A climb passes over boards with more placements than this: they are slow to search and seldom hard.
+constexpr std::size_t kClimbCap = 20000;
+constexpr int kClimbSteps = 200000;
 constexpr int kTriesPerStage = 400;
 constexpr int kStagesPerClimb = 10;
+/// Blocks changed between two climbs, how far the farthest placement may fall while they change, and the steps
+/// without a gain after which a climb starts again from a new board.
+constexpr int kChangesBetweenClimbs = 4;
+constexpr int kChangeSlack = 3;
+constexpr int kStallSteps = 600;
 constexpr std::size_t kSideBySide = 3; // packages made at once
 
 /// A package's boards: side, the exits in use, how often a block is three long, the ordinary blocks and the moves.
@@ -122,7 +130,9 @@ int farthest(const SlideSpace& space) {
     return space.moves.empty() ? 0 : *std::ranges::max_element(space.moves);
 }
 
-/// Makes one package's boards. A climbed board's placements serve a few stages, each at another number of moves.
+/// Makes one package's boards. A climbed board's placements serve a few stages, each at another number of moves;
+/// then the same board is changed block by block, and climbed again, so that each climb starts high and the package
+/// grows harder as it goes without a search from scratch for every stage.
 struct StageMaker {
     Random random;
     std::set<std::string> seen;
@@ -139,6 +149,16 @@ struct StageMaker {
         return chosen;
     }
 
+    std::optional<SlideSpace> freshBoard(const SlideShape& shape) {
+        for (int attempt = 0; attempt < kTriesPerStage; ++attempt) {
+            SlideBoard board = emptyBoard(shape, random);
+            while (static_cast<int>(board.blocks.size()) - 1 < shape.fewestBlocks && addBlock(board, shape, random)) {
+            }
+            if (std::optional<SlideSpace> space = exploreSpace(board, kSearchCap)) return space;
+        }
+        return std::nullopt;
+    }
+
     /// A new board whose fewest moves are exactly the wanted number.
     SlideBoard make(const SlideShape& shape, int wanted) {
         if (climbed && served < kStagesPerClimb)
@@ -146,24 +166,33 @@ struct StageMaker {
                 ++served;
                 return *chosen;
             }
-        for (int attempt = 0; attempt < kTriesPerStage; ++attempt) {
-            SlideBoard board = emptyBoard(shape, random);
-            while (static_cast<int>(board.blocks.size()) - 1 < shape.fewestBlocks && addBlock(board, shape, random)) {
+        std::optional<SlideSpace> space = climbed ? std::move(climbed) : freshBoard(shape);
+        // A board that served already must change a few blocks before it serves again.
+        int changes = served > 0 ? 0 : kChangesBetweenClimbs;
+        int stalled = 0;
+        for (int step = 0; space && step < kClimbSteps; ++step) {
+            if (changes >= kChangesBetweenClimbs && farthest(*space) >= wanted)
+                if (std::optional<SlideBoard> chosen = pick(*space, wanted)) {
+                    climbed = std::move(space);
+                    served = 1;
+                    return *chosen;
+                }
+            if (stalled > kStallSteps) {
+                space = freshBoard(shape);
+                changes = kChangesBetweenClimbs;
+                stalled = 0;
+                continue;
             }
-            std::optional<SlideSpace> space = exploreSpace(board, kSearchCap);
-            if (!space) continue;
-            for (int step = 0; step < kClimbSteps && farthest(*space) < wanted; ++step) {
-                const SlideBoard next = mutated(board, shape, random);
-                std::optional<SlideSpace> tried = exploreSpace(next, kSearchCap);
-                if (!tried || farthest(*tried) < farthest(*space)) continue;
-                board = next;
-                space = std::move(tried);
+            const SlideBoard next = mutated(space->board, shape, random);
+            std::optional<SlideSpace> tried = exploreSpace(next, kClimbCap);
+            const int slack = changes < kChangesBetweenClimbs ? kChangeSlack : 0;
+            if (!tried || farthest(*tried) < farthest(*space) - slack || next == space->board) {
+                ++stalled;
+                continue;
             }
-            std::optional<SlideBoard> chosen = pick(*space, wanted);
-            if (!chosen) continue;
-            climbed = std::move(space);
-            served = 1;
-            return *chosen;
+            stalled = farthest(*tried) > farthest(*space) ? 0 : stalled + 1;
+            space = std::move(tried);
+            ++changes;
         }
         throw std::runtime_error(fmt::format("no new board of {} moves on side {}", wanted, shape.side));
     }

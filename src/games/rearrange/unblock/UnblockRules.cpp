@@ -26,7 +26,7 @@ UnblockBoard::UnblockBoard(const tagUNBLOCKSTAGEINFO& stage)
     : m_width(static_cast<int>(stage.size.width)), m_height(static_cast<int>(stage.size.height)),
       m_goal(pointOf(stage.Goal)) {
     if (m_width <= 0 || m_height <= 0) m_width = m_height = 0;
-    m_cells.assign(static_cast<std::size_t>(m_width * m_height), {});
+    m_cells.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), {});
     int id = 0;
     for (const tagUNBLOCKONEBLOCKINFO& block : stage.data) {
         ++id;
@@ -51,16 +51,21 @@ UnblockBoard::UnblockBoard(const tagUNBLOCKSTAGEINFO& stage)
     }
 }
 
+std::size_t UnblockBoard::indexOf(UnblockPoint p) const {
+    return static_cast<std::size_t>(p.y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(p.x);
+}
+
 const UnblockPiece& UnblockBoard::at(UnblockPoint p) const {
-    return contains(p) ? m_cells[static_cast<std::size_t>(p.y * m_width + p.x)] : kNoPiece;
+    return contains(p) ? m_cells[indexOf(p)] : kNoPiece;
 }
 
 UnblockPiece& UnblockBoard::pieceAt(UnblockPoint p) {
-    return m_cells[static_cast<std::size_t>(p.y * m_width + p.x)];
+    return m_cells[indexOf(p)];
 }
 
 void UnblockBoard::swapPieces(UnblockPoint a, UnblockPoint b) {
     std::swap(pieceAt(a), pieceAt(b));
+    m_lastSwaps.emplace_back(a, b);
 }
 
 std::vector<UnblockPoint> UnblockBoard::cellsOf(int blockId) const {
@@ -78,6 +83,7 @@ std::optional<UnblockPoint> UnblockBoard::firstCellOf(int blockId) const {
 }
 
 bool UnblockBoard::slide(int blockId, int sign) {
+    m_lastSwaps.clear();
     std::vector<UnblockPoint> cells = cellsOf(blockId);
     if (cells.empty() || (sign != 1 && sign != -1)) return false;
     const UnblockPoint step = along(at(cells.front()).axis, sign);
@@ -108,6 +114,7 @@ bool UnblockBoard::exitOpen(int blockId) const {
 }
 
 void UnblockBoard::undo(const UnblockMove& move) {
+    m_lastSwaps.clear();
     const UnblockPoint back{move.from.x - move.to.x, move.from.y - move.to.y};
     std::vector<UnblockPoint> cells = cellsOf(move.blockId);
     if (back.x > 0 || back.y > 0) std::ranges::reverse(cells);

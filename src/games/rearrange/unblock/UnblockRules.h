@@ -5,6 +5,7 @@
 #include "data/StageRecords.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace lumidor::unblock {
@@ -65,8 +66,12 @@ public:
     /// The ordinary blocks on the board in order of first appearance: the ones a hint may remove.
     std::vector<int> removableBlocks() const;
     void removeBlock(int blockId);
+    /// The cell pairs whose pieces the last slide or undo exchanged, in the order it exchanged them, so that the
+    /// pictures can follow the same way.
+    const std::vector<std::pair<UnblockPoint, UnblockPoint>>& lastSwaps() const { return m_lastSwaps; }
 
 private:
+    std::size_t indexOf(UnblockPoint p) const;
     UnblockPiece& pieceAt(UnblockPoint p);
     void swapPieces(UnblockPoint a, UnblockPoint b);
 
@@ -74,6 +79,7 @@ private:
     int m_height = 0;
     UnblockPoint m_goal;
     std::vector<UnblockPiece> m_cells;
+    std::vector<std::pair<UnblockPoint, UnblockPoint>> m_lastSwaps;
 };
 
 } // namespace lumidor::unblock
