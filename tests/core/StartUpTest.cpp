@@ -48,7 +48,8 @@ TEST_F(CoreTest, ReadsTheTextsOfTheHeldLanguageByKeptRow) {
     EXPECT_TRUE(hub().fnChangeLangeuage("ja"));
     EXPECT_STREQ(hub().getText_at_Index(1), "Ichi");
     EXPECT_EQ(store().getString("Language"), "ja");
-    // A language without a table leaves no texts, and a restart holds the switch.
+    // A language whose table is empty leaves no texts, and a restart holds the switch.
+    assets.write("Language/Language_de.csv", "");
     EXPECT_FALSE(hub().fnChangeLangeuage("de"));
     EXPECT_EQ(hub().getText_at_Index(1), nullptr);
     EXPECT_TRUE(hub().fnChangeLangeuage("ja"));
