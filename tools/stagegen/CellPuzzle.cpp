@@ -27,6 +27,7 @@ constexpr long kSolveCap = 200000;
 constexpr int kHexForms = 12;
 /// A square tray is zoomed to its backdrop, so it is packed into a box of about the backdrop's shape first.
 constexpr std::array kSquareTrayWidths{12, 16, 20, 24};
+constexpr int kHexagonTrayColumns = 15;
 using Covered = std::bitset<128>;
 
 /// Cells that share a side: a piece holds together through these.
@@ -289,7 +290,7 @@ std::optional<CellStage> makeCellStage(const CellPackageShape& shape, const Cell
         }
         if (!decoysMade) continue;
         std::optional<std::vector<std::vector<GridCell>>> tray;
-        if (g.shape == CellShape::Hexagon) tray = packTray(shapes, g, g.trayColumns);
+        if (g.shape == CellShape::Hexagon) tray = packTray(shapes, g, usableTrayColumns(g));
         for (const int width : kSquareTrayWidths)
             if (!tray && g.shape == CellShape::Square) tray = packTray(shapes, g, width);
         if (!tray) continue;
@@ -371,6 +372,10 @@ std::string cellKey(const CellStage& stage, const CellGeometry& g) {
     for (const GridCell c : stage.locks) lockMarks.push_back({c.x, c.y, 1});
     if (!lockMarks.empty()) marks.push_back(lockMarks);
     return symmetryKey(marks, 0) + tail;
+}
+
+int usableTrayColumns(const CellGeometry& g) {
+    return g.shape == CellShape::Hexagon ? kHexagonTrayColumns : g.trayColumns;
 }
 
 std::string cellRow(const CellStage& stage, const CellGeometry& g, const std::string& name) {

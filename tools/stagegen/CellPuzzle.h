@@ -33,6 +33,10 @@ std::optional<double> cellDifficulty(const cell::CellStage& stage, const cell::C
 /// The same text for a stage and each turned or mirrored copy of it; the ids (colours) do not count.
 std::string cellKey(const cell::CellStage& stage, const cell::CellGeometry& geometry);
 
+/// The tray columns a stage may use: a hexagon tray is not zoomed, and its last columns would reach the screen's
+/// edges.
+int usableTrayColumns(const cell::CellGeometry& geometry);
+
 /// The row of the stage file: StageName, Stage, Lock, Data.
 std::string cellRow(const cell::CellStage& stage, const cell::CellGeometry& geometry, const std::string& name);
 
