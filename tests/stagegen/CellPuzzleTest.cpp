@@ -37,7 +37,7 @@ TEST(CellPuzzleTest, PiecesThatCannotCoverTheTargetsHaveNoDifficulty) {
 }
 
 TEST(CellPuzzleTest, TurnedAndMirroredStagesShareAKey) {
-    const auto one = [](std::vector<cell::GridCell> targets) {
+    const auto one = [](const std::vector<cell::GridCell>& targets) {
         return cell::CellStage{.number = 1, .locks = {}, .pieces = {{.id = 1, .targets = targets, .tray = targets}}};
     };
     // An L on squares, and the same L mirrored and moved.

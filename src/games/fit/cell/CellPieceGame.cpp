@@ -59,8 +59,8 @@ GridCell gridOf(Vec2 cell) {
 }
 
 std::vector<GridCell> gridsOf(const std::vector<Vec2>& cells) {
-    std::vector<GridCell> grid;
-    for (const Vec2 c : cells) grid.push_back(gridOf(c));
+    std::vector<GridCell> grid(cells.size());
+    std::ranges::transform(cells, grid.begin(), gridOf);
     return grid;
 }
 

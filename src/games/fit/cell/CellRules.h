@@ -17,7 +17,7 @@ namespace lumidor::cell {
 struct GridCell {
     int x = 0;
     int y = 0;
-    auto operator<=>(const GridCell&) const = default;
+    auto operator<=>(const GridCell&) const = default; // NOLINT(modernize-use-nullptr): a false alarm on <=>
 };
 
 enum class CellShape { Hexagon, Square };
