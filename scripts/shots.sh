@@ -108,10 +108,10 @@ screens=$(printf '%s\n' \
     "honeycell-largest-cleared	-	home;stage 1 17 50;solve;wait 1.8" \
     "square-tutorial	-	home;stage 5 0 1;wait 1.2" \
     "square-small-start	-	home;stage 5 0 3;wait 1" \
-    "square-small-mid	-	home;stage 5 0 3;wait 1;drag 231 413 231 413 231 413 231 413 425 640;wait 0.5" \
+    "square-small-mid	-	home;stage 5 0 3;wait 1;drag 239 418 239 418 239 418 239 418 423 640;wait 0.5" \
     "square-small-cleared	-	home;stage 5 0 3;solve;wait 1.8" \
     "square-largest-start	-	home;stage 5 17 50;wait 1" \
-    "square-largest-mid	-	home;stage 5 17 50;wait 1;drag 183 443 183 443 183 443 183 443 379 772;drag 292 443 292 443 292 443 292 443 366 640;drag 374 443 374 443 374 443 374 443 450 700 511 838 420 800;wait 0.1" \
+    "square-largest-mid	-	home;stage 5 17 50;wait 1;drag 117 429 117 429 117 429 117 429 379 772;drag 231 429 231 429 231 429 231 429 364 640;drag 317 429 317 429 317 429 317 429 450 700 511 838 420 800;wait 0.1" \
     "square-largest-cleared	-	home;stage 5 17 50;solve;wait 1.8")
 
 mkdir -p "$shots"

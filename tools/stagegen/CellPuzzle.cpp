@@ -28,6 +28,7 @@ constexpr int kHexForms = 12;
 /// A square tray is zoomed to its backdrop, so it is packed into a box of about the backdrop's shape first.
 constexpr std::array kSquareTrayWidths{12, 16, 20, 24};
 constexpr int kHexagonTrayColumns = 15;
+constexpr int kSquareTrayRows = 9;
 using Covered = std::bitset<128>;
 
 /// Cells that share a side: a piece holds together through these.
@@ -172,7 +173,7 @@ std::optional<std::vector<std::vector<GridCell>>> packTray(const std::vector<std
                 bool fits = true;
                 for (const GridCell c : shape) {
                     const GridCell m = moved(c, {dx, dy}, g);
-                    if (!g.onTray(m) || m.x >= columns ||
+                    if (!usableTrayCell(m, g) || m.x >= columns ||
                         std::ranges::any_of(used, [&](GridCell u) { return u == m || g.touching(u, m); })) {
                         fits = false;
                         break;
@@ -290,7 +291,7 @@ std::optional<CellStage> makeCellStage(const CellPackageShape& shape, const Cell
         }
         if (!decoysMade) continue;
         std::optional<std::vector<std::vector<GridCell>>> tray;
-        if (g.shape == CellShape::Hexagon) tray = packTray(shapes, g, usableTrayColumns(g));
+        if (g.shape == CellShape::Hexagon) tray = packTray(shapes, g, g.trayColumns);
         for (const int width : kSquareTrayWidths)
             if (!tray && g.shape == CellShape::Square) tray = packTray(shapes, g, width);
         if (!tray) continue;
@@ -374,8 +375,8 @@ std::string cellKey(const CellStage& stage, const CellGeometry& g) {
     return symmetryKey(marks, 0) + tail;
 }
 
-int usableTrayColumns(const CellGeometry& g) {
-    return g.shape == CellShape::Hexagon ? kHexagonTrayColumns : g.trayColumns;
+bool usableTrayCell(GridCell c, const CellGeometry& g) {
+    return g.onTray(c) && (g.shape == CellShape::Hexagon ? c.x < kHexagonTrayColumns : c.y < kSquareTrayRows);
 }
 
 std::string cellRow(const CellStage& stage, const CellGeometry& g, const std::string& name) {

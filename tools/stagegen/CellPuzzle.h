@@ -33,9 +33,9 @@ std::optional<double> cellDifficulty(const cell::CellStage& stage, const cell::C
 /// The same text for a stage and each turned or mirrored copy of it; the ids (colours) do not count.
 std::string cellKey(const cell::CellStage& stage, const cell::CellGeometry& geometry);
 
-/// The tray columns a stage may use: a hexagon tray is not zoomed, and its last columns would reach the screen's
-/// edges.
-int usableTrayColumns(const cell::CellGeometry& geometry);
+/// Whether a stage may use the tray cell: a hexagon tray is not zoomed, and its last columns would reach the screen's
+/// edges; a square tray is never zoomed below 1, and its top rows would reach over its backdrop.
+bool usableTrayCell(cell::GridCell cell, const cell::CellGeometry& geometry);
 
 /// The row of the stage file: StageName, Stage, Lock, Data.
 std::string cellRow(const cell::CellStage& stage, const cell::CellGeometry& geometry, const std::string& name);

@@ -116,9 +116,9 @@ public:
                           readCellRow(row.number("Stage"), row.text("Lock"), row.text("Data"), m_geometry, faults);
                       for (std::string& what : cell::cellStageFaults(parsed, m_geometry)) faults.push_back(what);
                       for (const cell::CellPiece& piece : parsed.pieces)
-                          if (std::ranges::any_of(
-                                  piece.tray, [&](cell::GridCell c) { return c.x >= usableTrayColumns(m_geometry); }))
-                              faults.push_back(fmt::format("piece {} lies in the tray's outer columns", piece.id));
+                          if (std::ranges::any_of(piece.tray,
+                                                  [&](cell::GridCell c) { return !usableTrayCell(c, m_geometry); }))
+                              faults.push_back(fmt::format("piece {} lies at the tray's edge", piece.id));
                       const auto difficulty = cellDifficulty(parsed, m_geometry);
                       if (!difficulty) faults.emplace_back("its pieces cannot cover its targets");
                       if (position == 1 && (std::ranges::any_of(parsed.pieces, &cell::CellPiece::decoy) ||

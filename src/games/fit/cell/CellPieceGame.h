@@ -43,6 +43,7 @@ struct CellLook {
     bool anchorsBoard;
     /// Where the targets' centre stands against the board's place: screen points, or board units when anchored.
     float targetsRaise;
+    /// The tray's pieces and its backdrop stand clear of the HUD's bottom bar.
     Vec2 trayPlace;
     Vec2 trayBackPlace;
     /// REZIVIVEDUZ zooms the tray to its backdrop, never below 1.
