@@ -206,9 +206,14 @@ TEST_F(CellPieceGameTest, ACarriedPieceSurvivesACancelledTouchASecondFingerAndAR
     // A second finger does not steal the piece.
     EXPECT_FALSE(board.onTouchBegan({.location = HeadlessGame::toScene(inTray(board, 1)), .startLocation = {}}));
     EXPECT_EQ(board.draggedPiece(), 0);
+    // A new touch while one is held cancels the held one, through the host, and starts afresh.
+    game->press(inTray(board, 1));
+    game->advance(4);
+    EXPECT_EQ(board.draggedPiece(), 1);
+    EXPECT_TRUE(board.pieces()[0].m_vecTrayTile.front()->m_pCell->isVisible());
     board.onTouchCancelled({});
     EXPECT_EQ(board.draggedPiece(), -1);
-    EXPECT_TRUE(board.pieces()[0].m_vecTrayTile.front()->m_pCell->isVisible());
+    EXPECT_TRUE(board.pieces()[1].m_vecTrayTile.front()->m_pCell->isVisible());
     game->release();
     carry(board, 0, kTargets4[0]);
     EXPECT_FALSE(board.rules().inTray(0)) << "it can be picked up again";
