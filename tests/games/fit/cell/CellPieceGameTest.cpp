@@ -121,6 +121,7 @@ TEST_F(CellPieceGameTest, HintsSkipDecoysAndPlacedPiecesChargeOnceAndSurviveARep
     startAndSettle();
     saved().m_nCoin = 1000;
     CellPieceGame& board = play(REZIVIVEDUZ, 2);
+    EXPECT_GT(board.trayZoom(), 1) << "a small tray is zoomed up to its backdrop";
     board.fnHint(50);
     EXPECT_EQ(saved().m_nCoin, 950);
     const int first = board.rules().hinted(0) ? 0 : 1;
