@@ -105,7 +105,21 @@ screens=$(printf '%s\n' \
     "uncross-small-cleared	-	home;stage 11 0 2;solve;wait 1" \
     "uncross-largest-start	-	home;stage 11 17 50;wait 1.5" \
     "uncross-largest-play	-	home;stage 11 17 50;wait 1.2;drag 511 666 450 850 400 1000;wait 0.3" \
-    "uncross-largest-cleared	-	home;stage 11 17 50;solve;wait 1")
+    "uncross-largest-cleared	-	home;stage 11 17 50;solve;wait 1" \
+    "honeycell-tutorial	-	home;stage 1 0 1;wait 1.2" \
+    "honeycell-small-start	-	home;stage 1 0 3;wait 1" \
+    "honeycell-small-mid	-	home;stage 1 0 3;wait 1;drag 320 372 320 372 320 372 320 372 391 781;wait 0.5" \
+    "honeycell-small-cleared	-	home;stage 1 0 3;solve;wait 1.8" \
+    "honeycell-largest-start	-	home;stage 1 17 50;wait 1" \
+    "honeycell-largest-mid	-	home;stage 1 17 50;wait 1;drag 137 465 137 465 137 465 137 465 324 658;drag 299 465 299 465 299 465 299 465 396 823;drag 623 418 623 418 623 418 623 418 500 600 448 493 448 560;wait 0.1" \
+    "honeycell-largest-cleared	-	home;stage 1 17 50;solve;wait 1.8" \
+    "square-tutorial	-	home;stage 5 0 1;wait 1.2" \
+    "square-small-start	-	home;stage 5 0 3;wait 1" \
+    "square-small-mid	-	home;stage 5 0 3;wait 1;drag 239 418 239 418 239 418 239 418 423 640;wait 0.5" \
+    "square-small-cleared	-	home;stage 5 0 3;solve;wait 1.8" \
+    "square-largest-start	-	home;stage 5 17 50;wait 1" \
+    "square-largest-mid	-	home;stage 5 17 50;wait 1;drag 117 429 117 429 117 429 117 429 379 772;drag 231 429 231 429 231 429 231 429 364 640;drag 317 429 317 429 317 429 317 429 450 700 511 838 420 800;wait 0.1" \
+    "square-largest-cleared	-	home;stage 5 17 50;solve;wait 1.8")
 
 mkdir -p "$shots"
 echo "$screens" | while IFS="	" read -r name options steps; do

@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "games/fit/cell/CellPieceGame.h"
 #include "games/link/vuveridur/GamePlay.h"
 #include "games/path/fillonline/FillOneLineGamePlay.h"
 #include "games/path/mazedash/MazeDashGamePlay.h"
@@ -56,11 +57,11 @@ constexpr HintRules kQuiet{false, false};
 // VUVERIDUR's board grows a little past its factor of 0.7 (by 1.05) as it settles, ONELINE's past 0.85.
 constexpr std::array<GameRow, kGameCount> kRows{{
     {VUVERIDUR,     makeVuveridurGame, nullptr, kChecks,     {0.735F, 0.735F, 0,   0.5F, 0,  1.3F, 0,     true}},
-    {HONEYCELL,     nullptr, kBlueBackground,   kSays,          {0.85F, 0.85F, 0,    1.4F, 50, 0,    0}},
+    {HONEYCELL,     makeHoneycellGame, kBlueBackground, kSays,  {0.85F, 0.85F, 0,    1.4F, 50, 0,    0}},
     {ONELINE,       makeOneLineGame, kBlueBackground, kChecksAndSays, {0.8925F, 0.8925F, 0, 0.5F, 0, 1.3F, 0}},
     {DEZADIRI,      nullptr, nullptr,           kChecks,        {1,     1,     0,    0.3F, 0,  1}},
     {SLIDE,         makeSlideGame, kBlueBackground,   kSays,          {0.85F, 0.85F, 0,    0.5F, 0,  1,    0}},
-    {REZIVIVEDUZ,   nullptr, kBlueBackground,   kSays,          {0.85F, 0.85F, 0,    1.4F, 70, 0,    0}},
+    {REZIVIVEDUZ,   makeSquareGame, kBlueBackground, kSays,     {0.85F, 0.85F, 0,    1.4F, 70, 0,    0}},
     {FILL_ONE_LINE, makeFillOneLineGame, kBlueBackground, kSays,         {0.65F, 0.65F, 0.5F, 0.5F, 0,  0.3F, 0.3F}},
     {PIPE,          makePipeGame, nullptr,           kChecks,        {0.85F, 0.85F, 0.7F, 0.5F, 0,  1}},
     {UNBLOCK,       makeUnblockGame, nullptr,           kChecksAndSays, {0.7F,  0.7F,  0.5F, 0.5F, 0,  1,    0.25F}},
@@ -295,6 +296,10 @@ void GameBase::onTouchMoved(const Touch& touch) {
 void GameBase::onTouchEnded(const Touch& touch) {
     const UIManager* ui = popups();
     if (ui && ui->isTouchEnabled() && m_pRunning) m_pRunning->onTouchEnded(touch);
+}
+
+void GameBase::onTouchCancelled(const Touch& touch) {
+    if (m_pRunning) m_pRunning->onTouchCancelled(touch);
 }
 
 } // namespace lumidor

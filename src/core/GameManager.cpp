@@ -114,6 +114,11 @@ void GameManager::onTouchEnded(const Touch& touch) {
     }
 }
 
+void GameManager::onTouchCancelled(const Touch& touch) {
+    // A cancelled touch ends whatever it held, whatever stands in front now.
+    if (m_eSelectGame != DEZADIRI && isGame(m_eSelectGame) && m_pGameBase) m_pGameBase->onTouchCancelled(touch);
+}
+
 void GameManager::deleteRunningStages() {
     if (m_pDezAdiri) m_pDezAdiri->DeleteGame();
     if (m_pGameBase) m_pGameBase->Delete_Game();

@@ -74,7 +74,7 @@ public:
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
-    void onTouchCancelled(const Touch&) override {}
+    void onTouchCancelled(const Touch& touch) override;
     void onKeyPressed(KeyCode code) override;
     void onKeyReleased(KeyCode code) override;
 

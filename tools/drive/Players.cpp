@@ -1,5 +1,6 @@
 #include "drive/Players.h"
 
+#include "drive/CellPiecePlayer.h"
 #include "drive/DezAdiriPlayer.h"
 #include "drive/FillOneLinePlayer.h"
 #include "drive/HuePlayer.h"
@@ -36,7 +37,8 @@ constexpr float kLeavingWait = 1;
 // A game joins this list together with the screens that open its stages.
 const std::vector<GamePlayer> kPlayers{vuveridurPlayer(), dezAdiriPlayer(), rollerSplatPlayer(), fillOneLinePlayer(),
                                        mazeDashPlayer(),  oneLinePlayer(),  huePlayer(),         pipePlayer(),
-                                       slidePlayer(),     unCrossPlayer(),  unblockPlayer()};
+                                       slidePlayer(),     unCrossPlayer(),  honeycellPlayer(),   squarePlayer(),
+                                       unblockPlayer()};
 
 } // namespace
 

@@ -110,6 +110,26 @@ void HeadlessGame::drag(std::span<const Vec2> points) {
     advance(kFramesAfter);
 }
 
+void HeadlessGame::press(Vec2 point) {
+    touch(TouchEventType::Began, point);
+    m_vHeld = point;
+}
+
+void HeadlessGame::moveHeld(Vec2 point) {
+    const int steps = std::max(1, static_cast<int>(std::ceil(m_vHeld.distance(point) / kDragStep)));
+    for (int step = 1; step <= steps; ++step) {
+        advance(1);
+        touch(TouchEventType::Moved, mix(m_vHeld, point, static_cast<float>(step) / static_cast<float>(steps)));
+    }
+    m_vHeld = point;
+}
+
+void HeadlessGame::release() {
+    advance(1);
+    touch(TouchEventType::Ended, m_vHeld);
+    advance(kFramesAfter);
+}
+
 void HeadlessGame::back() {
     m_director.key(KeyCode::Back, true);
     advance(kFramesHeld);

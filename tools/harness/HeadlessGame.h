@@ -58,6 +58,11 @@ public:
     void tap(Vec2 point);
     /// Down at the first point, through the others, and up at the last.
     void drag(std::span<const Vec2> points);
+    /// Down at the point and held, for a drag whose way is chosen while the finger is down; then moved in small
+    /// steps of a frame each, and lifted where it is.
+    void press(Vec2 point);
+    void moveHeld(Vec2 point);
+    void release();
     /// The back key, pressed and released.
     void back();
 
@@ -89,6 +94,7 @@ private:
     };
 
     void touch(TouchEventType type, Vec2 point);
+    Vec2 m_vHeld;
 
     LogWatch m_log;
     RecordingHost m_host;

@@ -17,6 +17,8 @@ std::unique_ptr<StageGame> makePipeStages();
 std::unique_ptr<StageGame> makeSlideStages();
 std::unique_ptr<StageGame> makeUncrossStages();
 std::unique_ptr<StageGame> makeUnblockStages();
+std::unique_ptr<StageGame> makeHoneycellStages();
+std::unique_ptr<StageGame> makeSquareStages();
 
 const std::vector<std::unique_ptr<StageGame>>& stageGames() {
     static const std::vector<std::unique_ptr<StageGame>> games = [] {
@@ -32,6 +34,8 @@ const std::vector<std::unique_ptr<StageGame>>& stageGames() {
         rows.push_back(makeSlideStages());
         rows.push_back(makeUncrossStages());
         rows.push_back(makeUnblockStages());
+        rows.push_back(makeHoneycellStages());
+        rows.push_back(makeSquareStages());
         return rows;
     }();
     return games;

@@ -1,0 +1,58 @@
+// The two looks of the cell-piece game: HONEYCELL's hexagons and REZIVIVEDUZ's squares.
+#include "games/fit/cell/CellPieceGame.h"
+
+namespace lumidor::cell {
+
+const CellLook kHoneycellLook{.game = HONEYCELL,
+                              .name = "HONEYCELL",
+                              .stageFile = "data/Honeycell.csv",
+                              .geometry = kHoneycellGeometry,
+                              .folder = "game/Honeycell/",
+                              .shadow = "img/play/block_a.png",
+                              .hand = "game/Vevuzivo/tuto_hand0002.png",
+                              .secondOutline = false,
+                              .boardPitch = {75, 86},
+                              .boardOddLift = 43,
+                              .boardOrigin = {-7, 50},
+                              .trayPitch = {40.5F, 46.44F},
+                              .trayOddLift = 23.22F,
+                              .trayOrigin = {35, 40},
+                              .trayCellScale = 0.54F,
+                              .boardScale = 0.958F,
+                              .boardPlace = {360, 849},
+                              .anchorsBoard = false,
+                              .targetsRaise = -30,
+                              .trayPlace = {360, 372},
+                              .trayBackPlace = {360, 372},
+                              .zoomsTray = false,
+                              .matchFactor = 0.48F,
+                              .liftScale = 0.958F,
+                              .repeatsClear = true};
+
+const CellLook kSquareLook{.game = REZIVIVEDUZ,
+                           .name = "REZIVIVEDUZ",
+                           .stageFile = "data/Square.csv",
+                           .geometry = kSquareGeometry,
+                           .folder = "game/squareplay/square_",
+                           .shadow = "game/squareplay/square_square_block_a.png",
+                           .hand = "game/squareplay/square_tuto_hand0002.png",
+                           .secondOutline = true,
+                           .boardPitch = {68, 68},
+                           .boardOddLift = 0,
+                           .boardOrigin = {-13, 25},
+                           .trayPitch = {27.2F, 27.2F},
+                           .trayOddLift = 0,
+                           .trayOrigin = {48, 15},
+                           .trayCellScale = 0.4F,
+                           .boardScale = 0.97F,
+                           .boardPlace = {360, 815},
+                           .anchorsBoard = true,
+                           .targetsRaise = 11,
+                           .trayPlace = {360, 358},
+                           .trayBackPlace = {360, 358},
+                           .zoomsTray = true,
+                           .matchFactor = 0.5F,
+                           .liftScale = 0.97F,
+                           .repeatsClear = false};
+
+} // namespace lumidor::cell
