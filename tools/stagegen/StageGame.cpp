@@ -16,6 +16,7 @@ std::unique_ptr<StageGame> makeHueStages();
 std::unique_ptr<StageGame> makePipeStages();
 std::unique_ptr<StageGame> makeSlideStages();
 std::unique_ptr<StageGame> makeUncrossStages();
+std::unique_ptr<StageGame> makeTangramStages();
 
 const std::vector<std::unique_ptr<StageGame>>& stageGames() {
     static const std::vector<std::unique_ptr<StageGame>> games = [] {
@@ -30,6 +31,7 @@ const std::vector<std::unique_ptr<StageGame>>& stageGames() {
         rows.push_back(makePipeStages());
         rows.push_back(makeSlideStages());
         rows.push_back(makeUncrossStages());
+        rows.push_back(makeTangramStages());
         return rows;
     }();
     return games;
