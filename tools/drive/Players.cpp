@@ -8,6 +8,7 @@
 #include "drive/PipePlayer.h"
 #include "drive/RollerSplatPlayer.h"
 #include "drive/SlidePlayer.h"
+#include "drive/TangramPlayer.h"
 #include "drive/UnCrossPlayer.h"
 #include "drive/VuveridurPlayer.h"
 
@@ -35,7 +36,7 @@ constexpr float kLeavingWait = 1;
 // A game joins this list together with the screens that open its stages.
 const std::vector<GamePlayer> kPlayers{vuveridurPlayer(), dezAdiriPlayer(), rollerSplatPlayer(), fillOneLinePlayer(),
                                        mazeDashPlayer(),  oneLinePlayer(),  huePlayer(),         pipePlayer(),
-                                       slidePlayer(),     unCrossPlayer()};
+                                       slidePlayer(),     unCrossPlayer(),  tangramPlayer()};
 
 } // namespace
 

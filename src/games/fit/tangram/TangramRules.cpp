@@ -12,6 +12,12 @@ namespace {
 /// Below this, two heights along a vertical line are the same; corners are whole grid points a few dozen apart, so
 /// real gaps are many orders larger.
 constexpr double kSameHeight = 1e-9;
+/// Pattern factors by the cells of a piece's key box.
+constexpr float kMediumPatternCells = 55;
+constexpr float kLargePatternCells = 85;
+constexpr float kSmallPattern = 0.15F;
+constexpr float kMediumPattern = 0.25F;
+constexpr float kLargePattern = 0.4F;
 /// Beyond this the board's cells would be a few points wide.
 constexpr float kLargestBoard = 32;
 
@@ -173,6 +179,22 @@ bool boardCovered(int width, int height, const std::vector<std::optional<KeyPoly
             if (interiorsOverlap(*solutionPieces[i], *solutionPieces[j])) return false;
     }
     return area == 2LL * width * height;
+}
+
+float patternFactor(const std::vector<Vec2>& keys) {
+    const auto [low, high] = boxOf(keys);
+    const float cells = (high.x - low.x + 1) * (high.y - low.y + 1);
+    return cells < kMediumPatternCells ? kSmallPattern : cells < kLargePatternCells ? kMediumPattern : kLargePattern;
+}
+
+std::pair<Vec2, Vec2> boxOf(const std::vector<Vec2>& points) {
+    if (points.empty()) return {};
+    Vec2 low = points.front(), high = points.front();
+    for (const Vec2 p : points) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    return {low, high};
 }
 
 std::string stageProblem(const tagTANGRAMSTAGEDATA& stage) {

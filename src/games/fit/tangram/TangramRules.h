@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lumidor::tangram {
@@ -54,6 +55,12 @@ std::optional<int> snapIndex(float value, float cell, int count);
 /// The clear test: every piece of the solution lies on the board, none overlaps another, and together they cover the
 /// board's whole area. An empty solution never clears.
 bool boardCovered(int width, int height, const std::vector<std::optional<KeyPolygon>>& solutionPieces);
+
+/// The pattern's scale on the board, by the size of the box around the piece's keys: larger pieces, larger pattern.
+float patternFactor(const std::vector<Vec2>& keys);
+
+/// The lower-left and upper-right corners of the box around points; zero for none.
+std::pair<Vec2, Vec2> boxOf(const std::vector<Vec2>& points);
 
 /// Why a stage record cannot be played, empty when it can: the board is square, ids run 1..n with at most 13 pieces
 /// and at least one of the solution, each piece is a simple outline on both grids, the tray outline is the board
