@@ -98,7 +98,13 @@ screens=$(printf '%s\n' \
     "uncross-small-cleared	-	home;stage 11 0 2;solve;wait 1" \
     "uncross-largest-start	-	home;stage 11 17 50;wait 1.5" \
     "uncross-largest-play	-	home;stage 11 17 50;wait 1.2;drag 511 666 450 850 400 1000;wait 0.3" \
-    "uncross-largest-cleared	-	home;stage 11 17 50;solve;wait 1")
+    "uncross-largest-cleared	-	home;stage 11 17 50;solve;wait 1" \
+    "tangram-tutorial	-	home;stage 13 0 1;wait 1.2" \
+    "tangram-small-play	-	home;stage 13 0 1;wait 0.5;drag 124 370 189 545;wait 1.2" \
+    "tangram-small-cleared	-	home;stage 13 0 2;solve;wait 0.7" \
+    "tangram-largest-start	-	home;stage 13 17 50;wait 0.5" \
+    "tangram-largest-play	-	home;stage 13 17 50;wait 0.5;drag 73 413 221 708;drag 188 413 198 546;drag 288 399 562 546;drag 374 399 157 870;wait 0.3" \
+    "tangram-largest-cleared	-	home;stage 13 17 50;solve;wait 0.7")
 
 mkdir -p "$shots"
 echo "$screens" | while IFS="	" read -r name options steps; do
