@@ -103,7 +103,7 @@ screens=$(printf '%s\n' \
     "tangram-small-play	-	home;stage 13 0 1;wait 0.5;drag 124 370 189 545;wait 1.2" \
     "tangram-small-cleared	-	home;stage 13 0 2;solve;wait 0.7" \
     "tangram-largest-start	-	home;stage 13 17 50;wait 0.5" \
-    "tangram-largest-play	-	home;stage 13 17 50;wait 0.5;drag 73 413 221 708;drag 188 413 198 546;drag 288 399 562 546;drag 374 399 157 870;wait 0.3" \
+    "tangram-largest-play	-	home;stage 13 17 50;wait 0.5;drag 107 403 117 546;drag 151 392 198 708;drag 206 403 320 870;drag 272 403 562 870;wait 0.3" \
     "tangram-largest-cleared	-	home;stage 13 17 50;solve;wait 0.7")
 
 mkdir -p "$shots"

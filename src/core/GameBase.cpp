@@ -297,4 +297,8 @@ void GameBase::onTouchEnded(const Touch& touch) {
     if (ui && ui->isTouchEnabled() && m_pRunning) m_pRunning->onTouchEnded(touch);
 }
 
+void GameBase::onTouchCancelled(const Touch& touch) {
+    if (m_pRunning) m_pRunning->onTouchCancelled(touch);
+}
+
 } // namespace lumidor

@@ -31,6 +31,7 @@ constexpr int kTriesPerStage = 20000;
 constexpr long long kNodeLimit = 200000;
 /// More corners than this make a piece hard to read in the tray.
 constexpr int kMostCorners = 10;
+constexpr std::size_t kSmallestShare = 3;
 /// Tray pieces stand this many steps apart, and the tray's pieces are fitted into this box by the game.
 constexpr int kTrayGap = 1;
 constexpr double kTrayFitWidth = 660;
@@ -330,7 +331,9 @@ Judged makeStage(const TangramShape& shape, Random& random, std::set<std::string
             most = std::max(most, quarters.count());
             stage.pieces.push_back({.board = *outline, .trayAt = {}, .decoy = false});
         }
-        if (!sound) continue;
+        // No sliver beside large pieces: the smallest piece has at least a third of the mean size.
+        if (!sound || kSmallestShare * fewest * static_cast<std::size_t>(n) < static_cast<std::size_t>(4 * side * side))
+            continue;
         for (int d = random.between(shape.fewestDecoys, shape.mostDecoys); d > 0 && sound; --d) {
             const auto decoy = growDecoy(side, shape.cutPercent, fewest, most, random);
             const auto outline = decoy ? outlineOf(*decoy, side) : std::nullopt;
@@ -377,10 +380,10 @@ std::string rowOf(int number, const TangramStage& stage) {
 // clang-format off
 constexpr std::array<Rgb, tangram::kColoursPerSkin> kNightColours{{
     {255, 210, 63}, {255, 128, 82}, {255, 92, 138}, {214, 110, 255}, {126, 132, 255}, {72, 186, 255}, {62, 207, 142},
-    {168, 230, 80}, {255, 168, 52}, {232, 196, 150}, {70, 224, 214}, {255, 150, 200}, {190, 170, 255}}};
+    {168, 230, 80}, {235, 64, 64}, {232, 196, 150}, {70, 224, 214}, {255, 150, 200}, {190, 170, 255}}};
 constexpr std::array<Rgb, tangram::kColoursPerSkin> kPaperColours{{
     {247, 190, 36}, {240, 106, 64}, {232, 72, 120}, {170, 92, 220}, {96, 110, 236}, {40, 150, 230}, {46, 184, 122},
-    {140, 196, 60}, {246, 146, 30}, {20, 120, 150}, {38, 190, 180}, {244, 130, 180}, {150, 130, 230}}};
+    {140, 196, 60}, {214, 48, 48}, {20, 120, 150}, {38, 190, 180}, {244, 130, 180}, {150, 130, 230}}};
 // clang-format on
 
 std::string colourTable() {

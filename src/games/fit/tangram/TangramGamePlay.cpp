@@ -172,7 +172,6 @@ bool TangramGamePlay::fnIsTutorial() const {
 void TangramGamePlay::fnStageInit(bool keepHints) {
     // A rebuild ends whatever the last build still had running: its clear, its hand, its flashes.
     stopAllActions();
-    const float s = GameMath::fnScreenViewSizeScale();
     if (m_pTileParent) {
         m_pTileParent->stopAllActions();
         m_pTileParent->setScale(1);
@@ -192,7 +191,7 @@ void TangramGamePlay::fnStageInit(bool keepHints) {
         if (!m_pTrayBack)
             if (auto back = GameImageMgr::getShareGameImageMgr()->fnCreateImg(kBack)) {
                 back->setPosition(GameMath::fnDisPlaySizeToPos(getContentSize(), kTrayCentre, kDesignSize));
-                back->setScale(s);
+                back->setScale(GameMath::fnScreenViewSizeScale());
                 m_pTrayBack = addChild(std::move(back), kBackZ);
             }
         if (m_pTrayBack) m_pTrayBack->setVisible(true);

@@ -132,6 +132,25 @@ TEST_F(TangramGamePlayTest, AnOverlappingDropGoesHomeAndAMoveOntoAnotherPieceGoe
     EXPECT_FALSE(placed(board, 3));
 }
 
+TEST_F(TangramGamePlayTest, ASecondTouchIsIgnoredAndATakenAwayTouchSendsThePieceToTheTray) {
+    boards();
+    startAndSettle();
+    TangramGamePlay& board = play(2);
+    drop(board, 2, {1, 0});
+    ASSERT_TRUE(placed(board, 2));
+    board.onTouchBegan(touchAt(grip(board, piece(board, 2))));
+    ASSERT_EQ(board.dragPiece(), &piece(board, 2));
+    board.onTouchBegan(touchAt(grip(board, piece(board, 3))));
+    EXPECT_EQ(board.dragPiece(), &piece(board, 2)) << "the drag keeps its piece";
+    host().onTouchCancelled(touchAt({}));
+    EXPECT_EQ(board.dragPiece(), nullptr);
+    EXPECT_FALSE(placed(board, 2)) << "a lifted piece goes to the tray, where it can be taken again";
+    board.onTouchBegan(touchAt(grip(board, piece(board, 2))));
+    EXPECT_EQ(board.dragPiece(), &piece(board, 2));
+    board.onTouchCancelled(touchAt({}));
+    EXPECT_EQ(piece(board, 2).m_pClip->getScale(), 1);
+}
+
 TEST_F(TangramGamePlayTest, HintsFollowOneOrderAcrossARestartAndSayWhenNoneIsLeft) {
     boards();
     startAndSettle();
