@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace lumidor::tangram {
 namespace {
@@ -40,8 +41,10 @@ constexpr float kEffectOut = 0.5F;
 
 tagTANGRAMOBJINFO* TangramGamePlay::fnFindObjectAtTouch(const Touch& touch) const {
     if (!m_pStageInfo) return nullptr;
+    // Among tray pieces near the touch, one whose own box holds it wins over one whose margin does: a large piece
+    // touched near its edge is not lost to a small neighbour whose middle is closer.
     tagTANGRAMOBJINFO* nearest = nullptr;
-    float nearestDistance = std::numeric_limits<float>::max();
+    std::pair<bool, float> nearestRank{true, std::numeric_limits<float>::max()};
     const float margin = kPickMargin * m_pStageInfo->m_sizeTrayCell.width;
     for (const auto& piece : m_pStageInfo->m_vecObject) {
         if (!piece->m_pClip || !piece->m_pClip->getParent()) continue;
@@ -51,12 +54,14 @@ tagTANGRAMOBJINFO* TangramGamePlay::fnFindObjectAtTouch(const Touch& touch) cons
                 return piece.get();
             continue;
         }
+        const Rect box{piece->m_vMin, piece->m_size};
         const Rect grown{piece->m_vMin - Vec2{margin, margin},
                          {piece->m_size.width + 2 * margin, piece->m_size.height + 2 * margin}};
         if (!grown.contains(at)) continue;
-        const float distance = GameMath::fnDistanceOfPointInPoint(at, piece->m_vMin + piece->m_size.asVec2() * 0.5F);
-        if (distance < nearestDistance) {
-            nearestDistance = distance;
+        const std::pair rank{!box.contains(at),
+                             GameMath::fnDistanceOfPointInPoint(at, piece->m_vMin + piece->m_size.asVec2() * 0.5F)};
+        if (rank < nearestRank) {
+            nearestRank = rank;
             nearest = piece.get();
         }
     }

@@ -151,6 +151,27 @@ TEST_F(TangramGamePlayTest, ASecondTouchIsIgnoredAndATakenAwayTouchSendsThePiece
     EXPECT_EQ(piece(board, 2).m_pClip->getScale(), 1);
 }
 
+TEST_F(TangramGamePlayTest, ATouchOnAPieceInTheTrayTakesItBeforeANeighbourWhoseMiddleIsNearer) {
+    // A bar four cells long, a square one step to its right, and the rest of the board.
+    stages({"1,2,2," + kBoard,
+            "2,4,4,0@1@0#4#9#5@0#4#37#33!0@2@5#6#11#10@5#6#39#38!0@3@6#9#24#20#10#11@9#12#111#107#41#42"});
+    startAndSettle();
+    TangramGamePlay& board = play(2);
+    ASSERT_NE(board.stageInfo(), nullptr);
+    const auto trayPoint = [&board](Vec2 key) {
+        return board.tray()->convertToWorldSpace(board.stageInfo()->fnMapPosToRealPos(key, false));
+    };
+    board.onTouchBegan(touchAt(trayPoint({3.9F, 0.5F})));
+    EXPECT_EQ(board.dragPiece(), &piece(board, 1)) << "on the bar, near its end";
+    board.onTouchCancelled(touchAt({}));
+    board.onTouchBegan(touchAt(trayPoint({4.6F, 0.5F})));
+    EXPECT_EQ(board.dragPiece(), &piece(board, 2)) << "between the two, nearer the square";
+    board.onTouchCancelled(touchAt({}));
+    board.onTouchBegan(touchAt(trayPoint({7.5F, 3.5F})));
+    EXPECT_EQ(board.dragPiece(), &piece(board, 3)) << "within three steps of the rest's box";
+    board.onTouchCancelled(touchAt({}));
+}
+
 TEST_F(TangramGamePlayTest, HintsFollowOneOrderAcrossARestartAndSayWhenNoneIsLeft) {
     boards();
     startAndSettle();
