@@ -184,7 +184,8 @@ void TangramGamePlay::fnStageInit(bool keepHints) {
         m_pTray->setScale(1);
         m_pTray->setVisible(true);
     }
-    if (skinIndex() == kPaperSkin) {
+    // The backdrop belongs to the night skin alone; without a board (after fnDestroy) nothing is built.
+    if (m_pTileParent && skinIndex() == kPaperSkin) {
         if (m_pTrayBack) m_pTrayBack->removeFromParent();
         m_pTrayBack = nullptr;
     } else if (m_pTileParent) {
