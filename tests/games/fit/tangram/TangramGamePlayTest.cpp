@@ -172,6 +172,20 @@ TEST_F(TangramGamePlayTest, ATouchOnAPieceInTheTrayTakesItBeforeANeighbourWhoseM
     board.onTouchCancelled(touchAt({}));
 }
 
+TEST_F(TangramGamePlayTest, TheBoardTileFadesAsTheScreenBrightens) {
+    boards();
+    startAndSettle();
+    TangramGamePlay& board = play(2);
+    ASSERT_NE(board.boardTile(), nullptr);
+    // No answer, or brighter than the host's top, gives the faintest tile.
+    const std::pair<int, int> cases[] = {{-1, 40}, {0, 190}, {50, 115}, {100, 40}, {120, 40}, {151, 40}, {255, 40}};
+    for (const auto& [brightness, opacity] : cases) {
+        game->host().brightness = brightness;
+        board.fnTick();
+        EXPECT_EQ(board.boardTile()->getOpacity(), opacity) << brightness;
+    }
+}
+
 TEST_F(TangramGamePlayTest, HintsFollowOneOrderAcrossARestartAndSayWhenNoneIsLeft) {
     boards();
     startAndSettle();
