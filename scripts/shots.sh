@@ -119,7 +119,13 @@ screens=$(printf '%s\n' \
     "square-small-cleared	-	home;stage 5 0 3;solve;wait 1.8" \
     "square-largest-start	-	home;stage 5 17 50;wait 1" \
     "square-largest-mid	-	home;stage 5 17 50;wait 1;drag 117 429 117 429 117 429 117 429 379 772;drag 231 429 231 429 231 429 231 429 364 640;drag 317 429 317 429 317 429 317 429 450 700 511 838 420 800;wait 0.1" \
-    "square-largest-cleared	-	home;stage 5 17 50;solve;wait 1.8")
+    "square-largest-cleared	-	home;stage 5 17 50;solve;wait 1.8" \
+    "tangram-tutorial	-	home;stage 13 0 1;wait 1.2" \
+    "tangram-small-play	-	home;stage 13 0 1;wait 0.5;drag 124 370 189 545;wait 1.2" \
+    "tangram-small-cleared	-	home;stage 13 0 2;solve;wait 0.7" \
+    "tangram-largest-start	-	home;stage 13 17 50;wait 0.5" \
+    "tangram-largest-play	-	home;stage 13 17 50;wait 0.5;drag 107 403 117 546;drag 151 392 198 708;drag 206 403 320 870;drag 272 403 562 870;wait 0.3" \
+    "tangram-largest-cleared	-	home;stage 13 17 50;solve;wait 0.7")
 
 mkdir -p "$shots"
 echo "$screens" | while IFS="	" read -r name options steps; do

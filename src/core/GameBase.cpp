@@ -12,6 +12,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "games/fit/cell/CellPieceGame.h"
+#include "games/fit/tangram/TangramGamePlay.h"
 #include "games/link/vuveridur/GamePlay.h"
 #include "games/path/fillonline/FillOneLineGamePlay.h"
 #include "games/path/mazedash/MazeDashGamePlay.h"
@@ -69,7 +70,7 @@ constexpr std::array<GameRow, kGameCount> kRows{{
     {HUE,           makeHueGame, nullptr,       kQuiet,         {0.65F, 0.65F, 1.5F, 0.5F, 0,  0.3F, 0.3F}},
     {UNCROSS,       makeUnCrossGame, nullptr,   kQuiet,         {0.85F, 0.85F, 2,    0.5F, 0,  0.3F}},
     {ROLLER_SPLAT,  makeRollerSplatGame, kTintedBackground, kQuiet,         {0.8F,  0.8F,  0,    0.5F, 0,  0.3F}},
-    {TANGRAM,       nullptr, kBlueBackground,   kSays,          {0.8F,  0.8F,  0.5F, 0.5F, 0,  0.3F}},
+    {TANGRAM,       makeTangramGame, kBlueBackground,   kSays,          {0.8F,  0.8F,  0.5F, 0.5F, 0,  0.3F}},
 }};
 // clang-format on
 

@@ -117,6 +117,7 @@ public:
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
+    /// Passed on whatever the popups allow, so that a game can end a drag that was taken away.
     void onTouchCancelled(const Touch& touch) override;
 
     // Stage files of ONELINE and HONEYCELL

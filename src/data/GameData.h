@@ -187,5 +187,7 @@ private:
 class TableRow;
 /// One row of the maze table as the game reads it; the stage generator's check reads its rows the same way.
 tagMAZEDASHDATA readMazeDash(const TableRow& row);
+/// One row of the tangram table as the game reads it, read the same way by the stage generator's check.
+tagTANGRAMSTAGEDATA readTangramStage(const TableRow& row);
 
 } // namespace lumidor

@@ -113,22 +113,6 @@ tagHUESTAGEINFO readHueStage(const TableRow& row) {
     return hue;
 }
 
-tagTANGRAMSTAGEDATA readTangramStage(const TableRow& row) {
-    tagTANGRAMSTAGEDATA stage{
-        .stage = row.number("stage"),
-        .size = {static_cast<float>(row.number("MapSizeW")), static_cast<float>(row.number("MapSizeH"))}};
-    const int width = row.number("MapSizeW");
-    for (const std::string_view text : splitList(row.text("Data"), '!')) {
-        const Parts parts(text, '@');
-        if (parts.size() < kTangramParts || !parts.has(2) || !parts.has(3)) continue; // Without outlines: no piece.
-        stage.Data.push_back({.m_vecVertex = cells(parts.text(2), static_cast<long long>(width) + 1),
-                              .m_vecFineVertex = cells(parts.text(3), kFineSteps * static_cast<long long>(width) + 1),
-                              .m_nID = parts.number(1),
-                              .m_bFixed = parts.number(0) != 0});
-    }
-    return stage;
-}
-
 } // namespace
 
 namespace {
@@ -149,6 +133,22 @@ eOBSTACLE_TYPE obstacleType(int number) {
 }
 
 } // namespace
+
+tagTANGRAMSTAGEDATA readTangramStage(const TableRow& row) {
+    tagTANGRAMSTAGEDATA stage{
+        .stage = row.number("stage"),
+        .size = {static_cast<float>(row.number("MapSizeW")), static_cast<float>(row.number("MapSizeH"))}};
+    const int width = row.number("MapSizeW");
+    for (const std::string_view text : splitList(row.text("Data"), '!')) {
+        const Parts parts(text, '@');
+        if (parts.size() < kTangramParts || !parts.has(2) || !parts.has(3)) continue; // Without outlines: no piece.
+        stage.Data.push_back({.m_vecVertex = cells(parts.text(2), static_cast<long long>(width) + 1),
+                              .m_vecFineVertex = cells(parts.text(3), kFineSteps * static_cast<long long>(width) + 1),
+                              .m_nID = parts.number(1),
+                              .m_bFixed = parts.number(0) != 0});
+    }
+    return stage;
+}
 
 tagMAZEDASHDATA readMazeDash(const TableRow& row) {
     tagMAZEDASHDATA maze{.MapIndex = row.number("MapIndex"),

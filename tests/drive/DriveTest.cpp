@@ -55,7 +55,6 @@ TEST(Drive, StopsAtTheFirstFailingLineAndNamesIt) {
         {"wait -1", "the seconds are a number of 0 or more"},
         {"drag 1 2 3", "expected: drag X Y X Y..."},
         {"drag 1 2 3 4 5", "a drag goes through pairs of numbers"},
-        {"stage 13 0 1", "no game 13 yet"},
         {"stage 14 0 1", "there is no game 14; games count from 0 to 13"},
         {"stage 3 zero 1", "the game, package and stage are whole numbers"},
         {"solve", "no stage is running"},

@@ -29,7 +29,4 @@ grep -q '^.*broken.txt:2: tap 10: expected: tap X Y$' "$folder/err" || fail "the
 "$drive" --monkey 200 --seed 3 >"$folder/second"
 cmp -s "$folder/first" "$folder/second" || fail "the same monkey played differently"
 
-"$drive" --play-all 13 >"$folder/out" 2>"$folder/err"
-[ $? -eq 1 ] && [ "$(tail -n 1 "$folder/out")" = "cleared 0 of 0" ] && grep -q 'no game 13 yet' "$folder/err" ||
-    fail "--play-all of a game without a player does not fail plainly"
 echo "passed"

@@ -9,6 +9,7 @@
 #include "drive/PipePlayer.h"
 #include "drive/RollerSplatPlayer.h"
 #include "drive/SlidePlayer.h"
+#include "drive/TangramPlayer.h"
 #include "drive/UnCrossPlayer.h"
 #include "drive/UnblockPlayer.h"
 #include "drive/VuveridurPlayer.h"
@@ -38,7 +39,7 @@ constexpr float kLeavingWait = 1;
 const std::vector<GamePlayer> kPlayers{vuveridurPlayer(), dezAdiriPlayer(), rollerSplatPlayer(), fillOneLinePlayer(),
                                        mazeDashPlayer(),  oneLinePlayer(),  huePlayer(),         pipePlayer(),
                                        slidePlayer(),     unCrossPlayer(),  honeycellPlayer(),   squarePlayer(),
-                                       unblockPlayer()};
+                                       unblockPlayer(),   tangramPlayer()};
 
 } // namespace
 

@@ -19,6 +19,7 @@ std::unique_ptr<StageGame> makeUncrossStages();
 std::unique_ptr<StageGame> makeUnblockStages();
 std::unique_ptr<StageGame> makeHoneycellStages();
 std::unique_ptr<StageGame> makeSquareStages();
+std::unique_ptr<StageGame> makeTangramStages();
 
 const std::vector<std::unique_ptr<StageGame>>& stageGames() {
     static const std::vector<std::unique_ptr<StageGame>> games = [] {
@@ -36,6 +37,7 @@ const std::vector<std::unique_ptr<StageGame>>& stageGames() {
         rows.push_back(makeUnblockStages());
         rows.push_back(makeHoneycellStages());
         rows.push_back(makeSquareStages());
+        rows.push_back(makeTangramStages());
         return rows;
     }();
     return games;
