@@ -15,6 +15,9 @@ games="home;wait 2"
 packages="$games;tap 360 880;wait 2"
 stages="$packages;tap 360 960;wait 2"
 help="tap 75 1220"
+# The album through its button on the home screen, and its first photo.
+album="home;wait 1;tap 82 139;wait 3"
+photo="tap 200 900;wait 1.2"
 screens=$(printf '%s\n' \
     "start	-	home" \
     "games	-	$games" \
@@ -125,7 +128,11 @@ screens=$(printf '%s\n' \
     "tangram-small-cleared	-	home;stage 13 0 2;solve;wait 0.7" \
     "tangram-largest-start	-	home;stage 13 17 50;wait 0.5" \
     "tangram-largest-play	-	home;stage 13 17 50;wait 0.5;drag 107 403 117 546;drag 151 392 198 708;drag 206 403 320 870;drag 272 403 562 870;wait 0.3" \
-    "tangram-largest-cleared	-	home;stage 13 17 50;solve;wait 0.7")
+    "tangram-largest-cleared	-	home;stage 13 17 50;solve;wait 0.7" \
+    "album-list	--set UserExpData=6000 --set Album_2=4 --set Album_3=2	$album" \
+    "album-first-step	--set UserExpData=6000 --set UserCoinData=500	$album;$photo" \
+    "album-half-way	--set UserExpData=6000 --set Album_1=2	$album;$photo" \
+    "album-finished	--set UserExpData=6000 --set Album_1=4	$album;$photo;wait 1")
 
 mkdir -p "$shots"
 echo "$screens" | while IFS="	" read -r name options steps; do

@@ -8,6 +8,7 @@
 #include "platform/GameJniHelper.h"
 #include "present/GameImageMgr.h"
 #include "ui/dialog/UIMessageBox.h"
+#include "ui/meta/UIAlbum.h"
 #include "ui/result/UIEffect_GiftAd.h"
 #include "ui/result/UIEffect_PackClear.h"
 #include "ui/result/UIGameResult.h"
@@ -68,7 +69,7 @@ constexpr std::array<PopupRow, kPopupCount> kRows{{
     {P::DailyMission,      1016,  false, false, true,  false, false, nullptr},
     {P::LevelUpReward,     1017,  false, false, true,  false, false, nullptr},
     {P::WhitePopupBox,     1018,  true,  false, true,  false, true,  nullptr},
-    {P::Album,             2018,  false, false, true,  false, true,  nullptr},
+    {P::Album,             2018,  false, false, true,  false, true,  make<UIAlbum>},
     {P::SkinChange,        2019,  false, false, true,  false, true,  nullptr},
     {P::Experience,        2020,  false, false, true,  false, true,  nullptr},
 }};
