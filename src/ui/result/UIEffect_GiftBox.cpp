@@ -1,5 +1,6 @@
 #include "ui/result/UIEffect_GiftBox.h"
 
+#include "core/GameManager.h"
 #include "core/OwnHost.h"
 #include "core/UIManager.h"
 #include "engine/action/Actions.h"
@@ -118,7 +119,10 @@ void UIEffect_GiftBox::UIShow() {
 void UIEffect_GiftBox::End_Action() {
     m_bAnimating = false;
     if (UIManager* ui = UIManager::_sm_SharedUIManager) ui->setTouchEnabled(true);
-    if (OwnHost* own = OwnHost::dezadiri()) own->fnStartBoardClear();
+    // Only a stage of the bulb-and-wire game has a board whose clear this celebration leads into.
+    const GameManager* manager = GameManager::_sm_SharedGameManager;
+    if (OwnHost* own = OwnHost::dezadiri(); own && manager && manager->getEN_Select_Game() == DEZADIRI)
+        own->fnStartBoardClear();
     setVisible(false);
 }
 
