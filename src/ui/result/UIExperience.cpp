@@ -48,6 +48,9 @@ constexpr float kCaptionX = 0.31F;
 constexpr float kCoinX = 0.62F;
 constexpr float kMarkX = 0.73F;
 constexpr float kPriceGap = 10;
+/// The coin and the video mark are drawn for the HUD; on the button they stand a little smaller, so the price fits.
+constexpr float kCoinScale = 0.8F;
+constexpr float kMarkScale = 0.75F;
 constexpr float kPriceY = 0.45F;
 constexpr int kTitleText = 173;
 constexpr int kMessageText = 174;
@@ -60,7 +63,7 @@ Vec2 share(Size size, Vec2 fraction) {
 
 std::unique_ptr<Label> caption(const std::string& text, float size) {
     auto label = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(text, "", size);
-    if (isPaperSkin()) label->setTextColor(kWhite);
+    if (isPaperSkin()) paintLabel(*label, kWhite);
     return label;
 }
 
@@ -117,6 +120,7 @@ void UIExperience::buildBuyButton(Size board) {
     Sprite* coin = m_pBuyBtn->addChild(GameImageMgr::getShareGameImageMgr()->fnCreateImgAtCash("icon_coin_b.png"));
     if (!coin) return;
     coin->setPosition({kCoinX * button.width + kButtonInset, button.height / 2});
+    coin->setScale(kCoinScale);
     auto price = caption("", kButtonTextSize);
     price->setAnchorPoint({0, 0.5F});
     price->setPosition({coin->getContentSize().width + kPriceGap, kPriceY * coin->getContentSize().height});
@@ -133,8 +137,11 @@ Button* UIExperience::buildTryButton(Size board, bool withMark) {
     words->setPosition(withMark ? Vec2{kCaptionX * size.width + kButtonInset, size.height / 2} : centreOf(*button));
     button->addChild(std::move(words));
     if (withMark)
-        if (Sprite* mark = button->addChild(GameImageMgr::getShareGameImageMgr()->fnCreateImgAtCash("btn_adv0001.png")))
+        if (Sprite* mark =
+                button->addChild(GameImageMgr::getShareGameImageMgr()->fnCreateImgAtCash("btn_adv0001.png"))) {
             mark->setPosition({kMarkX * size.width + kButtonInset, size.height / 2});
+            mark->setScale(kMarkScale);
+        }
     return button;
 }
 

@@ -14,6 +14,7 @@
 #include "present/GameMath.h"
 #include "ui/PopupKit.h"
 #include "ui/RewardKit.h"
+#include "ui/result/UIGameResult.h"
 #include "ui/result/UIGameResultGiftLayout.h"
 
 namespace lumidor {
@@ -46,6 +47,7 @@ void UIGameResultGift::initUI() {
         m_pTitleBack->setPosition(designPoint(kTitleAt));
         m_pTitleBack->setScale(screenScale());
         auto title = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(uiText(kWheelTitle), "bold", kTitleSize);
+        paintLabel(*title, kWhite);
         title->setPosition(centreOf(*m_pTitleBack));
         m_pTitleLabel = m_pTitleBack->addChild(std::move(title));
     }
@@ -70,7 +72,7 @@ void UIGameResultGift::buildEventMarks() {
     }
     auto label = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(uiText(kEventMarkText), "", kEventMarkSize);
     label->setPosition(designPoint(kEventLabelAt));
-    label->setTextColor(kWhite);
+    paintLabel(*label, kWhite);
     addSoftShadow(label.get());
     if (latinLineHeight()) label->setLineHeight(kEventLineHeight);
     m_pEventLabel = addChild(std::move(label));
@@ -86,7 +88,7 @@ void UIGameResultGift::buildButtons() {
         m_pSpinBtn->setScale(screenScale());
         onEnded(*m_pSpinBtn, [this] { CBRouletteBtn(); });
         auto caption = labels.fnLabelCreate(uiText(kSpinText), "bold", kSpinSize);
-        caption->setTextColor(kWhite);
+        paintLabel(*caption, kWhite);
         caption->setPosition(centreOf(*m_pSpinBtn));
         m_pSpinBtn->addChild(std::move(caption));
     }
@@ -94,7 +96,7 @@ void UIGameResultGift::buildButtons() {
         m_pGreySpinBtn->setPosition(lowAt);
         m_pGreySpinBtn->setScale(screenScale());
         auto caption = labels.fnLabelCreate(uiText(kSpinText), "bold", kSpinSize);
-        caption->setTextColor(kGreyCaption);
+        paintLabel(*caption, kGreyCaption);
         caption->setPosition(centreOf(*m_pGreySpinBtn));
         m_pGreySpinBtn->addChild(std::move(caption));
         m_pGreySpinBtn->setVisible(false);
@@ -121,7 +123,7 @@ void UIGameResultGift::buildButtons() {
         if (Sprite* movie = m_pStartBtn->addChild(images.fnCreateImg("New_Resource/ui/roulette_reward_hint_movie.png")))
             movie->setPosition({kStartIconX * size.width, size.height / 2});
         auto caption = labels.fnLabelCreate(uiText(kWheelStartText), "bold", kStartSize);
-        caption->setTextColor(kWhite);
+        paintLabel(*caption, kWhite);
         caption->setPosition({kStartLabelX * size.width, size.height / 2});
         addSoftShadow(caption.get());
         m_pStartLabel = m_pStartBtn->addChild(std::move(caption));
@@ -345,8 +347,16 @@ void UIGameResultGift::fnADSReward() {
     runAfter(kVideoRewardDelay, [this] { fnDelayADSReward(); });
 }
 
+void UIGameResultGift::holdResultPrompt(bool hold) {
+    // The result screen's call to tap would only mislead under a play that holds every tap.
+    const UIManager* ui = UIManager::_sm_SharedUIManager;
+    if (auto* result = ui ? dynamic_cast<UIGameResult*>(ui->popup(Popup::GameResult)) : nullptr)
+        if (Label* prompt = result->prompt()) prompt->setVisible(!hold);
+}
+
 void UIGameResultGift::fnGameResultGiftStartShow() {
     m_bActive = true;
+    if (m_eWhere == eROULETE_WHERE_TYPE::Result) holdResultPrompt(true);
     m_pResult = nullptr;
     if (m_pCloseBtn) m_pCloseBtn->setVisible(false);
     if (m_pOverlay) m_pOverlay->setVisible(true);
@@ -419,6 +429,7 @@ void UIGameResultGift::fnGiftBoxShow() {
 
 void UIGameResultGift::fnClosing() {
     m_bActive = false;
+    holdResultPrompt(false);
     if (m_eWhere == eROULETE_WHERE_TYPE::Result) {
         fnGameBoardVisibe();
         runAfter(kNextStageDelay, [this] { CBNextStage(); });

@@ -117,6 +117,8 @@ private:
     void popChoice(Node* node, Vec2 at, float peak, float rest);
     void enterPlay(Node* node, Vec2 at, float from);
     void showCloseButton();
+    /// Hides the result screen's prompt while a play after a clear holds the taps, and shows it again after.
+    static void holdResultPrompt(bool hold);
     /// Pays a base amount: the save, the analytics and, at the HUD, the coin fly at once.
     void pay(int base, int reported, bool bonusMarked);
     eFIREBASE_COIN_CHANGE_KIND coinKind() const;

@@ -126,6 +126,9 @@ constexpr float kIconRadius = 0.32F;
 constexpr float kInnerRadius = 0.17F;
 constexpr float kFirstSlotPolar = -270;
 constexpr float kSmallPictureScale = 0.53F;
+/// A hint slot's badge: beside its icon, a little clockwise of the slot's middle line.
+constexpr float kBadgeRadius = 0.4F;
+constexpr float kBadgeTurn = 17;
 constexpr float kSlotTextSize = 20;
 constexpr float kSlotAmountSize = 36;
 constexpr float kArrowSwing = 55;

@@ -65,8 +65,14 @@ void UIGameResultGift::fnRouleteItemUISetting(eROULETE_WHERE_TYPE where) {
             if (auto picture = images.fnCreateImg(row->img2)) {
                 picture->setPosition(inner);
                 picture->setRotation(rotation);
-                if (row->rewardtype == kHalfPriceHintReward || row->rewardtype == kFreeHintReward)
+                if (row->rewardtype == kHalfPriceHintReward || row->rewardtype == kFreeHintReward) {
                     picture->setScale(kSmallPictureScale);
+                    // The badge sits on the icon's corner, as on the prize card, so that the slot's word under it
+                    // stays readable.
+                    if (item->icon)
+                        picture->setPosition(
+                            GameMath::fnGetCoordinates(centre, polar - kBadgeTurn, kBadgeRadius * board.width));
+                }
                 if (row->rewardtype == kVideoHintReward)
                     if (Sprite* arrow =
                             picture->addChild(images.fnCreateImg("New_Resource/ui/roulette_reward_hint_arrow.png"))) {
@@ -81,7 +87,7 @@ void UIGameResultGift::fnRouleteItemUISetting(eROULETE_WHERE_TYPE where) {
         else if (row->rewardtype == kCoinReward)
             label = labels.fnLabelCreate(fmt::format("+{}", row->rewardvalue), "bold", kSlotAmountSize);
         if (label) {
-            label->setTextColor(kWhite);
+            paintLabel(*label, kWhite);
             label->setPosition(inner);
             label->setRotation(rotation);
             item->label = m_pTurningBoard->addChild(std::move(label));

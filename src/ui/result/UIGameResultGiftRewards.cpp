@@ -42,7 +42,7 @@ bool eventLineHeight() {
 
 std::unique_ptr<Label> whiteLabel(const std::string& text, const std::string& style, float size) {
     auto label = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(text, style, size);
-    label->setTextColor(kWhite);
+    paintLabel(*label, kWhite);
     return label;
 }
 
@@ -99,7 +99,6 @@ void UIGameResultGift::fnRouleteResultSettting(const tagROULETEDATA* row) {
             addIconEventMark(*shown, {size.width + 35, size.height - 30}, kMarkScale,
                              formatText(uiText(kEventPercentText), eventPercent()), kMarkTextSize);
         auto amount = whiteLabel(fmt::format("+{}", row->rewardvalue), "bold", kResultAmountSize);
-        if (!isPaperSkin()) GameLabelMgr::getShareGameLabelMgr()->fnColorChange(amount.get());
         amount->setAnchorPoint({0.5F, 1});
         amount->setPosition({size.width / 2, -(newYearCoin(row->img1) ? kNewYearAmountBelow : kAmountBelow)});
         m_aResultNodes[kResultLabel] = shown->addChild(std::move(amount));
@@ -148,7 +147,7 @@ void UIGameResultGift::fnRouleteResultSettting(const tagROULETEDATA* row) {
                 m_aResultNodes[kSmallPicture] = small;
             }
         auto label = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(uiText(row->label), "", kResultTextSize);
-        if (isPaperSkin()) label->setTextColor(kWhite);
+        if (isPaperSkin()) paintLabel(*label, kWhite);
         label->setPosition(corner);
         m_aResultNodes[kResultLabel] = shown->addChild(std::move(label));
         break;
@@ -259,6 +258,7 @@ void UIGameResultGift::pay(int base, int reported, bool bonusMarked) {
 void UIGameResultGift::hintAfterClose(void (UIGameResultGift::*grant)()) {
     runAfter(kHintDelay, [this, grant] { (this->*grant)(); });
     m_bActive = false;
+    holdResultPrompt(false);
     unschedule("fnBoardRotation");
     setVisible(false);
 }

@@ -143,7 +143,7 @@ void UILevelUpReward::buildButtons() {
         times->setAnchorPoint({0, 0.5F});
         times->setPosition({kVideoLabelX * size.width, size.height / 2});
         addSoftShadow(times.get());
-        if (isPaperSkin()) times->setTextColor(kWhite);
+        if (isPaperSkin()) paintLabel(*times, kWhite);
         m_pVideoBtn->addChild(std::move(times));
         glowUnder(*m_pVideoBtn);
     }
@@ -153,7 +153,7 @@ void UILevelUpReward::buildButtons() {
         onEnded(*m_pOkBtn, [this] { CBCloseBtn(); });
         auto caption = labels.fnLabelCreate(uiText(kOkText), "bold", kOkLabelSize);
         caption->setPosition(centreOf(*m_pOkBtn));
-        if (isPaperSkin()) caption->setTextColor(kWhite);
+        if (isPaperSkin()) paintLabel(*caption, kWhite);
         m_pOkBtn->addChild(std::move(caption));
         glowUnder(*m_pOkBtn);
     }
