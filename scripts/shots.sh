@@ -34,6 +34,7 @@ screens=$(printf '%s\n' \
     "roulette-wheel-turning	--seed 2 --set FirstLoginForADs=1	$twoClears;tap 360 665;wait 0.8;tap 360 264;wait 1" \
     "roulette-wheel-prize	--seed 2 --set FirstLoginForADs=1	$twoClears;tap 360 665;wait 0.8;tap 360 264;wait 10" \
     "roulette-hud	--set FirstLoginForADs=1	$threeClears;stage 0 0 5;wait 2;tap 638 1144;wait 1" \
+    "roulette-hud-prize	--seed 12 --set FirstLoginForADs=1	$threeClears;stage 0 0 5;wait 2;tap 638 1144;wait 1;tap 360 264;wait 10" \
     "levelup-reward	--set UserExpData=250	home;stage 0 0 2;solve;wait 8.4" \
     "levelup-reward-video	--set UserExpData=4150 --set GiftCoinLastLevel=9	home;stage 0 0 2;solve;wait 8.4" \
     "tryout	-	$games;drag 360 300 360 350 360 400 360 450 360 500 360 550 360 600 360 650 360 700;wait 2;tap 360 340;wait 1" \

@@ -158,7 +158,11 @@ constexpr float kNewYearAmountBelow = 15;
 constexpr float kResultAmountSize = 40;
 constexpr float kWonAmountSize = 50;
 constexpr float kWonAmountBelow = 20;
-constexpr float kResultTextSize = 20;
+constexpr float kHintWordSize = 30;
+constexpr float kHintWordBelow = 6;
+/// The half-price face: the coin before the old price, and the stroke across that price.
+constexpr float kHalfPriceCoinX = 0.22F;
+constexpr float kHalfPriceStrikeX = 0.41F;
 constexpr float kMarkScale = 0.84F;
 constexpr float kSmallMarkScale = 0.6F;
 constexpr float kMarkTextSize = 28;

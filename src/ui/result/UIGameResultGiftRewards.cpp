@@ -146,9 +146,10 @@ void UIGameResultGift::fnRouleteResultSettting(const tagROULETEDATA* row) {
                 small->setScale(kSmallPictureScale);
                 m_aResultNodes[kSmallPicture] = small;
             }
-        auto label = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(uiText(row->label), "", kResultTextSize);
-        if (isPaperSkin()) paintLabel(*label, kWhite);
-        label->setPosition(corner);
+        // The word goes under the icon, as a coin prize's amount does, since the badge in the corner would cover it.
+        auto label = whiteLabel(uiText(row->label), "bold", kHintWordSize);
+        label->setAnchorPoint({0.5F, 1});
+        label->setPosition({size.width / 2, -kHintWordBelow});
         m_aResultNodes[kResultLabel] = shown->addChild(std::move(label));
         break;
     }
@@ -192,14 +193,15 @@ void UIGameResultGift::fnADSBtnSetting() {
     case kVideoHintReward:
         glows = 2;
         movie(0.25F);
+        // Centred in the part right of the icon, so that a longer word stays on the button.
         caption(whiteLabel(uiText(kRewardText), "bold", kButtonVideoTextSize), {0.57F * size.width, size.height / 2},
-                {0, 0.5F}, true);
+                {0.5F, 0.5F}, true);
         break;
     case kHalfPriceHintReward: {
         if (Sprite* coin =
                 m_pRewardBtn->addChild(isPaperSkin() ? images.fnCreateImgAtCash("icon_coin_c.png")
                                                      : images.fnCreateImg("New_Resource/ui/icon_coin_c.png"))) {
-            coin->setPosition({0.31F * size.width, size.height / 2});
+            coin->setPosition({kHalfPriceCoinX * size.width, size.height / 2});
             coin->setScale(kCoinIconButtonScale);
         }
         if (Sprite* arrow = m_pRewardBtn->addChild(images.fnCreateImg(kHintArrow))) {
@@ -217,7 +219,7 @@ void UIGameResultGift::fnADSBtnSetting() {
             }
         }
         if (Sprite* strike = m_pRewardBtn->addChild(images.fnCreateImg("New_Resource/ui/event_markd.png"))) {
-            strike->setPosition({0.48F * size.width, size.height / 2});
+            strike->setPosition({kHalfPriceStrikeX * size.width, size.height / 2});
             strike->setScale(kEventMarkButtonScale);
         }
         break;

@@ -210,5 +210,16 @@ TEST_F(RouletteTest, AVideoReportBeforeThePickIsIgnoredAndATableWithoutPrizesClo
     EXPECT_EQ(saved().m_nCoin, coins);
 }
 
+TEST_F(RouletteTest, TheResultScreensLockGoesWithTheStageThatWouldHaveFreedIt) {
+    coinSlots(2, {1, 1, 1, 1, 1, 1});
+    startGame();
+    play(0, 3).clear(true);
+    game->wait(0.6F);
+    ASSERT_TRUE(popups().isNextStageLocked());
+    ASSERT_TRUE(shown(Popup::GameResult));
+    hub().deleteRunningStages();
+    EXPECT_FALSE(popups().isNextStageLocked());
+}
+
 } // namespace
 } // namespace lumidor
