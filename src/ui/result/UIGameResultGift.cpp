@@ -290,9 +290,10 @@ void UIGameResultGift::startEventMarks() {
         if (event) {
             m_pEventLabel->setScale(0);
             m_pEventLabel->setOpacity(0);
-            m_pEventLabel->runAction(sequence(
-                delay(kChoiceWait), spawn(sequence(scaleTo(kChoiceGrow, kChoiceOvershoot), scaleTo(kChoiceSettle, 1)),
-                                          fadeIn(kChoiceFade))));
+            m_pEventLabel->runAction(
+                sequence(delay(kChoiceWait), spawn(sequence(scaleTo(kChoiceGrow, kChoiceOvershoot * kEventWordsFit),
+                                                            scaleTo(kChoiceSettle, kEventWordsFit)),
+                                                   fadeIn(kChoiceFade))));
             addSoftShadow(m_pEventLabel);
         }
     }

@@ -66,6 +66,8 @@ constexpr Vec2 kEventMarkAt{564, 996};
 constexpr Vec2 kEventLabelAt{564, 999.2F};
 constexpr float kEventMarkSize = 28;
 constexpr float kEventLineHeight = 36.7F;
+/// The event's words drawn a little smaller than their size, so that two lines stay on the burst behind them.
+constexpr float kEventWordsFit = 0.72F;
 constexpr Vec2 kLowButtonAt{360, 264};
 constexpr float kSpinSize = 40;
 constexpr Vec2 kCloseAt{652.5F, 1008};

@@ -67,6 +67,7 @@ void UIGameResultGift::addIconEventMark(Node& icon, Vec2 at, float scale, const 
     }
     auto label = whiteLabel(text, "bold", textSize);
     label->setPosition(at);
+    label->setScale(kEventWordsFit);
     addSoftShadow(label.get());
     if (eventLineHeight()) label->setLineHeight(kEventLineHeight);
     label->runAction(markWobble(kMarkWobble, kMarkWobbleRest));
