@@ -19,6 +19,7 @@ namespace lumidor {
 namespace {
 
 constexpr std::uint8_t kPaperDimmerOpacity = 204;
+constexpr float kBackdropScale = 30;
 constexpr Vec2 kFirstCloseAt{0.865F, 0.776F};
 constexpr Vec2 kFirstVideoAt{0.5F, 0.328F};
 constexpr Vec2 kOkAt{0.5F, 0.35F};
@@ -68,6 +69,11 @@ void UIBluePopupBox::initUI() {
 
 void UIBluePopupBox::fnBasicPopupSetLoading() {
     GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
+    if (auto backdrop = images.fnCreateImg("ui/black_popup_small_b.png")) {
+        backdrop->setPosition(gridPoint(kPopupCentre));
+        backdrop->setScale(kBackdropScale);
+        m_pBackdrop = addChild(std::move(backdrop), 0);
+    }
     if (auto dimmer = makeDimmer(kPaperDimmerOpacity)) m_pDimmer = addChild(std::move(dimmer), 0);
     auto board = images.fnCreateImg("ui/board_popup_reward.png");
     if (!board) return;
@@ -168,7 +174,7 @@ void UIBluePopupBox::fnBluePopupShowInit() {
         m_pBoard->setScale(GameMath::fnScreenViewSizeScale());
         m_pBoard->setPosition(gridPoint(kPopupCentre));
     }
-    for (Node* part : std::initializer_list<Node*>{m_pCloseBtn, m_pVideoBtn, m_pVideoIcon, m_pVideoCaption,
+    for (Node* part : std::initializer_list<Node*>{m_pBackdrop, m_pCloseBtn, m_pVideoBtn, m_pVideoIcon, m_pVideoCaption,
                                                    m_pPriceCoin, m_pOkCaption, m_pOkBtn, m_pVideoGlow})
         if (part) part->setVisible(false);
     for (Node* part :
@@ -303,6 +309,10 @@ void UIBluePopupBox::showDimmer(bool shown, std::optional<Rgb> paperColour, std:
         m_pDimmer->setColor(*paperColour);
         m_pDimmer->setOpacity(paperOpacity);
     }
+}
+
+void UIBluePopupBox::showBackdrop() {
+    if (m_pBackdrop) m_pBackdrop->setVisible(true);
 }
 
 void UIBluePopupBox::showBoard(Vec2 offset, std::uint8_t opacity) {

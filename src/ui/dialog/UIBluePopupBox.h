@@ -71,6 +71,7 @@ public:
     std::size_t stackedRequests() const { return m_requestStack.size(); }
     Sprite* board() const { return m_pBoard; }
     Sprite* dimmer() const { return m_pDimmer; }
+    Sprite* backdrop() const { return m_pBackdrop; }
     Button* closeButton() const { return m_pCloseBtn; }
     Button* videoButton() const { return m_pVideoBtn; }
     Button* okButton() const { return m_pOkBtn; }
@@ -128,6 +129,7 @@ private:
     void clearPictures();
     void showBoard(Vec2 offset, std::uint8_t opacity = 255);
     void showDimmer(bool shown, std::optional<Rgb> paperColour = std::nullopt, std::uint8_t paperOpacity = 255);
+    void showBackdrop();
     void placeOn(Node* element, Vec2 share) const;
     void setTitle(const std::string& title, float size, Vec2 share);
     void setText(const std::string& text, float size, Vec2 share);
@@ -142,6 +144,8 @@ private:
     Button* makeExtraButton(std::unique_ptr<Button> button, Vec2 share, bool closeSide);
 
     Sprite* m_pDimmer = nullptr;
+    /// An opaque backdrop for the kinds that spread over the whole screen, so that nothing under them shows through.
+    Sprite* m_pBackdrop = nullptr;
     Sprite* m_pBoard = nullptr;
     Button* m_pCloseBtn = nullptr;
     Button* m_pVideoBtn = nullptr;

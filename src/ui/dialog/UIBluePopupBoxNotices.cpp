@@ -78,11 +78,13 @@ constexpr float kSkinTextSize = 30;
 constexpr Vec2 kYesAt{0.7F, 0.17F};
 constexpr Vec2 kNoAt{0.3F, 0.17F};
 
-std::unique_ptr<Button> sheetButton(const char* normal, const char* pressed, int title, float size) {
+/// The green buttons carry white captions under the paper skin; the quiet one keeps the skin's text colour.
+std::unique_ptr<Button> sheetButton(const char* normal, const char* pressed, int title, float size,
+                                    bool green = true) {
     auto button = GameButtonMgr::getShareGameButtonMgr()->fnCreateBtn(normal, pressed, {}, TextureResType::SheetFrame);
     if (!button) return nullptr;
     auto label = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(uiText(title), "", size);
-    if (isPaperSkin()) label->setColor(kWhite);
+    if (green && isPaperSkin()) label->setColor(kWhite);
     button->setTitleLabel(std::move(label));
     return button;
 }
@@ -121,6 +123,7 @@ void UIBluePopupBox::fnBluePopupAlbumFirstOpen() {
     GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
     const GameLabelMgr& labels = *GameLabelMgr::getShareGameLabelMgr();
     showBoard({}, 0);
+    showBackdrop();
     showDimmer(true, kBlack);
     if (!m_pBoard) return;
     setTitle(uiText(kAlbumTitle), kShowcaseTitleSize, kShowcaseTitleAt);
@@ -198,6 +201,7 @@ void UIBluePopupBox::albumShowcaseLater() {
 
 void UIBluePopupBox::fnBluePopupFirstSkin() {
     showBoard({}, 0);
+    showBackdrop();
     showDimmer(true, kWhite);
     setTitle(uiText(kSkinOfferTitle), kShowcaseTitleSize, kShowcaseTitleAt);
     clearPictures();
@@ -207,7 +211,7 @@ void UIBluePopupBox::fnBluePopupFirstSkin() {
     m_pExtraBtn1 =
         makeExtraButton(sheetButton("btn_popup_b0001.png", "btn_popup_b0002.png", kYesText, kOkSize), kYesAt, false);
     m_pExtraBtn2 =
-        makeExtraButton(sheetButton("btn_popup_a0001.png", "btn_popup_a0002.png", kNoText, kOkSize), kNoAt, true);
+        makeExtraButton(sheetButton("btn_popup_a0001.png", "btn_popup_a0002.png", kNoText, kOkSize, false), kNoAt, true);
 }
 
 void UIBluePopupBox::fnBluePopupFirstSkinNoClick() {

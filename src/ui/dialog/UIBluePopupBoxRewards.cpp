@@ -174,6 +174,8 @@ void UIBluePopupBox::smallRewardBoard(const std::string& title, Vec2 offset, int
     if (m_pVideoBtn && m_pVideoCaption) {
         m_pVideoCaption->setVisible(true);
         m_pVideoCaption->setString(freeCoins ? uiText(kCollectText) : "X2");
+        // "X2" starts beside the film icon; a word is centred in the room right of it.
+        m_pVideoCaption->setAnchorPoint(freeCoins ? Vec2{0.5F, 0.5F} : Vec2{0, 0.5F});
         m_pVideoCaption->setPosition(shareOf(*m_pVideoBtn, {freeCoins ? kFreeCoinCaptionX : kMissionCaptionX, 0.5F}));
         if (isPaperSkin()) m_pVideoCaption->setColor(kWhite);
     }
@@ -195,6 +197,7 @@ void UIBluePopupBox::celebration(const std::string& text, Vec2 offset, int amoun
     const GameLabelMgr& labels = *GameLabelMgr::getShareGameLabelMgr();
     const bool daily = m_nKind == eBLUE_DAILY_MISSION_REWARD;
     clearPictures();
+    showBackdrop();
     showDimmer(true, kWhite);
     // The board's own picture stays clear; only what stands on it shows.
     showBoard(daily ? offset : Vec2{}, 0);
@@ -268,6 +271,7 @@ void UIBluePopupBox::celebration(const std::string& text, Vec2 offset, int amoun
     }
     if (m_pVideoCaption) {
         m_pVideoCaption->setString("X2");
+        m_pVideoCaption->setAnchorPoint({0, 0.5F});
         m_pVideoCaption->setVisible(true);
         m_pVideoCaption->setPosition(shareOf(*m_pVideoBtn, {kMissionCaptionX, 0.5F}));
         if (isPaperSkin()) m_pVideoCaption->setColor(kWhite);
