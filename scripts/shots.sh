@@ -98,7 +98,23 @@ screens=$(printf '%s\n' \
     "uncross-small-cleared	-	home;stage 11 0 2;solve;wait 1" \
     "uncross-largest-start	-	home;stage 11 17 50;wait 1.5" \
     "uncross-largest-play	-	home;stage 11 17 50;wait 1.2;drag 511 666 450 850 400 1000;wait 0.3" \
-    "uncross-largest-cleared	-	home;stage 11 17 50;solve;wait 1")
+    "uncross-largest-cleared	-	home;stage 11 17 50;solve;wait 1" \
+    "blue-mission-reward	-	home;open blue 1;wait 3" \
+    "blue-daily-reward	-	home;open blue 2;wait 3" \
+    "blue-free-coins	-	home;open blue 3;wait 1" \
+    "blue-package	-	$packages;tap 290 834;wait 1" \
+    "blue-second-tab	-	$packages;tap 526 1076;wait 1" \
+    "blue-daily-locked	-	$games;tap 180 1115;wait 1" \
+    "blue-game-for-coins	-	home;open blue 9;wait 1" \
+    "blue-stage-reward	-	home;open blue 10;wait 3" \
+    "blue-photo-locked	-	home;open blue 11;wait 1" \
+    "blue-album-opened	-	home;open blue 12;wait 2" \
+    "blue-skins-offer	--set UserExpData=6300	home;stage 0 0 2;solve;wait 4;tap 360 120;wait 1.5" \
+    "blue-skins-later	--set UserExpData=6300	home;stage 0 0 2;solve;wait 4;tap 360 120;wait 1.5;tap 216 218;wait 1" \
+    "blue-album-locked	-	$games;tap 80 140;wait 1" \
+    "theme-chooser	-	home;open themes;wait 1" \
+    "skin-chooser	-	home;open skins;wait 1" \
+    "more-games	-	$games;tap 630 152;wait 1")
 
 mkdir -p "$shots"
 echo "$screens" | while IFS="	" read -r name options steps; do
