@@ -2,6 +2,7 @@
 
 #include "data/CGameDataMgr.h"
 #include "engine/scene/Sprite.h"
+#include "ui/dialog/UIMessageBox.h"
 
 namespace lumidor {
 namespace {
@@ -229,6 +230,64 @@ TEST_F(BluePopupBoxTest, AGameDeclinedGoesHome) {
     EXPECT_FALSE(shown(Popup::BluePopupBox));
     EXPECT_TRUE(shown(Popup::GameSelect));
     EXPECT_EQ(saved().m_nCoin, 100);
+}
+
+} // namespace
+} // namespace lumidor
+
+namespace lumidor {
+namespace {
+
+TEST_F(BluePopupBoxTest, ADailyRewardClosedInTheFirstDailyStageExplainsTheStageAndTheMissionsComeBackOverAStackedOne) {
+    startGame();
+    ScreenDouble& missions = attachDouble<ScreenDouble>(Popup::Mission);
+    CoinCounter& counter = countFlights();
+    play(0, 1, eGAME_TYPE::DailyMission);
+    // A second daily reward over the first is not recorded, so closing it brings the first back.
+    request(eBLUE_DAILY_MISSION_REWARD, "Reward", 31, "First");
+    request(eBLUE_DAILY_MISSION_REWARD, "Reward", 31, "Second");
+    game->wait(2.5F);
+    tapClose();
+    EXPECT_EQ(counter.flown, 31);
+    EXPECT_TRUE(shown(Popup::MessageBox)) << "the first daily stage is explained";
+    EXPECT_EQ(dynamic_cast<UIMessageBox*>(popups().popup(Popup::MessageBox))->title()->getString(), "Notices");
+    ASSERT_EQ(blue().kind(), eBLUE_DAILY_MISSION_REWARD);
+    EXPECT_EQ(blue().textLabel()->getString(), "First");
+    EXPECT_FALSE(missions.isVisible());
+    game->wait(0.6F);
+    EXPECT_TRUE(missions.isVisible()) << "half a second later the missions open over the reward on show";
+
+    // Closed at another stage, nothing is explained and nothing opens, since no reward is on show by then.
+    popups().popup(Popup::MessageBox)->setVisible(false);
+    missions.setVisible(false);
+    hub().setEN_Select_Stage(2);
+    blue().CBCloseBtn();
+    game->wait(0.6F);
+    EXPECT_FALSE(shown(Popup::BluePopupBox));
+    EXPECT_FALSE(shown(Popup::MessageBox));
+    EXPECT_FALSE(missions.isVisible());
+    EXPECT_EQ(saved().m_nCoin, 100) << "closing pays nothing: the opener had paid";
+}
+
+TEST_F(BluePopupBoxTest, TheAlbumShowcaseLeadsFromTheResultToTheAlbumOrLetsTheResultGoOn) {
+    startGame();
+    ScreenDouble& album = attachDouble<ScreenDouble>(Popup::Album);
+    // Without a result screen the later button only closes.
+    request(eBLUE_ALBUM_OPENED, "", 0);
+    ASSERT_NE(blue().secondExtraButton(), nullptr);
+    tapOn(*blue().secondExtraButton());
+    EXPECT_FALSE(shown(Popup::BluePopupBox));
+
+    play(0, 3);
+    clearAndSettle();
+    ASSERT_TRUE(shown(Popup::GameResult));
+    request(eBLUE_ALBUM_OPENED, "", 0);
+    tapOn(*blue().firstExtraButton());
+    EXPECT_FALSE(shown(Popup::BluePopupBox));
+    EXPECT_FALSE(shown(Popup::GameResult));
+    EXPECT_EQ(host().getRunningGame(), nullptr) << "the stage is dropped";
+    EXPECT_TRUE(shown(Popup::GameSelect));
+    EXPECT_EQ(album.shown, 1);
 }
 
 } // namespace
