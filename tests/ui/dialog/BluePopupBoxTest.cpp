@@ -269,6 +269,28 @@ TEST_F(BluePopupBoxTest, ADailyRewardClosedInTheFirstDailyStageExplainsTheStageA
     EXPECT_EQ(saved().m_nCoin, 100) << "closing pays nothing: the opener had paid";
 }
 
+TEST_F(BluePopupBoxTest, InAnEventADailyRewardFliesInTwoHalvesAndItsVideoPaysDoubleAgain) {
+    // An event runs from the start of the clock.
+    assets.write("data/EventInfo.csv", "StartTime,EndTime,EventType,EventPercent\r\n0,100000,1,50#50\r\n");
+    startGame();
+    CoinCounter& counter = countFlights();
+    saved().m_nCoin = 100;
+    request(eBLUE_DAILY_MISSION_REWARD, "Reward", 31, "Well done");
+    game->wait(2.5F);
+    tapClose();
+    game->wait(3);
+    EXPECT_EQ(counter.flown, 30) << "two halves of 15, the odd coin dropped";
+    EXPECT_EQ(saved().m_nCoin, 100);
+
+    counter.flown = 0;
+    request(eBLUE_DAILY_MISSION_REWARD, "Reward", 31, "Well done");
+    game->wait(2.5F);
+    tapVideo();
+    game->wait(3);
+    EXPECT_EQ(saved().m_nCoin, 162) << "the event's double reward, doubled by the video";
+    EXPECT_EQ(counter.flown, 124);
+}
+
 TEST_F(BluePopupBoxTest, TheAlbumShowcaseLeadsFromTheResultToTheAlbumOrLetsTheResultGoOn) {
     startGame();
     ScreenDouble& album = attachDouble<ScreenDouble>(Popup::Album);
