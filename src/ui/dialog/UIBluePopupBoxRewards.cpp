@@ -206,7 +206,11 @@ void UIBluePopupBox::celebration(const std::string& text, Vec2 offset, int amoun
     startPopIn(m_pCloseBtn, kButtonsWait);
     showOn(m_pVideoBtn, kCelebrationVideoAt);
     startPopIn(m_pVideoBtn, kButtonsWait);
-    if (m_pVideoGlow) m_pVideoGlow->runAction(sequence(delay(kGlowWait), show()));
+    // The glow comes late, and only if the celebration is still on show by then.
+    const int kind = m_nKind;
+    runAction(sequence(delay(kGlowWait), call([this, kind] {
+                           if (m_nKind == kind && m_pVideoGlow) m_pVideoGlow->setVisible(true);
+                       })));
     if ((m_pCongrats = m_pBoard->addChild(images.fnCreateImg("ui/text_congrats.png"), kCongratsZ))) {
         placeOn(m_pCongrats, kCongratsAt);
         startPopIn(m_pCongrats, kCongratsWait);
