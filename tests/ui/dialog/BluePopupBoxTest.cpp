@@ -1,4 +1,4 @@
-#include "ui/dialog/DialogFixture.h"
+#include "ui/dialog/BluePopupFixture.h"
 
 #include "data/CGameDataMgr.h"
 #include "engine/scene/Sprite.h"
@@ -7,7 +7,9 @@
 namespace lumidor {
 namespace {
 
-class BluePopupBoxTest : public DialogTest {
+using namespace bluebox;
+
+class BluePopupBoxTest : public BlueDialogTest {
 protected:
     void request(int kind, const std::string& title, int amount, const std::string& text = "") {
         popups().fnBluePopupShow(kind, title, text, amount, false);
@@ -231,12 +233,6 @@ TEST_F(BluePopupBoxTest, AGameDeclinedGoesHome) {
     EXPECT_TRUE(shown(Popup::GameSelect));
     EXPECT_EQ(saved().m_nCoin, 100);
 }
-
-} // namespace
-} // namespace lumidor
-
-namespace lumidor {
-namespace {
 
 TEST_F(BluePopupBoxTest, ADailyRewardClosedInTheFirstDailyStageExplainsTheStageAndTheMissionsComeBackOverAStackedOne) {
     startGame();

@@ -1,4 +1,4 @@
-#include "ui/dialog/DialogFixture.h"
+#include "ui/dialog/BluePopupFixture.h"
 
 #include "engine/Services.h"
 #include "present/GameImageMgr.h"
@@ -10,7 +10,9 @@
 namespace lumidor {
 namespace {
 
-class ChoosersTest : public DialogTest {
+using namespace bluebox;
+
+class BlueChoosersTest : public BlueDialogTest {
 protected:
     static UIThemeChange& themes() { return *dynamic_cast<UIThemeChange*>(popups().popup(Popup::ThemeChange)); }
     static UISkinChange& skins() { return *dynamic_cast<UISkinChange*>(popups().popup(Popup::SkinChange)); }
@@ -24,7 +26,7 @@ protected:
     std::size_t rebuildsAsked() { return game->host().callsTo(host_method::fnUIChangeProgressJNI).size(); }
 };
 
-TEST_F(ChoosersTest, OnlyTheOtherThemesCanBePickedAndAPickIsStored) {
+TEST_F(BlueChoosersTest, OnlyTheOtherThemesCanBePickedAndAPickIsStored) {
     startGame();
     popups().setShow_ThemeUI(true);
     ASSERT_TRUE(shown(Popup::ThemeChange));
@@ -47,7 +49,7 @@ TEST_F(ChoosersTest, OnlyTheOtherThemesCanBePickedAndAPickIsStored) {
     EXPECT_FALSE(shown(Popup::ThemeChange)) << "back closes it over any screen";
 }
 
-TEST_F(ChoosersTest, PickingAnotherSkinRebuildsInItAndKeepsTheMessageBox) {
+TEST_F(BlueChoosersTest, PickingAnotherSkinRebuildsInItAndKeepsTheMessageBox) {
     startGame();
     popups().fnOneBtnMessagePopupShow("Notice", "Text", 127.5F, false, false);
     popups().popup(Popup::MessageBox)->setVisible(false);
@@ -84,7 +86,7 @@ TEST_F(ChoosersTest, PickingAnotherSkinRebuildsInItAndKeepsTheMessageBox) {
     EXPECT_FALSE(shown(Popup::SkinChange));
 }
 
-TEST_F(ChoosersTest, TheStoreButtonOpensTheOtherGamesPageAndTheCrossOnlyCloses) {
+TEST_F(BlueChoosersTest, TheStoreButtonOpensTheOtherGamesPageAndTheCrossOnlyCloses) {
     startGame();
     popups().fnMoreGameShow();
     ASSERT_TRUE(shown(Popup::MoreGame));

@@ -6,7 +6,7 @@
 #include "ui/UiFixture.h"
 #include "ui/dialog/UIBluePopupBox.h"
 
-namespace lumidor {
+namespace lumidor::bluebox {
 
 /// The HUD's coin counter, which only counts the coins that fly to it.
 class CoinCounter final : public UIBase {
@@ -49,9 +49,9 @@ public:
     int shown = 0;
 };
 
-class DialogTest : public UiTest {
+class BlueDialogTest : public UiTest {
 protected:
-    DialogTest() {
+    BlueDialogTest() {
         const std::map<int, std::string_view> named{{2, "Yes"},
                                                     {3, "No"},
                                                     {82, "Notices"},
@@ -105,4 +105,4 @@ protected:
     std::size_t videosAsked() { return game->host().callsTo(host_method::ShowADs).size(); }
 };
 
-} // namespace lumidor
+} // namespace lumidor::bluebox

@@ -19,7 +19,7 @@ constexpr const char* kToPackages = "home\nwait 2\ntap 360 880\nwait 2\n";
 constexpr const char* kLockedPackage = "tap 290 834\nwait 1\n";
 
 /// A run of the whole game on a profile that outlives it, driven by the script's touches.
-class DialogDrive : public testing::Test {
+class BluePopupDrive : public testing::Test {
 protected:
     std::string run(const std::string& script, std::vector<std::pair<std::string, std::string>> settings = {},
                     bool videosReport = true) {
@@ -40,7 +40,7 @@ protected:
     TempFolder profile;
 };
 
-TEST_F(DialogDrive, APackageBoughtByTouchesStaysPaidAfterARestart) {
+TEST_F(BluePopupDrive, APackageBoughtByTouchesStaysPaidAfterARestart) {
     const std::string offered =
         run(std::string(kToPackages) + kLockedPackage + "texts\n" + kPayButton + "wait 1\nget UserCoinData\ntexts\n");
     // A new player's hundred coins pay for it.
@@ -50,7 +50,7 @@ TEST_F(DialogDrive, APackageBoughtByTouchesStaysPaidAfterARestart) {
     EXPECT_EQ(run("get UserCoinData\n"), "UserCoinData=0\n");
 }
 
-TEST_F(DialogDrive, ADeclinedPackageCostsNothing) {
+TEST_F(BluePopupDrive, ADeclinedPackageCostsNothing) {
     const std::string declined =
         run(std::string(kToPackages) + kLockedPackage + kCloseCross + "wait 1\nget UserCoinData\ntexts\n");
     EXPECT_THAT(declined, HasSubstr("UserCoinData=100\n"));
@@ -58,7 +58,7 @@ TEST_F(DialogDrive, ADeclinedPackageCostsNothing) {
     EXPECT_THAT(declined, HasSubstr("\"Main\"")) << "the package list is back";
 }
 
-TEST_F(DialogDrive, AVideoThatNeverReportsLeavesTheRewardToItsCross) {
+TEST_F(BluePopupDrive, AVideoThatNeverReportsLeavesTheRewardToItsCross) {
     // The mission reward stands 40 points lower than the other boards.
     const std::string out = run(
         "home\nopen blue 1\nwait 2\ncalls\ntap 360 405\nwait 5\ncalls\ntexts\ntap 623 838\nwait 2\nget UserCoinData\n"
@@ -73,7 +73,7 @@ TEST_F(DialogDrive, AVideoThatNeverReportsLeavesTheRewardToItsCross) {
     EXPECT_THAT(out.substr(closed), HasSubstr("\"Main\"")) << "the home screen takes touches again";
 }
 
-TEST_F(DialogDrive, TheSkinOfferDeclinedByBackShowsTheReminder) {
+TEST_F(BluePopupDrive, TheSkinOfferDeclinedByBackShowsTheReminder) {
     const std::string out = run("home\nopen blue 13\nwait 1\nback\nwait 1\ntexts\nback\nwait 1\ntexts\n");
     const std::size_t second = out.find("\"Lamp Pairs\"");
     EXPECT_THAT(out, HasSubstr("\"You can change the skin\\nin Options at any time.\""));
@@ -81,7 +81,7 @@ TEST_F(DialogDrive, TheSkinOfferDeclinedByBackShowsTheReminder) {
     EXPECT_THAT(out.substr(out.rfind("\"Skins\"") + 1), Not(HasSubstr("\"Skins\""))) << "the second back closes it";
 }
 
-TEST_F(DialogDrive, TheMoreGamesButtonLeadsToTheOtherGamesStorePage) {
+TEST_F(BluePopupDrive, TheMoreGamesButtonLeadsToTheOtherGamesStorePage) {
     const std::string out = run("home\nwait 2\ncalls\ntap 630 152\nwait 1\ntexts\ntap 360 420\nwait 1\ncalls\ntexts\n");
     EXPECT_THAT(out, HasSubstr("\"More Games\""));
     EXPECT_THAT(out, HasSubstr("openURL(\"https://store.example.com/store/apps/details?id=com.halvorn.caskfall.gp\")"));
