@@ -106,7 +106,7 @@ screens=$(printf '%s\n' \
     "blue-second-tab	-	$packages;tap 526 1076;wait 1" \
     "blue-daily-locked	-	$games;tap 180 1115;wait 1" \
     "blue-game-for-coins	-	home;open blue 9;wait 1" \
-    "blue-stage-reward	-	home;open blue 10;wait 3" \
+    "blue-stage-reward	--set StageClearCount=10	home;stage 0 0 5;wait 2;tap 161 1145;wait 3" \
     "blue-photo-locked	-	home;open blue 11;wait 1" \
     "blue-album-opened	-	home;open blue 12;wait 2" \
     "blue-skins-offer	--set UserExpData=6300	home;stage 0 0 2;solve;wait 4;tap 360 120;wait 1.5" \

@@ -8,6 +8,7 @@
 namespace lumidor {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -56,6 +57,17 @@ TEST_F(BluePopupDrive, ADeclinedPackageCostsNothing) {
     EXPECT_THAT(declined, HasSubstr("UserCoinData=100\n"));
     EXPECT_THAT(declined, Not(HasSubstr("\"Locked Pack\"")));
     EXPECT_THAT(declined, HasSubstr("\"Main\"")) << "the package list is back";
+}
+
+TEST_F(BluePopupDrive, TheStageClearRewardAddsNothingOnCloseAndOnceMoreByItsVideo) {
+    // Ten first clears fill the HUD's reward box; its tap pays 20 coins and shows them.
+    const std::string reward = "home\nstage 0 0 5\nwait 2\ntap 161 1145\nwait 3\n";
+    const std::vector<std::pair<std::string, std::string>> full{{"StageClearCount", "10"}};
+    EXPECT_THAT(run(reward + "tap 612 1011\nwait 2\nget UserCoinData\n", full), HasSubstr("UserCoinData=120\n"));
+    EXPECT_EQ(run("get UserCoinData\n"), "UserCoinData=120\n");
+    EXPECT_THAT(run(reward + "tap 360 260\nwait 3\nget UserCoinData\ntexts\n", full),
+                AllOf(HasSubstr("UserCoinData=160\n"), Not(HasSubstr("\"X2\""))));
+    EXPECT_EQ(run("get UserCoinData\n"), "UserCoinData=160\n");
 }
 
 TEST_F(BluePopupDrive, AVideoThatNeverReportsLeavesTheRewardToItsCross) {
