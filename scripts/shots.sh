@@ -139,7 +139,23 @@ screens=$(printf '%s\n' \
     "tangram-small-cleared	-	home;stage 13 0 2;solve;wait 0.7" \
     "tangram-largest-start	-	home;stage 13 17 50;wait 0.5" \
     "tangram-largest-play	-	home;stage 13 17 50;wait 0.5;drag 107 403 117 546;drag 151 392 198 708;drag 206 403 320 870;drag 272 403 562 870;wait 0.3" \
-    "tangram-largest-cleared	-	home;stage 13 17 50;solve;wait 0.7")
+    "tangram-largest-cleared	-	home;stage 13 17 50;solve;wait 0.7" \
+    "blue-mission-reward	-	home;open blue 1;wait 3" \
+    "blue-daily-reward	-	home;open blue 2;wait 3" \
+    "blue-free-coins	-	home;open blue 3;wait 1" \
+    "blue-package	-	$packages;tap 290 834;wait 1" \
+    "blue-second-tab	-	$packages;tap 526 1076;wait 1" \
+    "blue-daily-locked	-	$games;tap 180 1115;wait 1" \
+    "blue-game-for-coins	-	home;open blue 9;wait 1" \
+    "blue-stage-reward	--set StageClearCount=10	home;stage 0 0 5;wait 2;tap 161 1145;wait 3" \
+    "blue-photo-locked	-	home;open blue 11;wait 1" \
+    "blue-album-opened	-	home;open blue 12;wait 2" \
+    "blue-skins-offer	--set UserExpData=6300	home;stage 0 0 2;solve;wait 4;tap 360 120;wait 1.5" \
+    "blue-skins-later	--set UserExpData=6300	home;stage 0 0 2;solve;wait 4;tap 360 120;wait 1.5;tap 216 218;wait 1" \
+    "blue-album-locked	-	$games;tap 80 140;wait 1" \
+    "theme-chooser	-	home;open themes;wait 1" \
+    "skin-chooser	-	home;open skins;wait 1" \
+    "more-games	-	$games;tap 630 152;wait 1")
 
 mkdir -p "$shots"
 echo "$screens" | while IFS="	" read -r name options steps; do
