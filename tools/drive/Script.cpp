@@ -1,5 +1,7 @@
 #include "drive/Script.h"
 
+#include "drive/Players.h"
+
 #include "engine/MessageBox.h"
 #include "engine/Services.h"
 #include "platform/Natives.h"
@@ -125,7 +127,7 @@ std::string ScriptRunner::home(const Words& /*arguments*/) {
         if (box == kMostBoxesAtStartUp) return "the message boxes of the start do not close";
         m_game.tap(kDesignSize.centre());
     }
-    return {};
+    return closeHoldingPopups(m_game);
 }
 
 std::string ScriptRunner::stage(const Words& arguments) {
