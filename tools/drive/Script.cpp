@@ -77,6 +77,7 @@ const std::vector<ScriptRunner::CommandInfo> ScriptRunner::kCommands{
     {"calls", "calls", 0, 0, &ScriptRunner::calls},
     {"native", "native NAME ARGUMENT...", 1, kAnyNumber, &ScriptRunner::native},
     {"shot", "shot FILE.png", 1, 1, &ScriptRunner::shot},
+    {"open", "open POPUP [VALUE]", 1, 2, &ScriptRunner::open},
 };
 
 std::string ScriptRunner::run(std::string_view line) {

@@ -19,8 +19,8 @@ namespace {
 
 constexpr float kDimmerScale = 25;
 constexpr std::uint8_t kDimmerOpacity = 127;
-// In the panel's top right corner, clear of the title.
-constexpr Vec2 kCloseAt{0.92F, 0.9F};
+// Beside the title, in the panel's upper right corner.
+constexpr Vec2 kCloseAt{0.865F, 0.686F};
 constexpr Vec2 kButtonAt{0.5F, 0.338F};
 constexpr Vec2 kTitleAt{0.5F, 0.686F};
 constexpr Vec2 kBodyAt{0.5F, 0.515F};
