@@ -93,7 +93,9 @@ void UIAskBox::buildVideoOffer() {
                               c + kVideoCloseAt, kWatchZ, [this] { menuCloseCallback_WatchExit(); });
     m_pVideoIcon =
         addImage(board, "New_Resource/ui/roulette_reward_hint_movie.png", false, c + kVideoIconAt, kGiftIconZ);
-    m_pVideoText = captionLabel(board, kVideoText, kVideoTextSize, c + kVideoTextAt);
+    // The line stands on the board, not on a button, so it keeps the skin's ink.
+    m_pVideoText = addLabel(board, uiText(kVideoText), "bold", kVideoTextSize, c + kVideoTextAt, kCaptionZ);
+    captionStyle(m_pVideoText);
     m_pVideoCaption = captionLabel(board, kVideoCaption, kVideoCaptionSize, c + kVideoCaptionAt);
 }
 

@@ -183,6 +183,22 @@ TEST_F(AskBoxTest, TheEventCountdownUpdatesWhileOpenAndItsTitleFollowsTheEvent) 
     run.wait(0.1F);
 }
 
+TEST_F(AskBoxTest, TheRunningEventsTimerRefreshesTheOpenDetails) {
+    // The second kind of event, ending a little over a minute after the start.
+    const std::time_t start = mondayMorning();
+    table("data/EventInfo.csv",
+          {"StartTime,EndTime,EventType,EventPercent", fmt::format("{},{},2,50#50@50#100", start - 3600, start + 70)});
+    HeadlessGame& run = startGame();
+    popups().fnEventInfoPopupShow();
+    UIAskBox& box = *askBox();
+    EXPECT_EQ(box.eventPanel()->eventTitle->getString(), "text 447");
+    run.wait(0.1F);
+    const std::string first = box.eventPanel()->time->getString();
+    EXPECT_THAT(first, testing::MatchesRegex(R"(\(Ends in 1m:[0-9]s\))"));
+    run.wait(10);
+    EXPECT_THAT(box.eventPanel()->time->getString(), testing::MatchesRegex(R"(\(Ends in [0-9]+s\))"));
+}
+
 TEST_F(AskBoxTest, TheSingleGameLinkNamesTheGameAndOpensTheOneStorePage) {
     HeadlessGame& run = startGame();
     UIAskBox& box = open(AskMode::GoSingleGame, REZIVIVEDUZ);
