@@ -122,6 +122,8 @@ void GameManager::onTouchCancelled(const Touch& touch) {
 void GameManager::deleteRunningStages() {
     if (m_pDezAdiri) m_pDezAdiri->DeleteGame();
     if (m_pGameBase) m_pGameBase->Delete_Game();
+    // The delay that would have freed the result screen's continue went with the stage.
+    if (m_pUIManager && m_pUIManager->isNextStageLocked()) m_pUIManager->fnNextStageLock(false);
 }
 
 void GameManager::startSelectedStage() {
@@ -154,6 +156,10 @@ void GameManager::fnBackAction() {
     if (!m_pUIManager) return;
     if (!m_pUIManager->getPossible_ChildUIOpen_forBackButton() && m_pUIManager->isTouchEnabled())
         m_pUIManager->setShowAskBox_GameEnd(true);
+}
+
+void GameManager::showEventTimeLeft(const std::string& timeLeft) {
+    if (m_pUIManager) m_pUIManager->fnEventTimerUpdate(timeLeft);
 }
 
 void GameManager::showMessage(const std::string& message, const std::string& title) {

@@ -7,11 +7,21 @@
 #include "engine/scene/Sprite.h"
 #include "platform/GameJniHelper.h"
 #include "present/GameImageMgr.h"
+#include "ui/dialog/UIAskBox.h"
+#include "ui/dialog/UIBluePopupBox.h"
 #include "ui/dialog/UIMessageBox.h"
+#include "ui/dialog/UIMoreGame.h"
+#include "ui/dialog/UISkinChange.h"
+#include "ui/dialog/UIThemeChange.h"
+#include "ui/dialog/UIWhitePopupBox.h"
 #include "ui/meta/UIAlbum.h"
 #include "ui/result/UIEffect_GiftAd.h"
+#include "ui/result/UIEffect_GiftBox.h"
 #include "ui/result/UIEffect_PackClear.h"
+#include "ui/result/UIExperience.h"
 #include "ui/result/UIGameResult.h"
+#include "ui/result/UIGameResultGift.h"
+#include "ui/result/UILevelUpReward.h"
 #include "ui/select/UIGameSelect.h"
 #include "ui/select/UIMainHud.h"
 #include "ui/select/UISelectPackage.h"
@@ -49,29 +59,29 @@ constexpr std::array<PopupRow, kPopupCount> kRows{{
     {P::SelectStage,       902,   false, false, false, false, false, make<UISelectStage>},
     {P::MainHud,           1000,  false, false, false, true,  false, make<UIMainHud>},
     {P::EffectGiftAd,      1012,  true,  true,  true,  false, false, make<UIEffect_GiftAd>},
-    {P::EffectGiftBox,     1012,  false, false, true,  false, false, nullptr},
+    {P::EffectGiftBox,     1012,  false, false, true,  false, false, make<UIEffect_GiftBox>},
     {P::EffectPackClear,   1012,  false, false, true,  false, false, make<UIEffect_PackClear>},
     {P::GameResult,        1003,  false, false, false, false, false, make<UIGameResult>},
     {P::PopupOption,       1004,  false, false, true,  false, false, nullptr},
     {P::PopupGoogle,       1005,  false, false, true,  false, false, nullptr},
     {P::PopupShop,         1500,  true,  true,  true,  false, false, nullptr},
     {P::PopupGoogleSignIn, 1007,  false, false, true,  false, false, nullptr},
-    {P::AskBox,            3000,  true,  true,  true,  false, false, nullptr},
+    {P::AskBox,            3000,  true,  true,  true,  false, false, make<UIAskBox>},
     {P::TermsOfUse,        0,     false, false, true,  false, false, nullptr},
     {P::Tutorial,          2019,  false, false, true,  false, false, make<UITutorial>},
     {P::Mission,           1010,  false, false, true,  false, false, nullptr},
     {P::LanguageChange,    1012,  false, false, true,  false, false, nullptr},
-    {P::BluePopupBox,      1013,  true,  true,  true,  false, false, nullptr},
-    {P::GameResultGift,    1014,  false, false, true,  true,  false, nullptr},
+    {P::BluePopupBox,      1013,  true,  true,  true,  false, false, make<UIBluePopupBox>},
+    {P::GameResultGift,    1014,  false, false, true,  true,  false, make<UIGameResultGift>},
     {P::MessageBox,        20000, true,  true,  true,  true,  false, make<UIMessageBox>},
-    {P::ThemeChange,       1012,  false, false, false, false, false, nullptr},
-    {P::MoreGame,          1016,  false, false, false, false, true,  nullptr},
+    {P::ThemeChange,       1012,  false, false, false, false, false, make<UIThemeChange>},
+    {P::MoreGame,          1016,  false, false, false, false, true,  make<UIMoreGame>},
     {P::DailyMission,      1016,  false, false, true,  false, false, nullptr},
-    {P::LevelUpReward,     1017,  false, false, true,  false, false, nullptr},
-    {P::WhitePopupBox,     1018,  true,  false, true,  false, true,  nullptr},
+    {P::LevelUpReward,     1017,  false, false, true,  false, false, make<UILevelUpReward>},
+    {P::WhitePopupBox,     1018,  true,  false, true,  false, true,  make<UIWhitePopupBox>},
     {P::Album,             2018,  false, false, true,  false, true,  make<UIAlbum>},
-    {P::SkinChange,        2019,  false, false, true,  false, true,  nullptr},
-    {P::Experience,        2020,  false, false, true,  false, true,  nullptr},
+    {P::SkinChange,        2019,  false, false, true,  false, true,  make<UISkinChange>},
+    {P::Experience,        2020,  false, false, true,  false, true,  make<UIExperience>},
 }};
 // clang-format on
 
@@ -111,8 +121,9 @@ UIManager::~UIManager() {
 void UIManager::fnUILoading() {
     logDebug("### fnUILoading 1 ###");
     GameImageMgr* images = GameImageMgr::getShareGameImageMgr();
-    for (const char* sheet : {"New_Resource/ui/ui02", "New_Resource/ui/ui03", "New_Resource/ui/ui04",
-                              "New_Resource/ui/ui05", "New_Resource/ui/ui06", "New_Resource/ui/hud"}) {
+    for (const char* sheet :
+         {"New_Resource/ui/ui02", "New_Resource/ui/ui03", "New_Resource/ui/ui04", "New_Resource/ui/ui05",
+          "New_Resource/ui/ui06", "New_Resource/ui/hud", "New_Resource/ui/dialog"}) {
         // Each popup sheet arrives with the popups that draw from it.
         const std::string plist = std::string(sheet) + ".plist";
         if (files().exists(images->fnTransformToFitTheTheme(plist)))

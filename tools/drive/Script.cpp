@@ -1,14 +1,19 @@
 #include "drive/Script.h"
+#include "core/UIManager.h"
+
+#include "drive/Players.h"
 
 #include "engine/MessageBox.h"
 #include "engine/Services.h"
 #include "platform/Natives.h"
 #include "present/GameMath.h"
+#include "present/TextFormat.h"
 
 #include <fmt/format.h>
 #include <fmt/ostream.h>
 #include <fmt/ranges.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -75,6 +80,7 @@ const std::vector<ScriptRunner::CommandInfo> ScriptRunner::kCommands{
     {"calls", "calls", 0, 0, &ScriptRunner::calls},
     {"native", "native NAME ARGUMENT...", 1, kAnyNumber, &ScriptRunner::native},
     {"shot", "shot FILE.png", 1, 1, &ScriptRunner::shot},
+    {"open", "open POPUP [VALUE]", 1, 2, &ScriptRunner::open},
 };
 
 std::string ScriptRunner::run(std::string_view line) {
@@ -125,7 +131,7 @@ std::string ScriptRunner::home(const Words& /*arguments*/) {
         if (box == kMostBoxesAtStartUp) return "the message boxes of the start do not close";
         m_game.tap(kDesignSize.centre());
     }
-    return {};
+    return closeHoldingPopups(m_game);
 }
 
 std::string ScriptRunner::stage(const Words& arguments) {

@@ -7,7 +7,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ScrollView.h"
+#include "ui/dialog/UIBluePopupBox.h"
 #include "ui/meta/UIAlbum.h"
+#include "ui/result/UIEffect_GiftAd.h"
 
 namespace lumidor {
 namespace {
@@ -98,6 +100,11 @@ TEST_F(AlbumTest, FivePhotosFillThreeRowsInSortOrderAndThoseAboveTheLevelStayLoc
     openPhoto(2);
     EXPECT_EQ(album().openPhoto(), nullptr) << "a locked photo cannot be viewed";
     EXPECT_TRUE(album().photoList()->isVisible());
+    const auto* blue = dynamic_cast<UIBluePopupBox*>(popups().popup(Popup::BluePopupBox));
+    ASSERT_TRUE(shown(Popup::BluePopupBox));
+    EXPECT_EQ(blue->kind(), 11);
+    EXPECT_EQ(blue->titleLabel()->getString(), "Locked");
+    EXPECT_EQ(blue->textLabel()->getString(), "Opens at level 15.");
 }
 
 TEST_F(AlbumTest, AStartedPhotoOpensBelowItsLevel) {
@@ -146,8 +153,8 @@ TEST_F(AlbumTest, APurchaseChargesOnceAndASecondTapWithinItsCompletionChargesNot
     EXPECT_EQ(row(1).m_nProgress, 3);
 }
 
-TEST_F(AlbumTest, TheGreyButtonComesAliveWhenCoinsArriveWithoutReopening) {
-    startAt(kLevelTenExp, 150);
+TEST_F(AlbumTest, TheGreyButtonOffersAVideoAndComesAliveWhenItsCoinsArriveWithoutReopening) {
+    startAt(kLevelTenExp, 180);
     GameData::getShareGameData()->fnAlbumDataUpdate(1, 1);
     openAlbum();
     openPhoto(1);
@@ -155,14 +162,22 @@ TEST_F(AlbumTest, TheGreyButtonComesAliveWhenCoinsArriveWithoutReopening) {
     EXPECT_FALSE(album().unlockButton()->isVisible());
     tapUnlock();
     EXPECT_EQ(row(1).m_nProgress, 1) << "the grey button buys nothing";
+    ASSERT_TRUE(shown(Popup::BluePopupBox)) << "it offers free coins for a video";
+    game->wait(2.5F);
 
-    // A video's coins are added to the saved coins; the album only follows them.
-    saved().m_nCoin += 100;
-    game->wait(0.05F);
-    EXPECT_TRUE(album().unlockButton()->isVisible());
+    const auto* blue = dynamic_cast<UIBluePopupBox*>(popups().popup(Popup::BluePopupBox));
+    tapOn(*blue->videoButton());
+    game->wait(3);
+    EXPECT_EQ(saved().m_nCoin, 205);
+    EXPECT_TRUE(album().unlockButton()->isVisible()) << "the album follows the coins while it stays open";
     EXPECT_FALSE(album().greyUnlockButton()->isVisible());
+
+    const auto* gift = dynamic_cast<UIEffect_GiftAd*>(popups().popup(Popup::EffectGiftAd));
+    ASSERT_TRUE(shown(Popup::EffectGiftAd));
+    tapOn(*gift->okButton());
+    game->wait(2);
     tapUnlock();
-    EXPECT_EQ(saved().m_nCoin, 50);
+    EXPECT_EQ(saved().m_nCoin, 5);
     EXPECT_EQ(row(1).m_nProgress, 2);
 }
 
@@ -241,6 +256,25 @@ TEST_F(AlbumTest, TheAlbumIsReachedByTouchFromTheHomeScreen) {
     tapUnlock();
     EXPECT_EQ(row(1).m_nProgress, 1);
     EXPECT_EQ(saved().m_nCoin, 0);
+}
+
+TEST_F(AlbumTest, ALanguageOrSkinChangeRemovesTheAlbumAndTheNextOpeningBuildsItAgain) {
+    startAt(kLevelTenExp, 0);
+    for (const bool skin : {false, true}) {
+        SCOPED_TRACE(skin);
+        openAlbum();
+        openPhoto(1);
+        if (skin)
+            popups().fnSkinChange();
+        else
+            popups().fnLanguageChange(false);
+        game->wait(0.5F);
+        EXPECT_EQ(popups().popup(Popup::Album), nullptr);
+        openAlbum();
+        EXPECT_EQ(album().cells().size(), 5U);
+        EXPECT_EQ(album().openPhoto(), nullptr);
+        popups().fnAlbumShow(false);
+    }
 }
 
 } // namespace
