@@ -324,6 +324,7 @@ std::unique_ptr<tagPHOTOINO> UIAlbum::makeDetail(const tagALBUMDATA* row, Vec2 a
     frame->setPosition(at);
     frame->setScale(scale);
     cell->m_pFrame = addChild(std::move(frame));
+    ++m_nDetailSerial;
     return cell;
 }
 
@@ -441,7 +442,13 @@ void UIAlbum::CBPhotoUnlockBtn() {
             if (m_pOpenPhoto) m_pOpenPhoto->fnPhotoSetting(false, before);
             m_nFlickerStep = 0;
             m_bPurchase = true;
-            runAction(sequence(delay(kPurchaseTime), call([this] { fnCompleteDecoAction(); })));
+            // A photo opened since then is not the one bought.
+            runAction(sequence(delay(kPurchaseTime), call([this, bought = m_nDetailSerial] {
+                                   if (bought == m_nDetailSerial)
+                                       fnCompleteDecoAction();
+                                   else
+                                       m_bPurchase = false;
+                               })));
             if (albumComplete(*row)) {
                 setShown(m_pUnlockBtn, false);
                 setShown(m_pUnlockGrayBtn, false);

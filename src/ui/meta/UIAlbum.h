@@ -157,6 +157,8 @@ private:
     bool m_bPurchase = false;
     int m_nGaugeTicks = 0;
     bool m_bDetailOpen = false;
+    /// Counts the detail views made, so that a purchase completes only on the photo it bought.
+    int m_nDetailSerial = 0;
 };
 
 } // namespace lumidor

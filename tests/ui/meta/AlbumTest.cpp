@@ -231,6 +231,24 @@ TEST_F(AlbumTest, TheLastLayerCompletesThePhotoWhichStaysCompleteAfterARestart) 
     EXPECT_EQ(cell(1).m_vecDecos.size(), 3U);
 }
 
+TEST_F(AlbumTest, APurchaseCompletesOnlyThePhotoItBought) {
+    startAt(kLevelTenExp, 1000);
+    GameData::getShareGameData()->fnAlbumDataUpdate(1, 3);
+    GameData::getShareGameData()->fnAlbumDataUpdate(4, 4);
+    openAlbum();
+    openPhoto(1);
+    tapUnlock();
+    game->back();
+    game->wait(0.4F);
+    openPhoto(4);
+    game->wait(1);
+    ASSERT_NE(album().openPhoto(), nullptr);
+    EXPECT_EQ(album().openPhoto()->m_pRow->Index, 4);
+    EXPECT_EQ(album().openPhoto()->m_vecDecos.size(), 3U) << "the finished photo plays its own loop only once";
+    EXPECT_FALSE(album().isPurchaseRunning());
+    EXPECT_NE(cell(1).m_pVisited, nullptr) << "the bought photo is complete in the list";
+}
+
 TEST_F(AlbumTest, AStoredProgressPastTheLastLayerReadsAsComplete) {
     runOptions.settings = {{"Album_3", "99"}, {"Album_4", "-4"}};
     startAt(kLevelTenExp, 1000);
