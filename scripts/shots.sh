@@ -7,8 +7,7 @@ drive=${1:-build/bin/lumidor-drive}
 shots=${2:-build/shots}
 
 # One screen a line: its name, a tab, the driver's options (or "-"), a tab, and the script lines that lead to it,
-# separated by ";". Taps are in design points, so the same lines reach the same screen on every shape. A screen whose
-# game cannot be driven yet is passed over, and says so.
+# separated by ";". Taps are in design points, so the same lines reach the same screen on every shape.
 progress=$(printf '%-450s' 1101 | tr ' ' 0)
 tall=720x1560
 games="home;wait 2"
@@ -186,9 +185,6 @@ echo "$screens" | while IFS="	" read -r name options steps; do
         # shellcheck disable=SC2086
         if ! said=$(printf '%s\nshot %s\n' "$steps" "$file" | tr ';' '\n' |
             "$drive" $options --set CurrentSkin=$skin - 2>&1 >/dev/null); then
-            case $said in
-            *"no game "*" yet"*) echo "shots: \"$name\" passed over: $said" >&2; continue ;;
-            esac
             echo "$said" >&2
             echo "shots: the screen \"$name\" in skin $skin failed" >&2
             exit 1
