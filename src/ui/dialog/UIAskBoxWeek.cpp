@@ -7,6 +7,7 @@
 #include "platform/GameJniHelper.h"
 #include "present/GameImageMgr.h"
 #include "ui/PopupKit.h"
+#include "ui/RewardKit.h"
 #include "ui/dialog/UIAskBox.h"
 #include "ui/dialog/UIAskBoxKit.h"
 #include "ui/select/UIMainHud.h"
@@ -209,13 +210,10 @@ void UIAskBox::markVisited() const {
 }
 
 void UIAskBox::payWeekGift(int coins, bool last) {
-    // The coins are saved before the fly announces them; the shared coin grant can take this place later.
+    grantCoins(coins, false);
     if (UIManager* ui = UIManager::_sm_SharedUIManager) ui->Make_Get_Action(nullptr, coins, false, false, 0);
     if (GameManager* manager = GameManager::_sm_SharedGameManager)
         manager->fnFireBaseCoinChange(eFIREBASE_COIN_CHANGE::Get, eFIREBASE_COIN_CHANGE_KIND::Attendance, coins);
-    UserSaveData& saved = *UserSaveData::getInstance();
-    saved.m_nCoin += coins;
-    saved.Save_UserDataLight();
     const int next = store().getInt("WeekRewardNumber");
     store().setInt("WeekRewardNumber", last ? 0 : next + 1);
     store().commit();
