@@ -1,14 +1,30 @@
 #!/bin/sh
 # Drives the game into each of its screens, in both skins, and writes build/shots/SCREEN-skinN.png.
-# Usage: scripts/shots.sh [DRIVER [FOLDER]]
+# Usage: scripts/shots.sh [DRIVER [FOLDER]]. The screens are driven side by side, one driver per core.
 set -eu
 cd "$(dirname "$0")/.."
 drive=${1:-build/bin/lumidor-drive}
 shots=${2:-build/shots}
 
+# One screen in one skin: NAME OPTIONS STEPS SKIN. Run by the loop at the end, through xargs.
+if [ "${3:-}" = "--screen" ]; then
+    name=$4 options=$5 steps=$6 skin=$7
+    [ "$options" = "-" ] && options=
+    file="$shots/$name-skin$skin.png"
+    # The options are split into words on purpose.
+    # shellcheck disable=SC2086
+    if ! said=$(printf '%s\nshot %s\n' "$steps" "$file" | tr ';' '\n' |
+        "$drive" $options --set CurrentSkin=$skin - 2>&1 >/dev/null); then
+        echo "$said" >&2
+        echo "shots: the screen \"$name\" in skin $skin failed" >&2
+        exit 1
+    fi
+    echo "$file"
+    exit 0
+fi
+
 # One screen a line: its name, a tab, the driver's options (or "-"), a tab, and the script lines that lead to it,
-# separated by ";". Taps are in design points, so the same lines reach the same screen on every shape. A screen whose
-# game cannot be driven yet is passed over, and says so.
+# separated by ";". Taps are in design points, so the same lines reach the same screen on every shape.
 progress=$(printf '%-450s' 1101 | tr ' ' 0)
 tall=720x1560
 games="home;wait 2"
@@ -185,21 +201,11 @@ screens=$(printf '%s\n' \
     "album-finished	--set UserExpData=6000 --set Album_1=4	$album;$photo;wait 1")
 
 mkdir -p "$shots"
+jobs=$(nproc 2>/dev/null || echo 2)
+# Each screen's three fields and a skin, as four arguments of one run of this script.
 echo "$screens" | while IFS="	" read -r name options steps; do
-    [ "$options" = "-" ] && options=
-    for skin in 0 1; do
-        file="$shots/$name-skin$skin.png"
-        # The options are split into words on purpose.
-        # shellcheck disable=SC2086
-        if ! said=$(printf '%s\nshot %s\n' "$steps" "$file" | tr ';' '\n' |
-            "$drive" $options --set CurrentSkin=$skin - 2>&1 >/dev/null); then
-            case $said in
-            *"no game "*" yet"*) echo "shots: \"$name\" passed over: $said" >&2; continue ;;
-            esac
-            echo "$said" >&2
-            echo "shots: the screen \"$name\" in skin $skin failed" >&2
-            exit 1
-        fi
-        echo "$file"
-    done
-done
+    for skin in 0 1; do printf '%s\0%s\0%s\0%s\0' "$name" "$options" "$steps" "$skin"; done
+done | xargs -0 -n 4 -P "$jobs" sh "$(pwd)/scripts/shots.sh" "$drive" "$shots" --screen || {
+    echo "shots: some screens failed" >&2
+    exit 1
+}

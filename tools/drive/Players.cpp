@@ -94,11 +94,15 @@ std::string closeHoldingPopups(HeadlessGame& game) {
          UIManager::_sm_SharedUIManager && !UIManager::_sm_SharedUIManager->isTouchEnabled() && waited < kLongestStart;
          waited += kStartStep)
         game.wait(kStartStep);
-    for (int popup = 0; UIManager::_sm_SharedUIManager && UIManager::_sm_SharedUIManager->IsPopupTouched(); ++popup) {
-        if (popup == kMostPopups) return "the popups that hold the game's touches do not close";
+    int closed = 0;
+    for (; UIManager::_sm_SharedUIManager && UIManager::_sm_SharedUIManager->IsPopupTouched(); ++closed) {
+        if (closed == kMostPopups) return "the popups that hold the game's touches do not close";
         game.back();
         game.wait(kBackSettle);
     }
+    // A closed gift pays at once, and its coins fly to the counter for up to two seconds; a player waits for them.
+    constexpr float kCoinsLanded = 2.5F;
+    if (closed > 0) game.wait(kCoinsLanded);
     return {};
 }
 

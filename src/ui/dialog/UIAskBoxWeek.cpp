@@ -7,6 +7,7 @@
 #include "platform/GameJniHelper.h"
 #include "present/GameImageMgr.h"
 #include "ui/PopupKit.h"
+#include "ui/RewardKit.h"
 #include "ui/dialog/UIAskBox.h"
 #include "ui/dialog/UIAskBoxKit.h"
 #include "ui/select/UIMainHud.h"
@@ -52,10 +53,7 @@ constexpr int kWeekGiftTitle = 65;
 constexpr int kDoubleText = 42;
 constexpr int kDoubleCaption = 63;
 constexpr int kHeadlineText = 64;
-constexpr int kNoVideoTitle = 249;
-constexpr int kNoVideoText = 250;
 constexpr int kAttendanceWhere = 1;
-constexpr float kOpaque = 255;
 
 int today() {
     return localTime(wallTime()).tm_mday;
@@ -209,13 +207,10 @@ void UIAskBox::markVisited() const {
 }
 
 void UIAskBox::payWeekGift(int coins, bool last) {
-    // The coins are saved before the fly announces them; the shared coin grant can take this place later.
+    grantCoins(coins, false);
     if (UIManager* ui = UIManager::_sm_SharedUIManager) ui->Make_Get_Action(nullptr, coins, false, false, 0);
     if (GameManager* manager = GameManager::_sm_SharedGameManager)
         manager->fnFireBaseCoinChange(eFIREBASE_COIN_CHANGE::Get, eFIREBASE_COIN_CHANGE_KIND::Attendance, coins);
-    UserSaveData& saved = *UserSaveData::getInstance();
-    saved.m_nCoin += coins;
-    saved.Save_UserDataLight();
     const int next = store().getInt("WeekRewardNumber");
     store().setInt("WeekRewardNumber", last ? 0 : next + 1);
     store().commit();
@@ -244,12 +239,7 @@ void UIAskBox::menuCloseCallback_WeekReward_Ads() {
     markVisited();
     GameManager* manager = GameManager::_sm_SharedGameManager;
     if (!manager) return;
-    if (manager->IsReady_Ads(0)) {
-        manager->fnFireBaseADSWatch(kAttendanceWhere);
-        manager->Show_AD_RewardVideo();
-    } else if (UIManager* ui = UIManager::_sm_SharedUIManager) {
-        ui->fnOneBtnMessagePopupShow(uiText(kNoVideoTitle), uiText(kNoVideoText), kOpaque, false, true);
-    }
+    requestRewardVideo(kAttendanceWhere, true);
     manager->fnXMasTopDecoVisible(false);
 }
 

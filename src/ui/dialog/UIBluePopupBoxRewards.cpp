@@ -14,6 +14,7 @@
 #include "present/GameLabelMgr.h"
 #include "present/TextFormat.h"
 #include "ui/PopupKit.h"
+#include "ui/RewardKit.h"
 #include "ui/dialog/UIBluePopupBox.h"
 
 #include <fmt/format.h>
@@ -96,13 +97,6 @@ GameManager* hub() {
 
 UIManager* popups() {
     return UIManager::_sm_SharedUIManager;
-}
-
-/// Coins paid by this popup go to the save at once, before any flight shows them.
-void grantCoins(int coins) {
-    UserSaveData& saved = *UserSaveData::getInstance();
-    saved.m_nCoin += coins;
-    saved.Save_UserDataLight();
 }
 
 /// Coins flying to the HUD's counter; they change no coins.
@@ -323,14 +317,14 @@ void UIBluePopupBox::fnRewardCoin() {
 void UIBluePopupBox::payVideoReward(int kind, int amount) {
     switch (kind) {
     case eBLUE_GLOBAL_MISSION_REWARD:
-        grantCoins(amount);
+        grantCoins(amount, false);
         fly(2 * amount, true);
         coinEvent(eFIREBASE_COIN_CHANGE_KIND::Global, 2 * amount);
         videoAnalytics(amount);
         break;
     case eBLUE_DAILY_MISSION_REWARD:
         // In an event the opener already paid double, so the video doubles that again.
-        grantCoins(eventRuns() ? 2 * amount : amount);
+        grantCoins(eventRuns() ? 2 * amount : amount, false);
         fly(2 * amount, true);
         if (eventRuns()) fly(2 * amount, true, true);
         videoAnalytics(amount);
@@ -338,13 +332,13 @@ void UIBluePopupBox::payVideoReward(int kind, int amount) {
         dailyRewardFollowUp();
         break;
     case eBLUE_FREE_COIN:
-        grantCoins(amount);
+        grantCoins(amount, false);
         if (UIManager* ui = popups()) ui->setShow_Effect_GiftAd(true, amount, false);
         coinEvent(eFIREBASE_COIN_CHANGE_KIND::Video, amount);
         videoAnalytics(amount / 2);
         break;
     case eBLUE_STAGE_CLEAR_REWARD:
-        grantCoins(amount);
+        grantCoins(amount, false);
         fly(2 * amount, true);
         break;
     default: break;
