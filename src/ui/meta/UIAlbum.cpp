@@ -185,11 +185,20 @@ void UIAlbum::initUI() {
     const float s = GameMath::fnScreenViewSizeScale();
     const Size visible = director().getVisibleSize();
 
-    if (auto backdrop = images.fnCreateImgAtCash("black_popup_small.png")) {
-        const Size size = backdrop->getContentSize();
-        backdrop->setPosition(onScreen({360, 640}));
+    const auto cover = [&](Sprite& backdrop) {
+        const Size size = backdrop.getContentSize();
+        backdrop.setPosition(onScreen({360, 640}));
         if (size.width > 0 && size.height > 0)
-            backdrop->setScale(kBackdropCover * std::max(visible.width / size.width, visible.height / size.height));
+            backdrop.setScale(kBackdropCover * std::max(visible.width / size.width, visible.height / size.height));
+    };
+    // The list fills the screen, so the screens behind would show through the dimmer between its photos: an
+    // opaque layer lies under it.
+    if (auto opaque = images.fnCreateImg("ui/black_popup_small_b.png")) {
+        cover(*opaque);
+        addChild(std::move(opaque), 0);
+    }
+    if (auto backdrop = images.fnCreateImgAtCash("black_popup_small.png")) {
+        cover(*backdrop);
         if (isPaperSkin()) backdrop->setColor(kBlack);
         m_pBackdrop = addChild(std::move(backdrop), 0);
     }
