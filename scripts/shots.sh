@@ -15,6 +15,9 @@ games="home;wait 2"
 packages="$games;tap 360 880;wait 2"
 stages="$packages;tap 360 960;wait 2"
 help="tap 75 1220"
+# The result roulette waits two minutes after the start and comes with every second clear; the HUD's after three.
+twoClears="home;wait 118;stage 0 0 2;solve;wait 3.5;back;wait 1.5;stage 0 0 3;solve;wait 4"
+threeClears="home;wait 178;stage 0 0 2;solve;wait 3.5;back;wait 1.5;stage 0 0 2;solve;wait 3.5;back;wait 1.5;stage 0 0 2;solve;wait 3.5;back;wait 1.5"
 screens=$(printf '%s\n' \
     "start	-	home" \
     "games	-	$games" \
@@ -25,6 +28,17 @@ screens=$(printf '%s\n' \
     "result-first-clear	-	home;stage 0 0 2;solve;wait 3.5" \
     "result-level-up	--set UserExpData=250	home;stage 0 0 2;solve;wait 4.9" \
     "package-clear	-	home;stage 0 0 50;solve;wait 3.5;tap 360 700;wait 2.5" \
+    "roulette-box-offer	--set FirstLoginForADs=1	$twoClears" \
+    "roulette-box-prize	--set FirstLoginForADs=1	$twoClears;tap 360 665;wait 3.8" \
+    "roulette-wheel-offer	--seed 2 --set FirstLoginForADs=1	$twoClears" \
+    "roulette-wheel-turning	--seed 2 --set FirstLoginForADs=1	$twoClears;tap 360 665;wait 0.8;tap 360 264;wait 1" \
+    "roulette-wheel-prize	--seed 2 --set FirstLoginForADs=1	$twoClears;tap 360 665;wait 0.8;tap 360 264;wait 10" \
+    "roulette-hud	--set FirstLoginForADs=1	$threeClears;stage 0 0 5;wait 2;tap 638 1144;wait 1" \
+    "roulette-hud-prize	--seed 12 --set FirstLoginForADs=1	$threeClears;stage 0 0 5;wait 2;tap 638 1144;wait 1;tap 360 264;wait 10" \
+    "levelup-reward	--set UserExpData=250	home;stage 0 0 2;solve;wait 8.4" \
+    "levelup-reward-video	--set UserExpData=4150 --set GiftCoinLastLevel=9	home;stage 0 0 2;solve;wait 8.4" \
+    "tryout	-	$games;drag 360 300 360 350 360 400 360 450 360 500 360 550 360 600 360 650 360 700;wait 2;tap 360 340;wait 1" \
+    "gift-get	-	home;open gift-get;wait 1.4" \
     "no-network	--offline	wait 3" \
     "hud-stage	-	home;stage 0 0 5;wait 2" \
     "hud-stage-tall	--size $tall	home;stage 0 0 5;wait 2" \
@@ -125,7 +139,23 @@ screens=$(printf '%s\n' \
     "tangram-small-cleared	-	home;stage 13 0 2;solve;wait 0.7" \
     "tangram-largest-start	-	home;stage 13 17 50;wait 0.5" \
     "tangram-largest-play	-	home;stage 13 17 50;wait 0.5;drag 107 403 117 546;drag 151 392 198 708;drag 206 403 320 870;drag 272 403 562 870;wait 0.3" \
-    "tangram-largest-cleared	-	home;stage 13 17 50;solve;wait 0.7")
+    "tangram-largest-cleared	-	home;stage 13 17 50;solve;wait 0.7" \
+    "blue-mission-reward	-	home;open blue 1;wait 3" \
+    "blue-daily-reward	-	home;open blue 2;wait 3" \
+    "blue-free-coins	-	home;open blue 3;wait 1" \
+    "blue-package	-	$packages;tap 290 834;wait 1" \
+    "blue-second-tab	-	$packages;tap 526 1076;wait 1" \
+    "blue-daily-locked	-	$games;tap 180 1115;wait 1" \
+    "blue-game-for-coins	-	home;open blue 9;wait 1" \
+    "blue-stage-reward	--set StageClearCount=10	home;stage 0 0 5;wait 2;tap 161 1145;wait 3" \
+    "blue-photo-locked	-	home;open blue 11;wait 1" \
+    "blue-album-opened	-	home;open blue 12;wait 2" \
+    "blue-skins-offer	--set UserExpData=6300	home;stage 0 0 2;solve;wait 4;tap 360 120;wait 1.5" \
+    "blue-skins-later	--set UserExpData=6300	home;stage 0 0 2;solve;wait 4;tap 360 120;wait 1.5;tap 216 218;wait 1" \
+    "blue-album-locked	-	$games;tap 80 140;wait 1" \
+    "theme-chooser	-	home;open themes;wait 1" \
+    "skin-chooser	-	home;open skins;wait 1" \
+    "more-games	-	$games;tap 630 152;wait 1")
 
 mkdir -p "$shots"
 echo "$screens" | while IFS="	" read -r name options steps; do

@@ -218,7 +218,9 @@ public:
     void setShow_SelectStageUI(bool show);
     /// Makes the stage list, hidden, ahead of its first showing.
     void fnStageUILoad() { createPopup(Popup::SelectStage); }
-    void fnBluePopupShow(int type, const std::string& title, const std::string& text, int value, bool flag);
+    /// The typed reward or notice; the offset moves its board off the centre.
+    void fnBluePopupShow(int type, const std::string& title, const std::string& text, int value, bool flag,
+                         Vec2 offset = {});
     /// The white notice; type 0 hides it.
     void fnWhitePopupShow(int type, const std::string& title, const std::string& text, const std::string& image);
 

@@ -278,9 +278,10 @@ void UIManager::setShow_GameSelectUI(bool show) {
     if (UIBase* stages = popup(Popup::SelectStage)) stages->setVisible(!show);
 }
 
-void UIManager::fnBluePopupShow(int type, const std::string& title, const std::string& text, int value, bool flag) {
+void UIManager::fnBluePopupShow(int type, const std::string& title, const std::string& text, int value, bool flag,
+                                Vec2 offset) {
     if (UIBase* blue = createPopup(Popup::BluePopupBox))
-        blue->UIShowWith({.type = type, .title = title, .text = text, .value = value, .flag = flag});
+        blue->UIShowWith({.type = type, .title = title, .text = text, .value = value, .flag = flag, .offset = offset});
 }
 
 void UIManager::fnWhitePopupShow(int type, const std::string& title, const std::string& text,

@@ -2,14 +2,18 @@
 #pragma once
 
 #include "engine/action/Action.h"
+#include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 namespace lumidor {
 
 class Label;
 class Node;
+class Sprite;
 
 /// A text of the display language; "" outside the table.
 std::string uiText(int index);
@@ -21,6 +25,8 @@ bool isPaperSkin();
 Vec2 gridPoint(Vec2 point);
 /// A point of the 720 by 1280 design space on the visible area.
 Vec2 designPoint(Vec2 point);
+/// Gives a label the colour it names, whatever the skin's tint of labels (labels multiply tint and text colour).
+void paintLabel(Label& label, Rgba colour);
 /// The soft shadow that labels carry under the night skin.
 void addSoftShadow(Label* label);
 
@@ -31,6 +37,8 @@ Action popIn(float wait);
 void startPopIn(Node* element, float wait);
 /// The popup grid's centre, where a popup's board or backdrop rests.
 inline constexpr Vec2 kPopupCentre{240, 400};
+/// The full-screen dimmer behind a popup's board; the paper skin tints it black at the given opacity.
+std::unique_ptr<Sprite> makeDimmer(std::uint8_t paperOpacity);
 /// A popup's board arriving: a short swing to the left and back to the centre.
 Action popupArrival();
 

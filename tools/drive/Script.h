@@ -43,6 +43,7 @@ private:
     std::string calls(const Words& arguments);
     std::string native(const Words& arguments);
     std::string shot(const Words& arguments);
+    std::string open(const Words& arguments);
 
     HeadlessGame& m_game;
     std::ostream& m_out;
