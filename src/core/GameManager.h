@@ -265,6 +265,8 @@ public:
     void loadOtherSnapshots() override { Load_OtherMap(); }
     void uploadProgress() override;
     void refreshGameSelect() override;
+    /// The running event's time left, for the game list's label and the event details.
+    void showEventTimeLeft(const std::string& timeLeft) override;
     void showMessage(const std::string& message, const std::string& title) override;
 
 private:

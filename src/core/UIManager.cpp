@@ -7,11 +7,13 @@
 #include "engine/scene/Sprite.h"
 #include "platform/GameJniHelper.h"
 #include "present/GameImageMgr.h"
+#include "ui/dialog/UIAskBox.h"
 #include "ui/dialog/UIBluePopupBox.h"
 #include "ui/dialog/UIMessageBox.h"
 #include "ui/dialog/UIMoreGame.h"
 #include "ui/dialog/UISkinChange.h"
 #include "ui/dialog/UIThemeChange.h"
+#include "ui/dialog/UIWhitePopupBox.h"
 #include "ui/meta/UILanguageChange.h"
 #include "ui/meta/UIPopup_Google.h"
 #include "ui/meta/UIPopup_GoogleSignIn.h"
@@ -67,7 +69,7 @@ constexpr std::array<PopupRow, kPopupCount> kRows{{
     {P::PopupGoogle,       1005,  false, false, true,  false, false, make<UIPopup_Google>},
     {P::PopupShop,         1500,  true,  true,  true,  false, false, nullptr},
     {P::PopupGoogleSignIn, 1007,  false, false, true,  false, false, make<UIPopup_GoogleSignIn>},
-    {P::AskBox,            3000,  true,  true,  true,  false, false, nullptr},
+    {P::AskBox,            3000,  true,  true,  true,  false, false, make<UIAskBox>},
     {P::TermsOfUse,        0,     false, false, true,  false, false, nullptr},
     {P::Tutorial,          2019,  false, false, true,  false, false, make<UITutorial>},
     {P::Mission,           1010,  false, false, true,  false, false, nullptr},
@@ -79,7 +81,7 @@ constexpr std::array<PopupRow, kPopupCount> kRows{{
     {P::MoreGame,          1016,  false, false, false, false, true,  make<UIMoreGame>},
     {P::DailyMission,      1016,  false, false, true,  false, false, nullptr},
     {P::LevelUpReward,     1017,  false, false, true,  false, false, make<UILevelUpReward>},
-    {P::WhitePopupBox,     1018,  true,  false, true,  false, true,  nullptr},
+    {P::WhitePopupBox,     1018,  true,  false, true,  false, true,  make<UIWhitePopupBox>},
     {P::Album,             2018,  false, false, true,  false, true,  nullptr},
     {P::SkinChange,        2019,  false, false, true,  false, true,  make<UISkinChange>},
     {P::Experience,        2020,  false, false, true,  false, true,  make<UIExperience>},
@@ -122,8 +124,9 @@ UIManager::~UIManager() {
 void UIManager::fnUILoading() {
     logDebug("### fnUILoading 1 ###");
     GameImageMgr* images = GameImageMgr::getShareGameImageMgr();
-    for (const char* sheet : {"New_Resource/ui/ui02", "New_Resource/ui/ui03", "New_Resource/ui/ui04",
-                              "New_Resource/ui/ui05", "New_Resource/ui/ui06", "New_Resource/ui/hud"}) {
+    for (const char* sheet :
+         {"New_Resource/ui/ui02", "New_Resource/ui/ui03", "New_Resource/ui/ui04", "New_Resource/ui/ui05",
+          "New_Resource/ui/ui06", "New_Resource/ui/hud", "New_Resource/ui/dialog"}) {
         // Each popup sheet arrives with the popups that draw from it.
         const std::string plist = std::string(sheet) + ".plist";
         if (files().exists(images->fnTransformToFitTheTheme(plist)))

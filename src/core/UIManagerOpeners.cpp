@@ -368,7 +368,7 @@ void UIManager::fnLastGameStartPopup() {
     // A stored position outside the game's ranges is nothing to continue.
     if (!info || saved.m_nLastPackage < 0 || saved.m_nLastPackage >= info->PackageCount || saved.m_nLastStage < 1 ||
         saved.m_nLastStage > info->StageCount || !_pParentGameManager) {
-        if (UIBase* notice = createPopup(Popup::WhitePopupBox)) notice->setVisible(false);
+        if (UIBase* notice = popup(Popup::WhitePopupBox)) notice->setVisible(false);
         return;
     }
     fnWhitePopupShow(kContinueNotice, _pParentGameManager->textAt(kGameNameTexts + saved.m_nLastGame),

@@ -280,7 +280,7 @@ TEST_F(CoreTest, AskBoxOpenersSetTheModeEvenWhenTheyHide) {
     EXPECT_TRUE(shop.isDrawnBefore(ask)) << "lifted above the shop";
     popups().setShowAskBox_ResumeWnd(false);
     EXPECT_THAT(ask.modes,
-                testing::ElementsAre(static_cast<int>(AskMode::FreeVideo), static_cast<int>(AskMode::GameEnd)));
+                testing::ElementsAre(static_cast<int>(AskMode::FreeCoins), static_cast<int>(AskMode::GameEnd)));
 }
 
 TEST_F(CoreTest, TheCutHoldsInputForItsWholeLength) {

@@ -1,10 +1,8 @@
 #include "drive/Script.h"
 #include "core/UIManager.h"
 
-#include "core/GameManager.h"
-#include "core/UIManager.h"
-#include "data/CGameDataMgr.h"
-#include "data/GameData.h"
+#include "drive/Players.h"
+
 #include "engine/MessageBox.h"
 #include "engine/Services.h"
 #include "platform/Natives.h"
@@ -82,7 +80,7 @@ const std::vector<ScriptRunner::CommandInfo> ScriptRunner::kCommands{
     {"calls", "calls", 0, 0, &ScriptRunner::calls},
     {"native", "native NAME ARGUMENT...", 1, kAnyNumber, &ScriptRunner::native},
     {"shot", "shot FILE.png", 1, 1, &ScriptRunner::shot},
-    {"open", "open blue KIND | themes | skins | moregames", 1, 2, &ScriptRunner::open},
+    {"open", "open POPUP [VALUE]", 1, 2, &ScriptRunner::open},
 };
 
 std::string ScriptRunner::run(std::string_view line) {
@@ -133,7 +131,7 @@ std::string ScriptRunner::home(const Words& /*arguments*/) {
         if (box == kMostBoxesAtStartUp) return "the message boxes of the start do not close";
         m_game.tap(kDesignSize.centre());
     }
-    return {};
+    return closeHoldingPopups(m_game);
 }
 
 std::string ScriptRunner::stage(const Words& arguments) {
@@ -193,75 +191,6 @@ std::string ScriptRunner::shot(const Words& arguments) {
     const auto picture = m_game.screenshot();
     if (!picture) return "there is no picture: the offscreen view could not draw";
     if (!picture->save(arguments[0])) return fmt::format("{} cannot be written", arguments[0]);
-    return {};
-}
-
-namespace {
-
-/// A blue popup request as its opener makes it, for the kinds that a script opens directly.
-struct BlueRequest {
-    int title = 0;
-    int text = 0;
-    int amount = 0;
-    Vec2 offset;
-};
-
-std::optional<BlueRequest> blueRequest(int kind) {
-    constexpr float kMissionRaise = -40;
-    switch (kind) {
-    case 1: return BlueRequest{.title = 390, .amount = 30, .offset = {0, kMissionRaise}};
-    case 2: return BlueRequest{.title = 235, .text = 361, .amount = 30};
-    case 3: return BlueRequest{.title = 581, .amount = 25};
-    case 5: return BlueRequest{.amount = 2};
-    case 6: return BlueRequest{.amount = 10};
-    case 8: return BlueRequest{.title = 244, .text = 490};
-    case 9: return BlueRequest{.title = 173, .text = 174, .amount = HUE};
-    case 10: return BlueRequest{.title = 235, .text = 361, .amount = 20};
-    case 11: return BlueRequest{.title = 173, .text = 594};
-    case 12:
-    case 13:
-    case 14:
-    case 15: return BlueRequest{};
-    default: return std::nullopt;
-    }
-}
-
-} // namespace
-
-std::string ScriptRunner::open(const Words& arguments) {
-    UIManager* ui = UIManager::_sm_SharedUIManager;
-    const GameManager* hub = GameManager::_sm_SharedGameManager;
-    if (!ui || !hub) return "the game has not started";
-    const std::string& what = arguments[0];
-    if (what == "gift-get") {
-        ui->setShow_Effect_GiftBox(true);
-    } else if (what == "themes") {
-        ui->setShow_ThemeUI(true);
-    } else if (what == "skins") {
-        ui->fnSKinShow(true);
-    } else if (what == "moregames") {
-        ui->fnMoreGameShow();
-    } else if (what == "blue") {
-        const auto kind = arguments.size() > 1 ? wholeNumberOf(arguments[1]) : std::nullopt;
-        const auto request = kind ? blueRequest(*kind) : std::nullopt;
-        if (!request) return "the blue popup's kinds are 1, 2, 3, 5, 6 and 8 to 15";
-        std::string title = hub->textAt(request->title);
-        std::string text = hub->textAt(request->text);
-        int amount = request->amount;
-        if (*kind == 5 || *kind == 6) {
-            // A package of the first game, as its list offers it; the amount names the package.
-            const GameData& data = *GameData::getShareGameData();
-            title = hub->textAt(data.fnGetPackageMessageTitleIndex(VUVERIDUR, amount));
-            text = hub->textAt(data.fnGetPackageMessageTextIndex(VUVERIDUR, amount));
-            amount = data.fnPackageOpenImmediatelyValue(VUVERIDUR, amount);
-        }
-        if (*kind == 9) text = formatText(text, CGameDataMgr::getShareGameDataManager()->fnGetGameLockLevel(HUE));
-        if (*kind == 11) text = formatText(text, 12);
-        ui->fnBluePopupShow(*kind, title, text, amount, false, request->offset);
-    } else {
-        return fmt::format("\"{}\" is no popup that a script opens: blue, gift-get, themes, skins or moregames", what);
-    }
-    m_game.advance(1);
     return {};
 }
 

@@ -43,6 +43,7 @@ private:
     std::string calls(const Words& arguments);
     std::string native(const Words& arguments);
     std::string shot(const Words& arguments);
+    /// Opens a popup through its opener, as the game's own callers would (ScriptOpen.cpp).
     std::string open(const Words& arguments);
 
     HeadlessGame& m_game;
