@@ -14,6 +14,7 @@ games="home;wait 2"
 packages="$games;tap 360 880;wait 2"
 stages="$packages;tap 360 960;wait 2"
 help="tap 75 1220"
+settings="home;wait 1;tap 221 139;wait 2"
 # The result roulette waits two minutes after the start and comes with every second clear; the HUD's after three.
 twoClears="home;wait 118;stage 0 0 2;solve;wait 3.5;back;wait 1.5;stage 0 0 3;solve;wait 4"
 threeClears="home;wait 178;stage 0 0 2;solve;wait 3.5;back;wait 1.5;stage 0 0 2;solve;wait 3.5;back;wait 1.5;stage 0 0 2;solve;wait 3.5;back;wait 1.5"
@@ -174,7 +175,17 @@ screens=$(printf '%s\n' \
     "blue-album-locked	-	$games;tap 80 140;wait 1" \
     "theme-chooser	-	home;open themes;wait 1" \
     "skin-chooser	-	home;open skins;wait 1" \
-    "more-games	-	$games;tap 630 152;wait 1")
+    "more-games	-	$games;tap 630 152;wait 1" \
+    "options	-	$settings" \
+    "options-switches-off	-	$settings;tap 360 965;tap 360 835;wait 0.5" \
+    "options-edition2	--edition 2	$settings" \
+    "language-list	-	$settings;tap 360 705;wait 1" \
+    "language-german	-	$settings;tap 360 705;wait 1;tap 360 1018;wait 1" \
+    "account	-	$settings;tap 360 445;wait 2" \
+    "account-signed-in	-	$settings;tap 360 445;wait 2;tap 360 505;wait 1" \
+    "sign-in-prompt	-	home;open sign-in;wait 1" \
+    "terms	-	home;open terms;wait 1" \
+    "terms-ticked	-	home;open terms;wait 1;tap 119 762;tap 119 653;wait 0.5")
 
 mkdir -p "$shots"
 echo "$screens" | while IFS="	" read -r name options steps; do

@@ -103,4 +103,10 @@ Label* addLabel(Node& parent, const std::string& text, const std::string& style,
     return parent.addChild(std::move(label), z);
 }
 
+void paintWhite(Label* label) {
+    if (!label) return;
+    label->setColor(kWhite);
+    label->setTextColor(Rgba(kWhite));
+}
+
 } // namespace lumidor::meta

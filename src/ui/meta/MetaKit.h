@@ -41,6 +41,9 @@ UIManager* touchingManager();
 /// A label of the style and size, placed at a point of its parent.
 Label* addLabel(Node& parent, const std::string& text, const std::string& style, float size, Vec2 place, int z = 0);
 
+/// White text on the paper skin's own images: the label's tint and its text colour both, since they multiply.
+void paintWhite(Label* label);
+
 /// Rows step by their image's height less this, so that neighbours overlap.
 inline constexpr float kRowOverlap = 20;
 /// Where the close item and the title rest on the grid.

@@ -104,7 +104,7 @@ void UILanguageChange::initUI() {
                                                                          kLabelSize, kLabelBox);
         label->setPosition({paper ? inner.width * kPaperLabelX : inner.width / 2, rowY});
         if (paper)
-            label->setTextColor(Rgba(kWhite));
+            meta::paintWhite(label.get());
         else
             label->setColor(kWhite);
         addSoftShadow(label.get());

@@ -72,7 +72,7 @@ Sprite* addIcon(Node& parent, const char* file, Vec2 gridPlace) {
 
 Label* addCaption(Node& parent, const std::string& text, Vec2 gridPlace) {
     Label* label = meta::addLabel(parent, text, "bold", kCaptionSize, gridPoint(gridPlace), meta::kCaptionZ);
-    if (isPaperSkin()) label->setTextColor(Rgba(kWhite));
+    if (isPaperSkin()) meta::paintWhite(label);
     addSoftShadow(label);
     return label;
 }
@@ -116,7 +116,7 @@ void UIPopup_Google::initUI() {
         *this, red(), [this] { menuCloseCallback_GoogleSignOut(); }, kSignInPlace);
     m_pStatus = meta::addLabel(*this, "", "bold", kCaptionSize, gridPoint(kSignInPlace), meta::kCaptionZ);
     if (isPaperSkin())
-        m_pStatus->setTextColor(Rgba(kWhite));
+        meta::paintWhite(m_pStatus);
     else
         m_pStatus->setColor(kStatusRed);
     addSoftShadow(m_pStatus);

@@ -149,7 +149,7 @@ void UIPopup_Option::dressButton(Button& button, bool off, int text, const char*
     if (paper) {
         label->setAnchorPoint({0, 0.5F});
         label->setPosition(share(button, kPaperTextAt));
-        label->setTextColor(Rgba(kWhite));
+        meta::paintWhite(label.get());
     } else {
         label->setPosition(share(button, kNightTextAt));
     }
@@ -157,7 +157,7 @@ void UIPopup_Option::dressButton(Button& button, bool off, int text, const char*
     if (!off) return;
     if (paper) {
         if (picture) picture->setColor(kWhite);
-        caption->setTextColor(Rgba(kWhite));
+        meta::paintWhite(caption);
     } else {
         if (picture) picture->setColor(meta::kOffGrey);
         caption->setColor(meta::kOffGrey);

@@ -111,6 +111,9 @@ void UITermsOfUse::initUI() {
     }
     m_pDisagreeCaption =
         meta::addLabel(*m_pBoard, uiText(kDeclineText), "", kAnswerSize, at(kDeclineAt.x, kDeclineAt.y));
+    // The paper skin's answer buttons are coloured, so their captions are white there.
+    if (isPaperSkin())
+        for (Label* caption : {m_pAgreeCaption, m_pDisagreeCaption}) meta::paintWhite(caption);
 }
 
 void UITermsOfUse::makeRow(tagUISlot& row, Document document, float y) {
