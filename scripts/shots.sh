@@ -182,7 +182,7 @@ screens=$(printf '%s\n' \
     "language-list	-	$settings;tap 360 705;wait 1" \
     "language-german	-	$settings;tap 360 705;wait 1;tap 360 1018;wait 1" \
     "account	-	$settings;tap 360 445;wait 2" \
-    "account-signed-in	-	$settings;tap 360 445;wait 2;tap 360 505;wait 1" \
+    "account-signed-in	-	$settings;tap 360 445;wait 2;tap 360 775;wait 1" \
     "sign-in-prompt	-	home;open sign-in;wait 1" \
     "terms	-	home;open terms;wait 1" \
     "terms-ticked	-	home;open terms;wait 1;tap 119 762;tap 119 653;wait 0.5")
