@@ -155,6 +155,9 @@ TEST_F(MetaPopupTest, PickingALanguageRebuildsInsideItsOwnCallbackAndPersists) {
     UILanguageChange* before = &languages();
     EXPECT_TRUE(before->highlight(1)->isVisible()) << "English is lit";
     EXPECT_FALSE(before->choice(1)->isVisible()) << "the current row has no button to tap";
+    tapOn(*before->highlight(1));
+    game->advance(1);
+    EXPECT_EQ(&languages(), before) << "a tap on the current row rebuilds nothing";
     tapOn(*before->choice(0));
     game->advance(2);
     EXPECT_EQ(hub().currentLanguage(), "de");
@@ -168,6 +171,16 @@ TEST_F(MetaPopupTest, PickingALanguageRebuildsInsideItsOwnCallbackAndPersists) {
     startGame();
     EXPECT_EQ(hub().currentLanguage(), "de");
     EXPECT_EQ(store().getString("Language"), "de");
+}
+
+TEST_F(MetaPopupTest, TheSkinRowLeavesTheOptionsForTheSkinChooser) {
+    startGame();
+    openOptions();
+    tapRow(3);
+    EXPECT_TRUE(shown(Popup::SkinChange));
+    EXPECT_FALSE(shown(Popup::PopupOption));
+    game->wait(2);
+    EXPECT_FALSE(shown(Popup::PopupOption)) << "it does not come back by itself";
 }
 
 TEST_F(MetaPopupTest, AccountLookChangesOnlyWhenTheHostAnswers) {
