@@ -34,6 +34,7 @@ help="tap 75 1220"
 # The album through its button on the home screen, and its first photo.
 album="home;wait 1;tap 82 139;wait 3"
 photo="tap 200 900;wait 1.2"
+settings="home;wait 1;tap 221 139;wait 2"
 # The result roulette waits two minutes after the start and comes with every second clear; the HUD's after three.
 twoClears="home;wait 118;stage 0 0 2;solve;wait 3.5;back;wait 1.5;stage 0 0 3;solve;wait 4"
 threeClears="home;wait 178;stage 0 0 2;solve;wait 3.5;back;wait 1.5;stage 0 0 2;solve;wait 3.5;back;wait 1.5;stage 0 0 2;solve;wait 3.5;back;wait 1.5"
@@ -198,7 +199,17 @@ screens=$(printf '%s\n' \
     "album-list	--set UserExpData=6000 --set Album_2=4 --set Album_3=2	$album" \
     "album-first-step	--set UserExpData=6000 --set UserCoinData=500	$album;$photo" \
     "album-half-way	--set UserExpData=6000 --set Album_1=2	$album;$photo" \
-    "album-finished	--set UserExpData=6000 --set Album_1=4	$album;$photo;wait 1")
+    "album-finished	--set UserExpData=6000 --set Album_1=4	$album;$photo;wait 1" \
+    "options	-	$settings" \
+    "options-switches-off	-	$settings;tap 360 965;tap 360 835;wait 0.5" \
+    "options-edition2	--edition 2	$settings" \
+    "language-list	-	$settings;tap 360 705;wait 1" \
+    "language-german	-	$settings;tap 360 705;wait 1;tap 360 1018;wait 1" \
+    "account	-	$settings;tap 360 445;wait 2" \
+    "account-signed-in	-	$settings;tap 360 445;wait 2;tap 360 775;wait 1" \
+    "sign-in-prompt	-	home;open sign-in;wait 1" \
+    "terms	-	home;open terms;wait 1" \
+    "terms-ticked	-	home;open terms;wait 1;tap 119 762;tap 119 653;wait 0.5")
 
 mkdir -p "$shots"
 jobs=$(nproc 2>/dev/null || echo 2)

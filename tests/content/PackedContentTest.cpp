@@ -75,8 +75,8 @@ TEST(PackedContent, EveryPictureLiesWhereTheGameLooksInEachSkin) {
         ASSERT_EQ(images.getSkinIndex(), index);
         for (const auto& [name, only] : names) {
             const std::string mapped = images.fnTransformToFitTheTheme(name);
-            // Album photos are the same in every skin and are packed once.
-            if (!name.starts_with("img/album/")) {
+            // Album photos and pictures outside any folder are the same in every skin and are packed once.
+            if (!name.starts_with("img/album/") && name.find('/') != std::string::npos) {
                 EXPECT_NE(mapped, name);
             }
             EXPECT_EQ(fs::exists(kAssets / mapped), only.empty() || only.contains(folder)) << mapped;

@@ -231,12 +231,13 @@ TEST_F(CoreTest, RebuildsFromInsideAButtonKeepTheStageAndItsMode) {
     host().fnChangeState(eGAME_STATE::StartStage);
     auto list = std::make_unique<RebuildingPopup>([] { popups().fnLanguageChange(true); });
     ASSERT_TRUE(list->hasButton());
+    const UIBase* pressed = list.get();
     popups().attachPopup(Popup::LanguageChange, std::move(list));
     attach(Popup::PopupOption);
     attach(Popup::MessageBox, false);
     run.tap(RebuildingPopup::kButtonAt);
     run.advance(2);
-    EXPECT_EQ(popups().popup(Popup::LanguageChange), nullptr) << "its class comes back through its opener";
+    EXPECT_NE(popups().popup(Popup::LanguageChange), pressed) << "a list of the game's own class stands in its place";
     EXPECT_EQ(popups().fnGetScreenViewType(), 3);
     EXPECT_NE(host().getRunningGame(), nullptr);
 

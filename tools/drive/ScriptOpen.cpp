@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "drive/Script.h"
 #include "present/TextFormat.h"
+#include "ui/meta/UITermsOfUse.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -87,6 +88,17 @@ void openNotice(UIManager& ui, int kind, int game) {
     }
 }
 
+/// The consent popup as a start would register it: in front of the game list, built once, then shown.
+void openTerms(UIManager& ui) {
+    constexpr int kTermsFrontZ = 2500;
+    auto made = std::make_unique<UITermsOfUse>();
+    UITermsOfUse& terms = *made;
+    ui.attachPopup(Popup::TermsOfUse, std::move(made));
+    terms.setLocalZOrder(kTermsFrontZ);
+    terms.initUI();
+    ui.fnSetTermsOfUse(true);
+}
+
 const std::map<std::string, std::function<std::string(UIManager&, int)>, std::less<>>& openers() {
     const auto ask = [](AskMode mode) {
         return [mode](UIManager& ui, int value) {
@@ -124,6 +136,8 @@ const std::map<std::string, std::function<std::string(UIManager&, int)>, std::le
         {"themes", plain([](UIManager& ui) { ui.setShow_ThemeUI(true); })},
         {"skins", plain([](UIManager& ui) { ui.fnSKinShow(true); })},
         {"moregames", plain([](UIManager& ui) { ui.fnMoreGameShow(); })},
+        {"sign-in", plain([](UIManager& ui) { ui.setShow_Popup_GoogleSignIn(true); })},
+        {"terms", plain(openTerms)},
     };
     return table;
 }

@@ -1,0 +1,112 @@
+#include "ui/meta/MetaKit.h"
+
+#include "core/UIManager.h"
+#include "engine/Director.h"
+#include "engine/Services.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widget/ScrollView.h"
+#include "present/GameButtonMgr.h"
+#include "present/GameImageMgr.h"
+#include "present/GameLabelMgr.h"
+#include "ui/PopupKit.h"
+
+#include <algorithm>
+
+namespace lumidor::meta {
+namespace {
+
+constexpr float kDimmerScale = 25;
+constexpr float kTitleSize = 40;
+constexpr int kTitleZ = 48;
+constexpr float kDesignHeight = 1280;
+constexpr ScrollView::ScrollBar kListBar{.width = 4, .color = {255, 255, 255, 255}, .fromCorner = {2, 2}};
+
+} // namespace
+
+Sprite* addDimmer(Node& parent) {
+    std::unique_ptr<Sprite> dimmer = GameImageMgr::getShareGameImageMgr()->fnCreateImgAtCash("black_popup_small.png");
+    if (!dimmer) return nullptr;
+    dimmer->setPosition(director().getVisibleOrigin() + director().getVisibleSize().asVec2() * 0.5F);
+    dimmer->setScale(kDimmerScale);
+    return parent.addChild(std::move(dimmer), 0);
+}
+
+Label* addTitle(Node& parent, int text) {
+    auto title = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(text ? uiText(text) : std::string(), "bold",
+                                                                     kTitleSize, {}, HAlign::Centre, VAlign::Bottom);
+    title->setPosition(gridPoint(kTitlePlace));
+    return parent.addChild(std::move(title), kTitleZ);
+}
+
+MenuItem* addMenuItem(Node& parent, Looks looks, std::function<void()> action, Vec2 gridPlace) {
+    if (!looks.normal) return nullptr;
+    auto item = std::make_unique<MenuItem>(std::move(looks), [action = std::move(action)](MenuItem&) { action(); });
+    item->setPosition(gridPoint(gridPlace));
+    auto menu = std::make_unique<Menu>();
+    menu->setPosition({0, 0});
+    MenuItem* made = menu->addChild(std::move(item));
+    parent.addChild(std::move(menu), kMenuZ);
+    return made;
+}
+
+Looks sheetLooks(const std::string& normal, const std::string& pressed) {
+    GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
+    return {images.fnCreateImgAtCash(normal), images.fnCreateImgAtCash(pressed), nullptr};
+}
+
+Looks fileLooks(const std::string& normal, const std::string& pressed) {
+    GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
+    return {images.fnCreateImg(normal), images.fnCreateImg(pressed), nullptr};
+}
+
+std::unique_ptr<Button> makeButton(const std::string& normal, const std::string& pressed, bool sheet,
+                                   std::function<void(TouchEventType)> action) {
+    auto button = GameButtonMgr::getShareGameButtonMgr()->fnCreateBtn(
+        normal, pressed, {}, sheet ? TextureResType::SheetFrame : TextureResType::File);
+    if (!button) return nullptr;
+    if (action)
+        button->addTouchEventListener([action = std::move(action)](Button&, TouchEventType type) { action(type); });
+    return button;
+}
+
+ScrollView* addList(Node& parent, float viewHeight, float innerHeight) {
+    const Size visible = director().getVisibleSize();
+    auto list = std::make_unique<ScrollView>(Size{visible.width, viewHeight});
+    list->setAnchorPoint({0.5F, 0.5F});
+    list->setPosition(gridPoint(kPopupCentre));
+    list->setScrollBar(kListBar);
+    list->setBounceEnabled(true);
+    list->setScale(std::min(1.0F, visible.height / kDesignHeight));
+    list->setInnerContainerSize({visible.width, innerHeight});
+    return parent.addChild(std::move(list), 0);
+}
+
+float rowImageHeight() {
+    const std::unique_ptr<Sprite> row =
+        GameImageMgr::getShareGameImageMgr()->fnCreateImgAtCash("slot_popup_yellow0001.png");
+    return row ? row->getContentSize().height : 0;
+}
+
+Vec2 rowPlace(Size inner, float buttonHeight, int row) {
+    return {inner.width / 2, inner.height - buttonHeight / 2 - (buttonHeight - kRowOverlap) * static_cast<float>(row)};
+}
+
+UIManager* touchingManager() {
+    UIManager* ui = UIManager::_sm_SharedUIManager;
+    return ui && ui->isTouchEnabled() ? ui : nullptr;
+}
+
+Label* addLabel(Node& parent, const std::string& text, const std::string& style, float size, Vec2 place, int z) {
+    auto label = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(text, style, size);
+    label->setPosition(place);
+    return parent.addChild(std::move(label), z);
+}
+
+void paintWhite(Label* label) {
+    if (!label) return;
+    label->setColor(kWhite);
+    label->setTextColor(Rgba(kWhite));
+}
+
+} // namespace lumidor::meta
