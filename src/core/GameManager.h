@@ -265,6 +265,8 @@ public:
     void loadOtherSnapshots() override { Load_OtherMap(); }
     void uploadProgress() override;
     void refreshGameSelect() override;
+    /// The cloud may have raised the mission tiers, so the HUD's mark is asked again.
+    void refreshMissions() override;
     void showMessage(const std::string& message, const std::string& title) override;
 
 private:

@@ -8,6 +8,7 @@
 #include "platform/GameJniHelper.h"
 #include "present/GameImageMgr.h"
 #include "ui/dialog/UIMessageBox.h"
+#include "ui/meta/UIMission.h"
 #include "ui/result/UIEffect_GiftAd.h"
 #include "ui/result/UIEffect_PackClear.h"
 #include "ui/result/UIGameResult.h"
@@ -58,7 +59,7 @@ constexpr std::array<PopupRow, kPopupCount> kRows{{
     {P::AskBox,            3000,  true,  true,  true,  false, false, nullptr},
     {P::TermsOfUse,        0,     false, false, true,  false, false, nullptr},
     {P::Tutorial,          2019,  false, false, true,  false, false, make<UITutorial>},
-    {P::Mission,           1010,  false, false, true,  false, false, nullptr},
+    {P::Mission,           1010,  false, false, true,  false, false, make<UIMission>},
     {P::LanguageChange,    1012,  false, false, true,  false, false, nullptr},
     {P::BluePopupBox,      1013,  true,  true,  true,  false, false, nullptr},
     {P::GameResultGift,    1014,  false, false, true,  true,  false, nullptr},
