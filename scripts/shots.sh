@@ -15,6 +15,9 @@ games="home;wait 2"
 packages="$games;tap 360 880;wait 2"
 stages="$packages;tap 360 960;wait 2"
 help="tap 75 1220"
+# The result roulette waits two minutes after the start and comes with every second clear; the HUD's after three.
+twoClears="home;wait 118;stage 0 0 2;solve;wait 3.5;back;wait 1.5;stage 0 0 3;solve;wait 4"
+threeClears="home;wait 178;stage 0 0 2;solve;wait 3.5;back;wait 1.5;stage 0 0 2;solve;wait 3.5;back;wait 1.5;stage 0 0 2;solve;wait 3.5;back;wait 1.5"
 screens=$(printf '%s\n' \
     "start	-	home" \
     "games	-	$games" \
@@ -25,6 +28,17 @@ screens=$(printf '%s\n' \
     "result-first-clear	-	home;stage 0 0 2;solve;wait 3.5" \
     "result-level-up	--set UserExpData=250	home;stage 0 0 2;solve;wait 4.9" \
     "package-clear	-	home;stage 0 0 50;solve;wait 3.5;tap 360 700;wait 2.5" \
+    "roulette-box-offer	--set FirstLoginForADs=1	$twoClears" \
+    "roulette-box-prize	--set FirstLoginForADs=1	$twoClears;tap 360 665;wait 3.8" \
+    "roulette-wheel-offer	--seed 2 --set FirstLoginForADs=1	$twoClears" \
+    "roulette-wheel-turning	--seed 2 --set FirstLoginForADs=1	$twoClears;tap 360 665;wait 0.8;tap 360 264;wait 1" \
+    "roulette-wheel-prize	--seed 2 --set FirstLoginForADs=1	$twoClears;tap 360 665;wait 0.8;tap 360 264;wait 10" \
+    "roulette-hud	--set FirstLoginForADs=1	$threeClears;stage 0 0 5;wait 2;tap 638 1144;wait 1" \
+    "roulette-hud-prize	--seed 12 --set FirstLoginForADs=1	$threeClears;stage 0 0 5;wait 2;tap 638 1144;wait 1;tap 360 264;wait 10" \
+    "levelup-reward	--set UserExpData=250	home;stage 0 0 2;solve;wait 8.4" \
+    "levelup-reward-video	--set UserExpData=4150 --set GiftCoinLastLevel=9	home;stage 0 0 2;solve;wait 8.4" \
+    "tryout	-	$games;drag 360 300 360 350 360 400 360 450 360 500 360 550 360 600 360 650 360 700;wait 2;tap 360 340;wait 1" \
+    "gift-get	-	home;open gift-get;wait 1.4" \
     "no-network	--offline	wait 3" \
     "hud-stage	-	home;stage 0 0 5;wait 2" \
     "hud-stage-tall	--size $tall	home;stage 0 0 5;wait 2" \

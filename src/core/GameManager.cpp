@@ -122,6 +122,8 @@ void GameManager::onTouchCancelled(const Touch& touch) {
 void GameManager::deleteRunningStages() {
     if (m_pDezAdiri) m_pDezAdiri->DeleteGame();
     if (m_pGameBase) m_pGameBase->Delete_Game();
+    // The delay that would have freed the result screen's continue went with the stage.
+    if (m_pUIManager && m_pUIManager->isNextStageLocked()) m_pUIManager->fnNextStageLock(false);
 }
 
 void GameManager::startSelectedStage() {

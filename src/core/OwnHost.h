@@ -21,6 +21,10 @@ public:
     virtual bool getNoTouch_For_Tuto() const = 0;
     /// Puts the board's tutorial guide back in place, as the how-to-play pages open over it.
     virtual void fnTutorialGuideAgain() = 0;
+    /// Shows the board again after a reward screen hid it.
+    virtual void fnGameVisible() {}
+    /// Starts the running board's clear sequence, as a reward that celebrates the clear ends.
+    virtual void fnStartBoardClear() {}
 
     static OwnHost* dezadiri() { return sm_pDezadiri; }
     static void setDezadiri(OwnHost* host) { sm_pDezadiri = host; }

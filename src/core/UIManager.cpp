@@ -10,8 +10,12 @@
 #include "ui/dialog/UIMessageBox.h"
 #include "ui/meta/UIMission.h"
 #include "ui/result/UIEffect_GiftAd.h"
+#include "ui/result/UIEffect_GiftBox.h"
 #include "ui/result/UIEffect_PackClear.h"
+#include "ui/result/UIExperience.h"
 #include "ui/result/UIGameResult.h"
+#include "ui/result/UIGameResultGift.h"
+#include "ui/result/UILevelUpReward.h"
 #include "ui/select/UIGameSelect.h"
 #include "ui/select/UIMainHud.h"
 #include "ui/select/UISelectPackage.h"
@@ -49,7 +53,7 @@ constexpr std::array<PopupRow, kPopupCount> kRows{{
     {P::SelectStage,       902,   false, false, false, false, false, make<UISelectStage>},
     {P::MainHud,           1000,  false, false, false, true,  false, make<UIMainHud>},
     {P::EffectGiftAd,      1012,  true,  true,  true,  false, false, make<UIEffect_GiftAd>},
-    {P::EffectGiftBox,     1012,  false, false, true,  false, false, nullptr},
+    {P::EffectGiftBox,     1012,  false, false, true,  false, false, make<UIEffect_GiftBox>},
     {P::EffectPackClear,   1012,  false, false, true,  false, false, make<UIEffect_PackClear>},
     {P::GameResult,        1003,  false, false, false, false, false, make<UIGameResult>},
     {P::PopupOption,       1004,  false, false, true,  false, false, nullptr},
@@ -62,16 +66,16 @@ constexpr std::array<PopupRow, kPopupCount> kRows{{
     {P::Mission,           1010,  false, false, true,  false, false, make<UIMission>},
     {P::LanguageChange,    1012,  false, false, true,  false, false, nullptr},
     {P::BluePopupBox,      1013,  true,  true,  true,  false, false, nullptr},
-    {P::GameResultGift,    1014,  false, false, true,  true,  false, nullptr},
+    {P::GameResultGift,    1014,  false, false, true,  true,  false, make<UIGameResultGift>},
     {P::MessageBox,        20000, true,  true,  true,  true,  false, make<UIMessageBox>},
     {P::ThemeChange,       1012,  false, false, false, false, false, nullptr},
     {P::MoreGame,          1016,  false, false, false, false, true,  nullptr},
     {P::DailyMission,      1016,  false, false, true,  false, false, nullptr},
-    {P::LevelUpReward,     1017,  false, false, true,  false, false, nullptr},
+    {P::LevelUpReward,     1017,  false, false, true,  false, false, make<UILevelUpReward>},
     {P::WhitePopupBox,     1018,  true,  false, true,  false, true,  nullptr},
     {P::Album,             2018,  false, false, true,  false, true,  nullptr},
     {P::SkinChange,        2019,  false, false, true,  false, true,  nullptr},
-    {P::Experience,        2020,  false, false, true,  false, true,  nullptr},
+    {P::Experience,        2020,  false, false, true,  false, true,  make<UIExperience>},
 }};
 // clang-format on
 

@@ -45,6 +45,11 @@ Vec2 designPoint(Vec2 point) {
     return GameMath::fnDisPlaySizeToPos(point);
 }
 
+void paintLabel(Label& label, Rgba colour) {
+    label.setColor(kWhite);
+    label.setTextColor(colour);
+}
+
 void addSoftShadow(Label* label) {
     GameLabelMgr::getShareGameLabelMgr()->fnCreateOutLine(label, kShadowColour, 0, kShadowColour, kShadowOffset);
 }

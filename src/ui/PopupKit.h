@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/action/Action.h"
+#include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 
 #include <string>
@@ -21,6 +22,8 @@ bool isPaperSkin();
 Vec2 gridPoint(Vec2 point);
 /// A point of the 720 by 1280 design space on the visible area.
 Vec2 designPoint(Vec2 point);
+/// Gives a label the colour it names, whatever the skin's tint of labels (labels multiply tint and text colour).
+void paintLabel(Label& label, Rgba colour);
 /// The soft shadow that labels carry under the night skin.
 void addSoftShadow(Label* label);
 

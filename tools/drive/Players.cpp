@@ -64,6 +64,9 @@ std::string startAsTheStageListDoes(HeadlessGame& game, const StageId& id) {
         game.wait(kLeavingWait);
     }
     if (popups->isShown(Popup::GameResult)) return "the result screen does not leave";
+    // A level-up reward closed by the back key goes on to the next stage by itself; its cut ends before a stage is
+    // chosen, as a player waits for it.
+    for (int tries = 0; tries < kLeavingTries && !popups->isTouchEnabled(); ++tries) game.wait(kLeavingWait);
     GameData::getShareGameData()->fnLoadStageTable(id.game);
     hub->setEN_Select_Game(id.game);
     hub->setGameType(eGAME_TYPE::Normal);

@@ -1,4 +1,5 @@
 #include "drive/Script.h"
+#include "core/UIManager.h"
 
 #include "engine/MessageBox.h"
 #include "engine/Services.h"
@@ -9,6 +10,7 @@
 #include <fmt/ostream.h>
 #include <fmt/ranges.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -60,6 +62,15 @@ std::variant<std::vector<Vec2>, std::string> pointsOf(const std::vector<std::str
     return points;
 }
 
+/// The popups that no screen opens, each shown through its opener as the game would show it.
+struct Opener {
+    std::string_view name;
+    void (*open)(UIManager& popups);
+};
+constexpr std::array<Opener, 1> kOpeners{{
+    {"gift-get", [](UIManager& popups) { popups.setShow_Effect_GiftBox(true); }},
+}};
+
 } // namespace
 
 const std::vector<ScriptRunner::CommandInfo> ScriptRunner::kCommands{
@@ -74,6 +85,7 @@ const std::vector<ScriptRunner::CommandInfo> ScriptRunner::kCommands{
     {"texts", "texts", 0, 0, &ScriptRunner::texts},
     {"calls", "calls", 0, 0, &ScriptRunner::calls},
     {"native", "native NAME ARGUMENT...", 1, kAnyNumber, &ScriptRunner::native},
+    {"open", "open POPUP", 1, 1, &ScriptRunner::open},
     {"shot", "shot FILE.png", 1, 1, &ScriptRunner::shot},
 };
 
@@ -177,6 +189,19 @@ std::string ScriptRunner::native(const Words& arguments) {
     if (reply.answer) fmt::print(m_out, "{}={}\n", arguments[0], *reply.answer);
     // Work that the native handed over runs in the next frame.
     m_game.advance(1);
+    return {};
+}
+
+std::string ScriptRunner::open(const Words& arguments) {
+    const auto found = std::ranges::find(kOpeners, arguments[0], &Opener::name);
+    if (found == kOpeners.end()) {
+        std::vector<std::string_view> names;
+        std::ranges::transform(kOpeners, std::back_inserter(names), &Opener::name);
+        return fmt::format("no popup \"{}\" to open; there are {}", arguments[0], fmt::join(names, ", "));
+    }
+    UIManager* popups = UIManager::_sm_SharedUIManager;
+    if (!popups) return "the game has not started";
+    found->open(*popups);
     return {};
 }
 

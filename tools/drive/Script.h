@@ -42,6 +42,7 @@ private:
     std::string texts(const Words& arguments);
     std::string calls(const Words& arguments);
     std::string native(const Words& arguments);
+    std::string open(const Words& arguments);
     std::string shot(const Words& arguments);
 
     HeadlessGame& m_game;

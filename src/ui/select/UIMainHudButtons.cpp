@@ -12,6 +12,7 @@
 #include "engine/widget/Button.h"
 #include "platform/GameJniHelper.h"
 #include "present/GameSound.h"
+#include "ui/RewardKit.h"
 #include "ui/select/HudShared.h"
 #include "ui/select/UIMainHud.h"
 
@@ -32,9 +33,6 @@ constexpr float kGameListWait = 0.7F;
 constexpr float kEditionRowWait = 0.5F;
 constexpr float kEndActionDelay = 1.7F;
 constexpr int kGradeSeconds = 10;
-constexpr int kNoVideoTitle = 249;
-constexpr int kNoVideoText = 250;
-constexpr float kNoVideoDimmer = 255;
 constexpr int kAlbumLockedKind = 15;
 constexpr int kHudVideoPlace = 11;
 constexpr int kHintEventAmount = 5;
@@ -145,15 +143,7 @@ void UIMainHud::menuCloseCallback_Movie() {
     if (!inputOn() || !noBlockingPopup() || boardSolved()) return;
     playClick();
     closeHowToPlay();
-    GameManager* manager = hub();
-    UIManager* ui = popups();
-    if (!manager || !ui) return;
-    if (manager->IsReady_Ads(0)) {
-        manager->fnFireBaseADSWatch(kHudVideoPlace);
-        ui->Show_Direct_Video();
-        return;
-    }
-    ui->fnOneBtnMessagePopupShow(text(kNoVideoTitle), text(kNoVideoText), kNoVideoDimmer, false, true);
+    requestRewardVideo(kHudVideoPlace);
 }
 
 void UIMainHud::menuCloseCallback_Game_Option() {

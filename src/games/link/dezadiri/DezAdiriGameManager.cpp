@@ -179,6 +179,10 @@ void DezAdiriGameManager::fnGameVisible() {
     if (m_pLightMap) m_pLightMap->setVisible(true);
 }
 
+void DezAdiriGameManager::fnStartBoardClear() {
+    if (m_pLightMap) m_pLightMap->End_Actions();
+}
+
 bool DezAdiriGameManager::getEndActionPlay() const {
     const GameManager* manager = hub();
     return manager && manager->getEN_Select_Game() == DEZADIRI && m_pLightMap && m_pLightMap->getbClear();

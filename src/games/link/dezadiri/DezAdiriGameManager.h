@@ -38,7 +38,8 @@ public:
     void onTouchCancelled(const Touch&) override {}
     void Undo_play() override;
     void setting_HintMode(bool redraw, int cost) override;
-    void fnGameVisible();
+    void fnGameVisible() override;
+    void fnStartBoardClear() override;
 
     // Queries
     bool getEndActionPlay() const override;
