@@ -8,6 +8,7 @@
 #include "platform/GameJniHelper.h"
 #include "present/GameImageMgr.h"
 #include "ui/dialog/UIMessageBox.h"
+#include "ui/meta/UIDailyMission.h"
 #include "ui/meta/UIMission.h"
 #include "ui/result/UIEffect_GiftAd.h"
 #include "ui/result/UIEffect_GiftBox.h"
@@ -70,7 +71,7 @@ constexpr std::array<PopupRow, kPopupCount> kRows{{
     {P::MessageBox,        20000, true,  true,  true,  true,  false, make<UIMessageBox>},
     {P::ThemeChange,       1012,  false, false, false, false, false, nullptr},
     {P::MoreGame,          1016,  false, false, false, false, true,  nullptr},
-    {P::DailyMission,      1016,  false, false, true,  false, false, nullptr},
+    {P::DailyMission,      1016,  false, false, true,  false, false, make<UIDailyMission>},
     {P::LevelUpReward,     1017,  false, false, true,  false, false, make<UILevelUpReward>},
     {P::WhitePopupBox,     1018,  true,  false, true,  false, true,  nullptr},
     {P::Album,             2018,  false, false, true,  false, true,  nullptr},
