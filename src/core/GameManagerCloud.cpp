@@ -129,6 +129,10 @@ void GameManager::refreshMissions() {
     if (UIBase* missions = m_pUIManager->popup(Popup::Mission)) missions->fnRefresh();
 }
 
+void GameManager::openShop() {
+    if (m_pUIManager) m_pUIManager->setShow_Popup_Shop(true, true);
+}
+
 void GameManager::recordStageClear(EN_GAME_NAME game) {
     lumidor::recordStageClear(game);
 }

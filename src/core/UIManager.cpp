@@ -10,6 +10,7 @@
 #include "ui/dialog/UIMessageBox.h"
 #include "ui/meta/UIDailyMission.h"
 #include "ui/meta/UIMission.h"
+#include "ui/meta/UIPopup_Shop.h"
 #include "ui/result/UIEffect_GiftAd.h"
 #include "ui/result/UIEffect_GiftBox.h"
 #include "ui/result/UIEffect_PackClear.h"
@@ -59,7 +60,7 @@ constexpr std::array<PopupRow, kPopupCount> kRows{{
     {P::GameResult,        1003,  false, false, false, false, false, make<UIGameResult>},
     {P::PopupOption,       1004,  false, false, true,  false, false, nullptr},
     {P::PopupGoogle,       1005,  false, false, true,  false, false, nullptr},
-    {P::PopupShop,         1500,  true,  true,  true,  false, false, nullptr},
+    {P::PopupShop,         1500,  true,  true,  true,  false, false, make<UIPopup_Shop>},
     {P::PopupGoogleSignIn, 1007,  false, false, true,  false, false, nullptr},
     {P::AskBox,            3000,  true,  true,  true,  false, false, nullptr},
     {P::TermsOfUse,        0,     false, false, true,  false, false, nullptr},
