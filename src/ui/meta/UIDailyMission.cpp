@@ -18,6 +18,7 @@
 #include "present/GameMath.h"
 #include "ui/PopupKit.h"
 #include "ui/RewardKit.h"
+#include "ui/meta/MetaKit.h"
 
 #include <fmt/format.h>
 
@@ -90,11 +91,6 @@ constexpr int kLeafCount = 5;
 
 UIManager* popups() {
     return UIManager::_sm_SharedUIManager;
-}
-
-bool touchesOn() {
-    const UIManager* ui = popups();
-    return ui && ui->isTouchEnabled();
 }
 
 std::unique_ptr<Sprite> sheet(const std::string& name) {
@@ -184,13 +180,13 @@ void UIDailyMission::initUI() {
 void UIDailyMission::buildButtons() {
     const GameButtonMgr& buttons = *GameButtonMgr::getShareGameButtonMgr();
     const float scale = GameMath::fnScreenViewSizeScale();
-    const float banner = GameManager::_sm_SharedGameManager ? GameManager::_sm_SharedGameManager->getBannerHeight() : 0;
+    const float banner = meta::bannerHeight();
     if (auto close =
             buttons.fnCreateBtn("btn_popup_c0001.png", "btn_popup_c0001.png", {}, TextureResType::SheetFrame)) {
         close->setScale(scale);
         close->setPosition(designPoint({kCentre.x, kCloseY + banner}));
         close->addTouchEventListener([this](Button&, TouchEventType type) {
-            if (type == TouchEventType::Ended && touchesOn()) CBCloseBtn();
+            if (type == TouchEventType::Ended && meta::touchesOn()) CBCloseBtn();
         });
         m_pCloseBtn = addChild(std::move(close));
     }
@@ -198,7 +194,7 @@ void UIDailyMission::buildButtons() {
         start->setScale(scale);
         start->setPosition(designPoint(kStartAt));
         start->addTouchEventListener([this](Button&, TouchEventType type) {
-            if (type == TouchEventType::Ended && touchesOn()) CBDailyMissionStartBtn();
+            if (type == TouchEventType::Ended && meta::touchesOn()) CBDailyMissionStartBtn();
         });
         m_pStartBtn = addChild(std::move(start));
         const Vec2 middle = m_pStartBtn->getContentSize().centre();
@@ -396,9 +392,7 @@ void UIDailyMission::fnHaveCoinSetting() {
     m_pCoinLabel->setPosition(designPoint(kCoinAt));
     m_pCoinLabel->setString(fmt::format("{}", UserSaveData::getInstance()->m_nCoin));
     m_pCoinLabel->setPosition(designPoint(kCoinAt));
-    if (m_pCoinIcon)
-        m_pCoinIcon->setPosition(
-            {-5 - m_pCoinIcon->getContentSize().width / 2, m_pCoinLabel->getContentSize().height / 2 + 2});
+    meta::placeCoinIcon(*m_pCoinLabel, m_pCoinIcon);
 }
 
 void UIDailyMission::fnSetDailyMissionProgressPercent(float percent) {

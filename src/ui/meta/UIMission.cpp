@@ -17,6 +17,7 @@
 #include "present/GameLabelMgr.h"
 #include "present/TextFormat.h"
 #include "ui/PopupKit.h"
+#include "ui/meta/MetaKit.h"
 #include "ui/meta/MissionLadder.h"
 #include "ui/select/UIMainHud.h"
 
@@ -41,6 +42,7 @@ constexpr Vec2 kGetAllPlace{360, 685};
 constexpr Vec2 kCoinPlace{420, 761};
 constexpr Vec2 kListPlace{240, 400};
 constexpr float kCloseY = 87;
+constexpr float kGridHeight = 800;
 /// Where each part waits, off its place, before the entrance brings it in.
 constexpr float kTitleStartY = 883;
 constexpr float kCloseStartY = -73;
@@ -49,9 +51,6 @@ constexpr float kIconStartX = 570;
 constexpr float kCounterStartX = 630;
 constexpr float kGetAllStartX = 860;
 constexpr float kListShift = 1020;
-constexpr float kEntranceWait = 0.5F;
-constexpr float kEntranceTime = 1;
-constexpr float kEntrancePeriod = 1;
 
 constexpr float kTitleSize = 40;
 constexpr float kCounterSize = 30;
@@ -103,22 +102,12 @@ bool narrow() {
     return manager && manager->getiPhoneX();
 }
 
-float banner() {
-    const GameManager* manager = GameManager::_sm_SharedGameManager;
-    return manager ? manager->getBannerHeight() : 0;
-}
-
 float listScale() {
     return std::min(1.0F, director().getVisibleSize().height / kDesignHeight);
 }
 
 UIManager* popups() {
     return UIManager::_sm_SharedUIManager;
-}
-
-bool touchesOn() {
-    const UIManager* ui = popups();
-    return ui && ui->isTouchEnabled();
 }
 
 std::string missionIcon(int kind) {
@@ -140,10 +129,6 @@ void sendMissionEvent(const MissionData& tier) {
         "Empty", "Empty");
 }
 
-Action entrance(Vec2 to) {
-    return sequence({delay(kEntranceWait), easeElasticOut(moveTo(kEntranceTime, to), kEntrancePeriod)});
-}
-
 } // namespace
 
 void UIMission::initUI() {
@@ -163,9 +148,9 @@ void UIMission::initUI() {
     }
     buildHeader();
 
-    auto list = std::make_unique<ScrollView>(Size{director().getVisibleSize().width, 800 - banner()});
+    auto list = std::make_unique<ScrollView>(Size{director().getVisibleSize().width, kGridHeight - meta::bannerHeight()});
     list->setAnchorPoint({0.5F, 0.5F});
-    list->setPosition(gridPoint(kListPlace + Vec2{0, banner()}));
+    list->setPosition(gridPoint(kListPlace + Vec2{0, meta::bannerHeight()}));
     list->setScrollBar({.width = 4, .color = {255, 255, 255, 255}, .fromCorner = {2, 2}});
     list->setBounceEnabled(true);
     list->setScale(listScale());
@@ -199,7 +184,7 @@ void UIMission::buildHeader() {
     const GameButtonMgr& buttons = *GameButtonMgr::getShareGameButtonMgr();
     if (auto close =
             buttons.fnCreateBtn("btn_popup_c0001.png", "btn_popup_c0001.png", {}, TextureResType::SheetFrame)) {
-        close->setPosition(gridPoint({kTitlePlace.x, kCloseY + banner()}));
+        close->setPosition(gridPoint({kTitlePlace.x, kCloseY + meta::bannerHeight()}));
         close->addTouchEventListener([this](Button&, TouchEventType type) {
             if (type == TouchEventType::Ended) menuCloseCallback_Cancel();
         });
@@ -304,17 +289,17 @@ void UIMission::setting_UI() {
         if (!part) return;
         part->stopAllActions();
         part->setPosition(gridPoint(from));
-        part->runAction(entrance(gridPoint(to)));
+        part->runAction(meta::entrance(gridPoint(to)));
     };
     if (m_pList) {
-        const Vec2 home = gridPoint(kListPlace + Vec2{0, banner()});
+        const Vec2 home = gridPoint(kListPlace + Vec2{0, meta::bannerHeight()});
         m_pList->stopAllActions();
         m_pList->setPosition(home + Vec2{kListShift, 0});
         m_pList->setScale(listScale());
-        m_pList->runAction(entrance(home));
+        m_pList->runAction(meta::entrance(home));
     }
     slide(m_pTitle, {kTitlePlace.x, kTitleStartY}, kTitlePlace);
-    slide(m_pCloseBtn, {kTitlePlace.x, kCloseStartY}, {kTitlePlace.x, kCloseY + banner()});
+    slide(m_pCloseBtn, {kTitlePlace.x, kCloseStartY}, {kTitlePlace.x, kCloseY + meta::bannerHeight()});
     slide(m_pMissionIcon, {kIconStartX, kIconPlace.y}, kIconPlace);
     slide(m_pCounter, {kCounterStartX, kCounterPlace.y}, kCounterPlace);
     slide(m_pGetAllBtn, {kGetAllStartX, kGetAllPlace.y}, kGetAllPlace);
@@ -395,7 +380,7 @@ void UIMission::setting_Have_Coin_LB() {
     m_pCoinLabel->stopAllActions();
     m_pCoinLabel->setPosition(gridPoint({kCoinPlace.x, kCoinStartY}));
     m_pCoinLabel->setString(fmt::format("{}", UserSaveData::getInstance()->m_nCoin));
-    m_pCoinLabel->runAction(entrance(gridPoint(kCoinPlace)));
+    m_pCoinLabel->runAction(meta::entrance(gridPoint(kCoinPlace)));
     placeCoinIcon();
 }
 
@@ -406,9 +391,7 @@ void UIMission::fnUpdateCoin() {
 }
 
 void UIMission::placeCoinIcon() {
-    if (!m_pCoinIcon || !m_pCoinLabel) return;
-    const Size label = m_pCoinLabel->getContentSize();
-    m_pCoinIcon->setPosition({-5 - m_pCoinIcon->getContentSize().width / 2, label.height / 2 + 2});
+    if (m_pCoinLabel) meta::placeCoinIcon(*m_pCoinLabel, m_pCoinIcon);
 }
 
 void UIMission::tick_for_Mission() {
@@ -429,7 +412,7 @@ void UIMission::tick_for_Mission() {
 }
 
 void UIMission::touchEvent_Button(MissionRow& row) {
-    if (!touchesOn() || !row.tier || !mission::complete(*row.tier)) return;
+    if (!meta::touchesOn() || !row.tier || !mission::complete(*row.tier)) return;
     const MissionData& tier = *row.tier;
     playClick();
     sendMissionEvent(tier);
@@ -442,13 +425,13 @@ void UIMission::touchEvent_Button(MissionRow& row) {
 }
 
 void UIMission::menuCloseCallback_Cancel() {
-    if (!touchesOn()) return;
+    if (!meta::touchesOn()) return;
     playClick();
     setVisible(false);
 }
 
 void UIMission::menuCloseCallback_GetAll() {
-    if (!touchesOn()) return;
+    if (!meta::touchesOn()) return;
     playClick();
     m_nGetAllCoins = 0;
     get_All();

@@ -13,6 +13,7 @@
 #include "present/GameImageMgr.h"
 #include "present/GameLabelMgr.h"
 #include "ui/PopupKit.h"
+#include "ui/meta/MetaKit.h"
 
 #include <fmt/format.h>
 
@@ -40,24 +41,7 @@ constexpr float kCoinSize = 30;
 constexpr int kTitleZ = 48;
 constexpr int kMenuZ = 3;
 constexpr int kCoinZ = 100;
-constexpr float kEntranceWait = 0.5F;
-constexpr float kEntranceTime = 1;
-constexpr float kEntrancePeriod = 1;
 constexpr float kTickInterval = 0.5F;
-
-float banner() {
-    const GameManager* manager = GameManager::_sm_SharedGameManager;
-    return manager ? manager->getBannerHeight() : 0;
-}
-
-bool touchesOn() {
-    const UIManager* ui = UIManager::_sm_SharedUIManager;
-    return ui && ui->isTouchEnabled();
-}
-
-Action entrance(Vec2 to) {
-    return sequence({delay(kEntranceWait), easeElasticOut(moveTo(kEntranceTime, to), kEntrancePeriod)});
-}
 
 } // namespace
 
@@ -73,7 +57,7 @@ void UIPopup_Shop::initUI() {
     m_pTitle = addChild(std::move(title), kTitleZ);
     if (auto close = GameButtonMgr::getShareGameButtonMgr()->fnCreateBtn("btn_popup_c0001.png", "btn_popup_c0002.png",
                                                                          {}, TextureResType::SheetFrame)) {
-        close->setPosition(gridPoint({kTitleAt.x, kCloseY + banner()}));
+        close->setPosition(gridPoint({kTitleAt.x, kCloseY + meta::bannerHeight()}));
         close->addTouchEventListener([this](Button&, TouchEventType type) {
             if (type == TouchEventType::Ended) menuCloseCallback_Cancel();
         });
@@ -101,18 +85,18 @@ void UIPopup_Shop::UIShow() {
     if (m_pTitle) {
         m_pTitle->stopAllActions();
         m_pTitle->setPosition(gridPoint({kTitleAt.x, kTitleStartY}));
-        m_pTitle->runAction(entrance(gridPoint(kTitleAt)));
+        m_pTitle->runAction(meta::entrance(gridPoint(kTitleAt)));
     }
     if (m_pCloseBtn) {
         m_pCloseBtn->stopAllActions();
         m_pCloseBtn->setPosition(gridPoint({kTitleAt.x, kCloseStartY}));
-        m_pCloseBtn->runAction(entrance(gridPoint({kTitleAt.x, kCloseY + banner()})));
+        m_pCloseBtn->runAction(meta::entrance(gridPoint({kTitleAt.x, kCloseY + meta::bannerHeight()})));
     }
     setVisible(true);
 }
 
 void UIPopup_Shop::menuCloseCallback_Cancel() {
-    if (!touchesOn()) return;
+    if (!meta::touchesOn()) return;
     playClick();
     if (m_bCloseBluePopup) offerFreeCoins();
     setVisible(false);
@@ -130,11 +114,9 @@ void UIPopup_Shop::setting_Have_Coin_LB(bool animate) {
     m_pCoinLabel->setString(fmt::format("{}", UserSaveData::getInstance()->m_nCoin));
     if (animate) {
         m_pCoinLabel->setPosition(gridPoint({kCoinAt.x, kCoinStartY}));
-        m_pCoinLabel->runAction(entrance(gridPoint(kCoinAt)));
+        m_pCoinLabel->runAction(meta::entrance(gridPoint(kCoinAt)));
     }
-    if (m_pCoinIcon)
-        m_pCoinIcon->setPosition(
-            {-5 - m_pCoinIcon->getContentSize().width / 2, m_pCoinLabel->getContentSize().height / 2 + 2});
+    meta::placeCoinIcon(*m_pCoinLabel, m_pCoinIcon);
 }
 
 void UIPopup_Shop::tick_for_shop() {
@@ -144,7 +126,7 @@ void UIPopup_Shop::tick_for_shop() {
 void UIPopup_Shop::menuCloseCallback_FreeADs() {
     UIManager* ui = UIManager::_sm_SharedUIManager;
     GameManager* manager = GameManager::_sm_SharedGameManager;
-    if (!touchesOn() || !ui || !manager || ui->getPossible_ChildUIOpen(this) || !manager->IsReady_Ads(0)) return;
+    if (!meta::touchesOn() || !ui || !manager || ui->getPossible_ChildUIOpen(this) || !manager->IsReady_Ads(0)) return;
     playClick();
     const int today = localTime(wallTime()).tm_mday;
     if (store().getInt("AD_PopupDay") == today) {
