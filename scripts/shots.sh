@@ -7,8 +7,7 @@ drive=${1:-build/bin/lumidor-drive}
 shots=${2:-build/shots}
 
 # One screen a line: its name, a tab, the driver's options (or "-"), a tab, and the script lines that lead to it,
-# separated by ";". Taps are in design points, so the same lines reach the same screen on every shape. A screen whose
-# game cannot be driven yet is passed over, and says so.
+# separated by ";". Taps are in design points, so the same lines reach the same screen on every shape.
 progress=$(printf '%-450s' 1101 | tr ' ' 0)
 tall=720x1560
 games="home;wait 2"
@@ -40,6 +39,26 @@ screens=$(printf '%s\n' \
     "tryout	-	$games;drag 360 300 360 350 360 400 360 450 360 500 360 550 360 600 360 650 360 700;wait 2;tap 360 340;wait 1" \
     "gift-get	-	home;open gift-get;wait 1.4" \
     "no-network	--offline	wait 3" \
+    "ask-exit	-	home;wait 3;back;wait 0.5" \
+    "ask-resume	-	home;wait 3;open ask-resume;wait 0.5" \
+    "ask-video	-	home;wait 3;open ask-video;wait 0.5" \
+    "ask-timeout	-	home;wait 3;open ask-timeout;wait 0.5" \
+    "ask-timeout-ok	-	home;wait 3;open ask-timeout;wait 0.5;tap 510 415;wait 0.5" \
+    "ask-free-coins	-	home;wait 3;open ask-free-coins;wait 1" \
+    "ask-review	-	home;wait 3;open ask-review;wait 3.5" \
+    "ask-review-stars	-	home;wait 3;open ask-review;wait 0.5;tap 560 670;wait 0.2" \
+    "ask-review-reasons	-	home;wait 3;open ask-review;wait 0.5;tap 360 670;wait 0.5" \
+    "ask-review-ok	-	home;wait 3;open ask-review-ok;wait 0.5" \
+    "ask-single	-	home;wait 3;open ask-single 5;wait 0.5" \
+    "ask-event	--date 2027-01-02T10:00	home;wait 3;open ask-event;wait 0.5" \
+    "week-first	-	wait 3" \
+    "week-mid	--set WeekRewardNumber=3	wait 3" \
+    "week-last	--set WeekRewardNumber=6	wait 3" \
+    "white-not-filled	-	home;wait 3;open white 1;wait 1.5" \
+    "white-continue	-	home;wait 3;open white 2;wait 1.5" \
+    "white-stage-gift	--set StageClearCount=7	home;wait 3;open white 3;wait 1.5" \
+    "white-unlock	-	home;wait 3;open white 4;wait 1.5" \
+    "white-unlock-playing	-	home;wait 3;open white 5;wait 1.5" \
     "hud-stage	-	home;stage 0 0 5;wait 2" \
     "hud-stage-tall	--size $tall	home;stage 0 0 5;wait 2" \
     "hud-stage-bulbs	-	home;stage 3 0 10;wait 2" \
@@ -139,7 +158,23 @@ screens=$(printf '%s\n' \
     "tangram-small-cleared	-	home;stage 13 0 2;solve;wait 0.7" \
     "tangram-largest-start	-	home;stage 13 17 50;wait 0.5" \
     "tangram-largest-play	-	home;stage 13 17 50;wait 0.5;drag 107 403 117 546;drag 151 392 198 708;drag 206 403 320 870;drag 272 403 562 870;wait 0.3" \
-    "tangram-largest-cleared	-	home;stage 13 17 50;solve;wait 0.7")
+    "tangram-largest-cleared	-	home;stage 13 17 50;solve;wait 0.7" \
+    "blue-mission-reward	-	home;open blue 1;wait 3" \
+    "blue-daily-reward	-	home;open blue 2;wait 3" \
+    "blue-free-coins	-	home;open blue 3;wait 1" \
+    "blue-package	-	$packages;tap 290 834;wait 1" \
+    "blue-second-tab	-	$packages;tap 526 1076;wait 1" \
+    "blue-daily-locked	-	$games;tap 180 1115;wait 1" \
+    "blue-game-for-coins	-	home;open blue 9;wait 1" \
+    "blue-stage-reward	--set StageClearCount=10	home;stage 0 0 5;wait 2;tap 161 1145;wait 3" \
+    "blue-photo-locked	-	home;open blue 11;wait 1" \
+    "blue-album-opened	-	home;open blue 12;wait 2" \
+    "blue-skins-offer	--set UserExpData=6300	home;stage 0 0 2;solve;wait 4;tap 360 120;wait 1.5" \
+    "blue-skins-later	--set UserExpData=6300	home;stage 0 0 2;solve;wait 4;tap 360 120;wait 1.5;tap 216 218;wait 1" \
+    "blue-album-locked	-	$games;tap 80 140;wait 1" \
+    "theme-chooser	-	home;open themes;wait 1" \
+    "skin-chooser	-	home;open skins;wait 1" \
+    "more-games	-	$games;tap 630 152;wait 1")
 
 mkdir -p "$shots"
 echo "$screens" | while IFS="	" read -r name options steps; do
@@ -150,9 +185,6 @@ echo "$screens" | while IFS="	" read -r name options steps; do
         # shellcheck disable=SC2086
         if ! said=$(printf '%s\nshot %s\n' "$steps" "$file" | tr ';' '\n' |
             "$drive" $options --set CurrentSkin=$skin - 2>&1 >/dev/null); then
-            case $said in
-            *"no game "*" yet"*) echo "shots: \"$name\" passed over: $said" >&2; continue ;;
-            esac
             echo "$said" >&2
             echo "shots: the screen \"$name\" in skin $skin failed" >&2
             exit 1

@@ -158,6 +158,10 @@ void GameManager::fnBackAction() {
         m_pUIManager->setShowAskBox_GameEnd(true);
 }
 
+void GameManager::showEventTimeLeft(const std::string& timeLeft) {
+    if (m_pUIManager) m_pUIManager->fnEventTimerUpdate(timeLeft);
+}
+
 void GameManager::showMessage(const std::string& message, const std::string& title) {
     director().messageBox().show(message, title);
 }

@@ -271,6 +271,8 @@ public:
     void openShop() override;
     /// A new day opens the daily missions again, so the done day's final reward is no longer taken.
     void resetDailyRewardTaken() override { m_bDailyMissionCompleteReward = false; }
+    /// The running event's time left, for the game list's label and the event details.
+    void showEventTimeLeft(const std::string& timeLeft) override;
     void showMessage(const std::string& message, const std::string& title) override;
 
 private:

@@ -17,6 +17,8 @@ struct PopupContent {
     std::string image;
     int value = 0;
     bool flag = false;
+    /// Where the popup's board stands off its place, in screen points.
+    Vec2 offset;
 };
 
 class UIBase : public Node {

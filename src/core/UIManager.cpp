@@ -7,7 +7,13 @@
 #include "engine/scene/Sprite.h"
 #include "platform/GameJniHelper.h"
 #include "present/GameImageMgr.h"
+#include "ui/dialog/UIAskBox.h"
+#include "ui/dialog/UIBluePopupBox.h"
 #include "ui/dialog/UIMessageBox.h"
+#include "ui/dialog/UIMoreGame.h"
+#include "ui/dialog/UISkinChange.h"
+#include "ui/dialog/UIThemeChange.h"
+#include "ui/dialog/UIWhitePopupBox.h"
 #include "ui/meta/UIDailyMission.h"
 #include "ui/meta/UIMission.h"
 #include "ui/meta/UIPopup_Shop.h"
@@ -62,21 +68,21 @@ constexpr std::array<PopupRow, kPopupCount> kRows{{
     {P::PopupGoogle,       1005,  false, false, true,  false, false, nullptr},
     {P::PopupShop,         1500,  true,  true,  true,  false, false, make<UIPopup_Shop>},
     {P::PopupGoogleSignIn, 1007,  false, false, true,  false, false, nullptr},
-    {P::AskBox,            3000,  true,  true,  true,  false, false, nullptr},
+    {P::AskBox,            3000,  true,  true,  true,  false, false, make<UIAskBox>},
     {P::TermsOfUse,        0,     false, false, true,  false, false, nullptr},
     {P::Tutorial,          2019,  false, false, true,  false, false, make<UITutorial>},
     {P::Mission,           1010,  false, false, true,  false, false, make<UIMission>},
     {P::LanguageChange,    1012,  false, false, true,  false, false, nullptr},
-    {P::BluePopupBox,      1013,  true,  true,  true,  false, false, nullptr},
+    {P::BluePopupBox,      1013,  true,  true,  true,  false, false, make<UIBluePopupBox>},
     {P::GameResultGift,    1014,  false, false, true,  true,  false, make<UIGameResultGift>},
     {P::MessageBox,        20000, true,  true,  true,  true,  false, make<UIMessageBox>},
-    {P::ThemeChange,       1012,  false, false, false, false, false, nullptr},
-    {P::MoreGame,          1016,  false, false, false, false, true,  nullptr},
+    {P::ThemeChange,       1012,  false, false, false, false, false, make<UIThemeChange>},
+    {P::MoreGame,          1016,  false, false, false, false, true,  make<UIMoreGame>},
     {P::DailyMission,      1016,  false, false, true,  false, false, make<UIDailyMission>},
     {P::LevelUpReward,     1017,  false, false, true,  false, false, make<UILevelUpReward>},
-    {P::WhitePopupBox,     1018,  true,  false, true,  false, true,  nullptr},
+    {P::WhitePopupBox,     1018,  true,  false, true,  false, true,  make<UIWhitePopupBox>},
     {P::Album,             2018,  false, false, true,  false, true,  nullptr},
-    {P::SkinChange,        2019,  false, false, true,  false, true,  nullptr},
+    {P::SkinChange,        2019,  false, false, true,  false, true,  make<UISkinChange>},
     {P::Experience,        2020,  false, false, true,  false, true,  make<UIExperience>},
 }};
 // clang-format on
@@ -117,8 +123,9 @@ UIManager::~UIManager() {
 void UIManager::fnUILoading() {
     logDebug("### fnUILoading 1 ###");
     GameImageMgr* images = GameImageMgr::getShareGameImageMgr();
-    for (const char* sheet : {"New_Resource/ui/ui02", "New_Resource/ui/ui03", "New_Resource/ui/ui04",
-                              "New_Resource/ui/ui05", "New_Resource/ui/ui06", "New_Resource/ui/hud"}) {
+    for (const char* sheet :
+         {"New_Resource/ui/ui02", "New_Resource/ui/ui03", "New_Resource/ui/ui04", "New_Resource/ui/ui05",
+          "New_Resource/ui/ui06", "New_Resource/ui/hud", "New_Resource/ui/dialog"}) {
         // Each popup sheet arrives with the popups that draw from it.
         const std::string plist = std::string(sheet) + ".plist";
         if (files().exists(images->fnTransformToFitTheTheme(plist)))

@@ -25,6 +25,7 @@ enum class AskMode {
     ReviewFirst = 5,
     ReviewOk = 6,
     ReviewNo = 7,
+    FreeCoins = 8,
     WeekReward = 9,
     GoSingleGame = 13,
     EventInfo = 14
@@ -156,7 +157,7 @@ public:
     /// Sets the ask box's mode, shows or hides it, and lifts it when it shows.
     void setShowAskBox(AskMode mode, bool show, int value = 0);
     void setShowAskBox_GameEnd(bool show) { setShowAskBox(AskMode::GameEnd, show); }
-    void setShowAskBox_AD(bool show) { setShowAskBox(AskMode::FreeVideo, show); }
+    void setShowAskBox_AD(bool show) { setShowAskBox(AskMode::FreeCoins, show); }
     void setShowAskBox_AD_TimeOut(bool show) { setShowAskBox(AskMode::VideoTimeOut, show); }
     void setShowAskBox_AD_TimeOut_OK(bool show) { setShowAskBox(AskMode::VideoTimeOutOk, show); }
     void setShowAskBox_ReviewFirst(bool show) { setShowAskBox(AskMode::ReviewFirst, show); }
@@ -218,7 +219,9 @@ public:
     void setShow_SelectStageUI(bool show);
     /// Makes the stage list, hidden, ahead of its first showing.
     void fnStageUILoad() { createPopup(Popup::SelectStage); }
-    void fnBluePopupShow(int type, const std::string& title, const std::string& text, int value, bool flag);
+    /// The typed reward or notice; the offset moves its board off the centre.
+    void fnBluePopupShow(int type, const std::string& title, const std::string& text, int value, bool flag,
+                         Vec2 offset = {});
     /// The white notice; type 0 hides it.
     void fnWhitePopupShow(int type, const std::string& title, const std::string& text, const std::string& image);
 

@@ -278,9 +278,10 @@ void UIManager::setShow_GameSelectUI(bool show) {
     if (UIBase* stages = popup(Popup::SelectStage)) stages->setVisible(!show);
 }
 
-void UIManager::fnBluePopupShow(int type, const std::string& title, const std::string& text, int value, bool flag) {
+void UIManager::fnBluePopupShow(int type, const std::string& title, const std::string& text, int value, bool flag,
+                                Vec2 offset) {
     if (UIBase* blue = createPopup(Popup::BluePopupBox))
-        blue->UIShowWith({.type = type, .title = title, .text = text, .value = value, .flag = flag});
+        blue->UIShowWith({.type = type, .title = title, .text = text, .value = value, .flag = flag, .offset = offset});
 }
 
 void UIManager::fnWhitePopupShow(int type, const std::string& title, const std::string& text,
@@ -367,7 +368,7 @@ void UIManager::fnLastGameStartPopup() {
     // A stored position outside the game's ranges is nothing to continue.
     if (!info || saved.m_nLastPackage < 0 || saved.m_nLastPackage >= info->PackageCount || saved.m_nLastStage < 1 ||
         saved.m_nLastStage > info->StageCount || !_pParentGameManager) {
-        if (UIBase* notice = createPopup(Popup::WhitePopupBox)) notice->setVisible(false);
+        if (UIBase* notice = popup(Popup::WhitePopupBox)) notice->setVisible(false);
         return;
     }
     fnWhitePopupShow(kContinueNotice, _pParentGameManager->textAt(kGameNameTexts + saved.m_nLastGame),

@@ -4,6 +4,7 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 #include "present/GameImageMgr.h"
 #include "present/GameLabelMgr.h"
 #include "present/GameMath.h"
@@ -21,6 +22,8 @@ constexpr float kArrivalOut = 0.25F;
 constexpr float kArrivalBack = 0.15F;
 constexpr Rgba kShadowColour{0, 0, 0, 85};
 constexpr Size kShadowOffset{2, -2};
+/// The dimmer's picture is small; scaled up it covers every screen.
+constexpr float kDimmerScale = 25;
 
 } // namespace
 
@@ -65,6 +68,18 @@ void startPopIn(Node* element, float wait) {
     element->setOpacity(0);
     element->setScale(kPopInStartScale);
     element->runAction(popIn(wait));
+}
+
+std::unique_ptr<Sprite> makeDimmer(std::uint8_t paperOpacity) {
+    auto dimmer = GameImageMgr::getShareGameImageMgr()->fnCreateImgAtCash("black_popup_small.png");
+    if (!dimmer) return nullptr;
+    dimmer->setPosition(gridPoint(kPopupCentre));
+    dimmer->setScale(kDimmerScale);
+    if (isPaperSkin()) {
+        dimmer->setColor(kBlack);
+        dimmer->setOpacity(paperOpacity);
+    }
+    return dimmer;
 }
 
 Action popupArrival() {

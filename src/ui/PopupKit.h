@@ -5,12 +5,15 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 namespace lumidor {
 
 class Label;
 class Node;
+class Sprite;
 
 /// A text of the display language; "" outside the table.
 std::string uiText(int index);
@@ -34,6 +37,8 @@ Action popIn(float wait);
 void startPopIn(Node* element, float wait);
 /// The popup grid's centre, where a popup's board or backdrop rests.
 inline constexpr Vec2 kPopupCentre{240, 400};
+/// The full-screen dimmer behind a popup's board; the paper skin tints it black at the given opacity.
+std::unique_ptr<Sprite> makeDimmer(std::uint8_t paperOpacity);
 /// A popup's board arriving: a short swing to the left and back to the centre.
 Action popupArrival();
 

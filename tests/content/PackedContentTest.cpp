@@ -75,7 +75,10 @@ TEST(PackedContent, EveryPictureLiesWhereTheGameLooksInEachSkin) {
         ASSERT_EQ(images.getSkinIndex(), index);
         for (const auto& [name, only] : names) {
             const std::string mapped = images.fnTransformToFitTheTheme(name);
-            EXPECT_NE(mapped, name);
+            // Album photos are the same in every skin and are packed once.
+            if (!name.starts_with("img/album/")) {
+                EXPECT_NE(mapped, name);
+            }
             EXPECT_EQ(fs::exists(kAssets / mapped), only.empty() || only.contains(folder)) << mapped;
         }
         for (const auto& [sheet, frames] : sheets) {

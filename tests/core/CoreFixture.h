@@ -7,6 +7,7 @@
 #include "core/UIManager.h"
 #include "data/UserSaveData.h"
 #include "data/cipher/CHMXMLEncryptHelper.h"
+#include "engine/Services.h"
 #include "harness/HeadlessGame.h"
 #include "support/TempFolder.h"
 
@@ -108,6 +109,10 @@ protected:
     /// A new run on the same profile; the previous one ends first.
     HeadlessGame& start() {
         game.reset();
+        // The player has taken today's weekly gift unless a test says otherwise, so that its board covers nothing.
+        if (std::ranges::none_of(runOptions.settings,
+                                 [](const auto& setting) { return setting.first == "LastLoginDay"; }))
+            runOptions.settings.emplace_back("LastLoginDay", std::to_string(localTime(runOptions.startTime).tm_mday));
         game.emplace(runOptions);
         for (const std::string& missing : missingMethods) game->host().missingMethods.insert(missing);
         EXPECT_TRUE(game->launchTheGame()) << game->startError();
@@ -118,6 +123,8 @@ protected:
     /// The start settled: the progress dialog gone and input on again.
     HeadlessGame& startAndSettle() {
         start().wait(3);
+        // A start after a stage offers to continue it; the player here declines, as the driver's "home" does.
+        if (popups().isShown(Popup::WhitePopupBox)) popups().popup(Popup::WhitePopupBox)->fnCloseByBack();
         return *game;
     }
 

@@ -249,9 +249,11 @@ TEST_F(CoreTest, RebuildsFromInsideAButtonKeepTheStageAndItsMode) {
 
     popups().attachPopup(Popup::SkinChange, std::make_unique<RebuildingPopup>([] { popups().fnSkinChange(); }));
     Sprite* oldCut = popups().cutImage();
+    const UIBase* oldChooser = popups().popup(Popup::SkinChange);
     run.tap(RebuildingPopup::kButtonAt);
     run.advance(2);
-    EXPECT_EQ(popups().popup(Popup::SkinChange), nullptr);
+    EXPECT_NE(popups().popup(Popup::SkinChange), oldChooser) << "the chooser comes back in the new look";
+    EXPECT_TRUE(popups().isShown(Popup::SkinChange));
     EXPECT_EQ(popups().fnGetScreenViewType(), 3);
     EXPECT_THAT(journal, testing::ElementsAre("init", "skin"));
     ASSERT_NE(popups().cutImage(), nullptr);
@@ -284,7 +286,7 @@ TEST_F(CoreTest, AskBoxOpenersSetTheModeEvenWhenTheyHide) {
     EXPECT_TRUE(shop.isDrawnBefore(ask)) << "lifted above the shop";
     popups().setShowAskBox_ResumeWnd(false);
     EXPECT_THAT(ask.modes,
-                testing::ElementsAre(static_cast<int>(AskMode::FreeVideo), static_cast<int>(AskMode::GameEnd)));
+                testing::ElementsAre(static_cast<int>(AskMode::FreeCoins), static_cast<int>(AskMode::GameEnd)));
 }
 
 TEST_F(CoreTest, TheCutHoldsInputForItsWholeLength) {

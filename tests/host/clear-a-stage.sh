@@ -50,6 +50,7 @@ window=$(timeout 30 xdotool search --sync --class java | head -n 1) || fail "no 
 # The game's window is the host's only one. The start switches input on after its loading.
 sleep 4
 
+tap 150 750 # the first day of the weekly gift, which a first start offers
 tap 360 880 # the first game on the home list
 tap 360 960 # its first package
 tap 92 1058 # its first stage, the teaching one

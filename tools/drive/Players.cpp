@@ -67,6 +67,7 @@ std::string startAsTheStageListDoes(HeadlessGame& game, const StageId& id) {
     // A level-up reward closed by the back key goes on to the next stage by itself; its cut ends before a stage is
     // chosen, as a player waits for it.
     for (int tries = 0; tries < kLeavingTries && !popups->isTouchEnabled(); ++tries) game.wait(kLeavingWait);
+    if (std::string error = closeHoldingPopups(game); !error.empty()) return error;
     GameData::getShareGameData()->fnLoadStageTable(id.game);
     hub->setEN_Select_Game(id.game);
     hub->setGameType(eGAME_TYPE::Normal);
@@ -80,6 +81,29 @@ std::string startAsTheStageListDoes(HeadlessGame& game, const StageId& id) {
 const GamePlayer* playerOf(EN_GAME_NAME game) {
     const auto found = std::ranges::find(kPlayers, game, &GamePlayer::game);
     return found == kPlayers.end() ? nullptr : &*found;
+}
+
+std::string closeHoldingPopups(HeadlessGame& game) {
+    // The start opens at most the weekly gift and then the offer to continue; a level-up a notice or two.
+    constexpr int kMostPopups = 3;
+    constexpr float kBackSettle = 0.5F;
+    // Back does nothing until the start has switched input on.
+    constexpr float kLongestStart = 5;
+    constexpr float kStartStep = 0.1F;
+    for (float waited = 0;
+         UIManager::_sm_SharedUIManager && !UIManager::_sm_SharedUIManager->isTouchEnabled() && waited < kLongestStart;
+         waited += kStartStep)
+        game.wait(kStartStep);
+    int closed = 0;
+    for (; UIManager::_sm_SharedUIManager && UIManager::_sm_SharedUIManager->IsPopupTouched(); ++closed) {
+        if (closed == kMostPopups) return "the popups that hold the game's touches do not close";
+        game.back();
+        game.wait(kBackSettle);
+    }
+    // A closed gift pays at once, and its coins fly to the counter for up to two seconds; a player waits for them.
+    constexpr float kCoinsLanded = 2.5F;
+    if (closed > 0) game.wait(kCoinsLanded);
+    return {};
 }
 
 int playAll(HeadlessGame& game, std::optional<EN_GAME_NAME> only, std::ostream& out, std::ostream& err) {

@@ -35,6 +35,10 @@ const GamePlayer* playerOf(EN_GAME_NAME game);
 
 /// Opens and clears every stage of the game, or of all games, and ends with the line "cleared N of M". A game that
 /// cannot be driven yet is named on err. Returns the exit status: 0 only when every stage of every game was cleared.
+/// Closes with the back key the popups that hold the game's touches, as the weekly gift and the notices of a
+/// level-up do, as a player would to go on playing; an error when they do not close.
+std::string closeHoldingPopups(HeadlessGame& game);
+
 int playAll(HeadlessGame& game, std::optional<EN_GAME_NAME> only, std::ostream& out, std::ostream& err);
 
 } // namespace lumidor

@@ -1,10 +1,13 @@
 #include "drive/Script.h"
 #include "core/UIManager.h"
 
+#include "drive/Players.h"
+
 #include "engine/MessageBox.h"
 #include "engine/Services.h"
 #include "platform/Natives.h"
 #include "present/GameMath.h"
+#include "present/TextFormat.h"
 
 #include <fmt/format.h>
 #include <fmt/ostream.h>
@@ -62,15 +65,6 @@ std::variant<std::vector<Vec2>, std::string> pointsOf(const std::vector<std::str
     return points;
 }
 
-/// The popups that no screen opens, each shown through its opener as the game would show it.
-struct Opener {
-    std::string_view name;
-    void (*open)(UIManager& popups);
-};
-constexpr std::array<Opener, 1> kOpeners{{
-    {"gift-get", [](UIManager& popups) { popups.setShow_Effect_GiftBox(true); }},
-}};
-
 } // namespace
 
 const std::vector<ScriptRunner::CommandInfo> ScriptRunner::kCommands{
@@ -85,8 +79,8 @@ const std::vector<ScriptRunner::CommandInfo> ScriptRunner::kCommands{
     {"texts", "texts", 0, 0, &ScriptRunner::texts},
     {"calls", "calls", 0, 0, &ScriptRunner::calls},
     {"native", "native NAME ARGUMENT...", 1, kAnyNumber, &ScriptRunner::native},
-    {"open", "open POPUP", 1, 1, &ScriptRunner::open},
     {"shot", "shot FILE.png", 1, 1, &ScriptRunner::shot},
+    {"open", "open POPUP [VALUE]", 1, 2, &ScriptRunner::open},
 };
 
 std::string ScriptRunner::run(std::string_view line) {
@@ -137,7 +131,7 @@ std::string ScriptRunner::home(const Words& /*arguments*/) {
         if (box == kMostBoxesAtStartUp) return "the message boxes of the start do not close";
         m_game.tap(kDesignSize.centre());
     }
-    return {};
+    return closeHoldingPopups(m_game);
 }
 
 std::string ScriptRunner::stage(const Words& arguments) {
@@ -189,19 +183,6 @@ std::string ScriptRunner::native(const Words& arguments) {
     if (reply.answer) fmt::print(m_out, "{}={}\n", arguments[0], *reply.answer);
     // Work that the native handed over runs in the next frame.
     m_game.advance(1);
-    return {};
-}
-
-std::string ScriptRunner::open(const Words& arguments) {
-    const auto found = std::ranges::find(kOpeners, arguments[0], &Opener::name);
-    if (found == kOpeners.end()) {
-        std::vector<std::string_view> names;
-        std::ranges::transform(kOpeners, std::back_inserter(names), &Opener::name);
-        return fmt::format("no popup \"{}\" to open; there are {}", arguments[0], fmt::join(names, ", "));
-    }
-    UIManager* popups = UIManager::_sm_SharedUIManager;
-    if (!popups) return "the game has not started";
-    found->open(*popups);
     return {};
 }
 

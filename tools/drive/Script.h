@@ -42,8 +42,9 @@ private:
     std::string texts(const Words& arguments);
     std::string calls(const Words& arguments);
     std::string native(const Words& arguments);
-    std::string open(const Words& arguments);
     std::string shot(const Words& arguments);
+    /// Opens a popup through its opener, as the game's own callers would (ScriptOpen.cpp).
+    std::string open(const Words& arguments);
 
     HeadlessGame& m_game;
     std::ostream& m_out;

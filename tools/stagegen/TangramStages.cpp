@@ -332,7 +332,8 @@ Judged makeStage(const TangramShape& shape, Random& random, std::set<std::string
             stage.pieces.push_back({.board = *outline, .trayAt = {}, .decoy = false});
         }
         // No sliver beside large pieces: the smallest piece has at least a third of the mean size.
-        if (!sound || kSmallestShare * fewest * static_cast<std::size_t>(n) < static_cast<std::size_t>(4 * side * side))
+        const int quartersOfBoard = 4 * side * side;
+        if (!sound || kSmallestShare * fewest * static_cast<std::size_t>(n) < static_cast<std::size_t>(quartersOfBoard))
             continue;
         for (int d = random.between(shape.fewestDecoys, shape.mostDecoys); d > 0 && sound; --d) {
             const auto decoy = growDecoy(side, shape.cutPercent, fewest, most, random);

@@ -19,8 +19,8 @@ namespace {
 
 constexpr float kDimmerScale = 25;
 constexpr std::uint8_t kDimmerOpacity = 127;
-// In the panel's top right corner, clear of the title.
-constexpr Vec2 kCloseAt{0.92F, 0.9F};
+// In the panel's top right corner, beside the title.
+constexpr Vec2 kCloseAt{0.865F, 0.686F};
 constexpr Vec2 kButtonAt{0.5F, 0.338F};
 constexpr Vec2 kTitleAt{0.5F, 0.686F};
 constexpr Vec2 kBodyAt{0.5F, 0.515F};
@@ -35,8 +35,8 @@ constexpr int kWifiText = 251;
 constexpr float kSlideDistance = 720;
 constexpr float kSlideTime = 1;
 constexpr float kSlidePeriod = 1;
-/// The body wraps within the board's inner width.
-constexpr float kBodyWidthShare = 0.84F;
+/// The body wraps within the panel drawn in the middle of the board's canvas.
+constexpr float kBodyWidthShare = 0.75F;
 
 Vec2 at(const Sprite& board, Vec2 share) {
     const Size size = board.getContentSize();

@@ -25,7 +25,7 @@ struct GridPoint {
     int x = 0;
     int y = 0;
     bool operator==(const GridPoint&) const = default;
-    auto operator<=>(const GridPoint&) const = default;
+    auto operator<=>(const GridPoint&) const = default; // NOLINT(modernize-use-nullptr): a false alarm on defaulted <=>
 };
 
 using KeyPolygon = std::vector<GridPoint>;

@@ -116,6 +116,7 @@ void TangramGamePlay::liftFromBoard(tagTANGRAMOBJINFO& piece, Vec2 touch) {
     m_tTouchMoveAllPos = m_tTouchMoveAllPos + Vec2{0, lift};
     removePreview(piece);
     std::vector<Vec2> corners;
+    corners.reserve(polygon.size());
     for (const Vec2 p : polygon) corners.push_back(p + Vec2{0, lift});
     showPreview(piece, corners, true);
 }

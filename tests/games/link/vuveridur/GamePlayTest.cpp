@@ -112,6 +112,8 @@ TEST_F(GamePlayTest, AllPairsJoinedWithACellLeftEmptyMarksItAndShowsTheCaptionWi
     EXPECT_TRUE(board.caption()->isVisible());
     EXPECT_EQ(saved().stageState(VUVERIDUR, 0, 2), 0);
     EXPECT_TRUE(popups().isTouchEnabled());
+    ASSERT_TRUE(popups().isShown(Popup::WhitePopupBox)) << "the first time in a stage, the notice explains it";
+    popups().popup(Popup::WhitePopupBox)->fnCloseByBack();
 
     drag(board, {{1, 1}});
     EXPECT_EQ(board.markerCount(), 0U) << "the next touch takes the marks away";
