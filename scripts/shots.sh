@@ -14,6 +14,9 @@ games="home;wait 2"
 packages="$games;tap 360 880;wait 2"
 stages="$packages;tap 360 960;wait 2"
 help="tap 75 1220"
+# Today as the daily missions count it, with the player past the level that opens them.
+daily="--date 2026-01-05T09:30 --set DailyMissionIndex=5 --set DailyMissionLastTimeStamp=2000000000 --set DailyMissionFirstReward=1 --set UserExpData=30000"
+alldone="--set DailyMission1_0=1 --set DailyMission1_1=1 --set DailyMission1_2=1 --set DailyMission1_3=1 --set DailyMission1_4=1 --set DailyMission2_0=1 --set DailyMission2_1=1 --set DailyMission2_2=1 --set DailyMission2_3=1 --set DailyMission2_4=1 --set DailyMission3_0=1 --set DailyMission3_1=1 --set DailyMission3_2=1 --set DailyMission3_3=1 --set DailyMission3_4=1"
 # The result roulette waits two minutes after the start and comes with every second clear; the HUD's after three.
 twoClears="home;wait 118;stage 0 0 2;solve;wait 3.5;back;wait 1.5;stage 0 0 3;solve;wait 4"
 threeClears="home;wait 178;stage 0 0 2;solve;wait 3.5;back;wait 1.5;stage 0 0 2;solve;wait 3.5;back;wait 1.5;stage 0 0 2;solve;wait 3.5;back;wait 1.5"
@@ -174,7 +177,14 @@ screens=$(printf '%s\n' \
     "blue-album-locked	-	$games;tap 80 140;wait 1" \
     "theme-chooser	-	home;open themes;wait 1" \
     "skin-chooser	-	home;open skins;wait 1" \
-    "more-games	-	$games;tap 630 152;wait 1")
+    "more-games	-	$games;tap 630 152;wait 1" \
+    "missions	-	$games;tap 360 139;wait 2" \
+    "missions-claimable	--set UserExpData=30000	$games;tap 360 139;wait 2" \
+    "missions-get-all	--set UserExpData=30000	$games;tap 360 139;wait 2;tap 540 1096;wait 2.5" \
+    "daily	$daily	$games;tap 360 1080;wait 2.5" \
+    "daily-reward-due	$daily --set DailyMissionClearStep=1 --set DailyMission1_0=1 --set DailyMission1_1=1 --set DailyMission1_2=1	$games;tap 360 1080;wait 2.5" \
+    "daily-all-clear	$daily --set DailyMissionClearStep=3 --set m_isDailyMissionCompleteReward=1 $alldone	$games;tap 360 1080;wait 3" \
+    "shop	-	$games;tap 499 139;wait 2")
 
 mkdir -p "$shots"
 echo "$screens" | while IFS="	" read -r name options steps; do

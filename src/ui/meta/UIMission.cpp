@@ -148,7 +148,8 @@ void UIMission::initUI() {
     }
     buildHeader();
 
-    auto list = std::make_unique<ScrollView>(Size{director().getVisibleSize().width, kGridHeight - meta::bannerHeight()});
+    auto list =
+        std::make_unique<ScrollView>(Size{director().getVisibleSize().width, kGridHeight - meta::bannerHeight()});
     list->setAnchorPoint({0.5F, 0.5F});
     list->setPosition(gridPoint(kListPlace + Vec2{0, meta::bannerHeight()}));
     list->setScrollBar({.width = 4, .color = {255, 255, 255, 255}, .fromCorner = {2, 2}});
@@ -242,7 +243,6 @@ void UIMission::buildRow(MissionRow& row, int index, Size inner) {
     const auto text = [&](float size, const std::string& style, Size box, RowOffset offset, int z, bool shaded) {
         auto label = labels.fnLabelCreate("", style, size, box, box.width > 0 ? HAlign::Left : HAlign::Centre);
         label->setPosition(at(offset));
-        whiteOnPaper(label.get());
         if (shaded) addSoftShadow(label.get());
         return m_pList->addChild(std::move(label), z);
     };
@@ -257,6 +257,8 @@ void UIMission::buildRow(MissionRow& row, int index, Size inner) {
     row.numberBack = picture(images.fnCreateImg("New_Resource/ui/slot_numberback_b.png"), kNumberAt, 6);
     row.completeNumberBack = picture(images.fnCreateImg("New_Resource/ui/slot_numberback_bt.png"), kNumberAt, 6);
     row.progress = text(kSmallSize, "", {}, kNumberAt, 7, false);
+    // The count stands on a coloured plate; the paper skin's cards are white, so its other row texts keep their ink.
+    whiteOnPaper(row.progress);
     row.icon = picture(images.fnCreateImg(missionIcon(row.kind)), kIconAt, 8);
     if (row.icon) {
         const Size own = row.icon->getContentSize();
@@ -266,7 +268,7 @@ void UIMission::buildRow(MissionRow& row, int index, Size inner) {
     row.completeLabel = text(kSmallSize, "", {}, kNumberAt, 10, false);
     if (row.completeLabel) {
         row.completeLabel->setString(uiText(kCompleteText));
-        row.completeLabel->setColor(isPaperSkin() ? kWhite : kCompleteColour);
+        row.completeLabel->setColor(kCompleteColour);
     }
     if (thin)
         for (Node* part : std::initializer_list<Node*>{row.gauge, row.slot, row.name, row.description, row.coinIcon,
