@@ -1,10 +1,27 @@
 #!/bin/sh
 # Drives the game into each of its screens, in both skins, and writes build/shots/SCREEN-skinN.png.
-# Usage: scripts/shots.sh [DRIVER [FOLDER]]
+# Usage: scripts/shots.sh [DRIVER [FOLDER]]. The screens are driven side by side, one driver per core.
 set -eu
 cd "$(dirname "$0")/.."
 drive=${1:-build/bin/lumidor-drive}
 shots=${2:-build/shots}
+
+# One screen in one skin: NAME OPTIONS STEPS SKIN. Run by the loop at the end, through xargs.
+if [ "${3:-}" = "--screen" ]; then
+    name=$4 options=$5 steps=$6 skin=$7
+    [ "$options" = "-" ] && options=
+    file="$shots/$name-skin$skin.png"
+    # The options are split into words on purpose.
+    # shellcheck disable=SC2086
+    if ! said=$(printf '%s\nshot %s\n' "$steps" "$file" | tr ';' '\n' |
+        "$drive" $options --set CurrentSkin=$skin - 2>&1 >/dev/null); then
+        echo "$said" >&2
+        echo "shots: the screen \"$name\" in skin $skin failed" >&2
+        exit 1
+    fi
+    echo "$file"
+    exit 0
+fi
 
 # One screen a line: its name, a tab, the driver's options (or "-"), a tab, and the script lines that lead to it,
 # separated by ";". Taps are in design points, so the same lines reach the same screen on every shape.
@@ -17,6 +34,9 @@ help="tap 75 1220"
 # Today as the daily missions count it, with the player past the level that opens them.
 daily="--date 2026-01-05T09:30 --set DailyMissionIndex=5 --set DailyMissionLastTimeStamp=2000000000 --set DailyMissionFirstReward=1 --set UserExpData=30000"
 alldone="--set DailyMission1_0=1 --set DailyMission1_1=1 --set DailyMission1_2=1 --set DailyMission1_3=1 --set DailyMission1_4=1 --set DailyMission2_0=1 --set DailyMission2_1=1 --set DailyMission2_2=1 --set DailyMission2_3=1 --set DailyMission2_4=1 --set DailyMission3_0=1 --set DailyMission3_1=1 --set DailyMission3_2=1 --set DailyMission3_3=1 --set DailyMission3_4=1"
+# The album through its button on the home screen, and its first photo.
+album="home;wait 1;tap 82 139;wait 3"
+photo="tap 200 900;wait 1.2"
 # The result roulette waits two minutes after the start and comes with every second clear; the HUD's after three.
 twoClears="home;wait 118;stage 0 0 2;solve;wait 3.5;back;wait 1.5;stage 0 0 3;solve;wait 4"
 threeClears="home;wait 178;stage 0 0 2;solve;wait 3.5;back;wait 1.5;stage 0 0 2;solve;wait 3.5;back;wait 1.5;stage 0 0 2;solve;wait 3.5;back;wait 1.5"
@@ -184,21 +204,18 @@ screens=$(printf '%s\n' \
     "daily	$daily	$games;tap 360 1080;wait 2.5" \
     "daily-reward-due	$daily --set DailyMissionClearStep=1 --set DailyMission1_0=1 --set DailyMission1_1=1 --set DailyMission1_2=1	$games;tap 360 1080;wait 2.5" \
     "daily-all-clear	$daily --set DailyMissionClearStep=3 --set m_isDailyMissionCompleteReward=1 $alldone	$games;tap 360 1080;wait 3" \
-    "shop	-	$games;tap 499 139;wait 2")
+    "shop	-	$games;tap 499 139;wait 2" \
+    "album-list	--set UserExpData=6000 --set Album_2=4 --set Album_3=2	$album" \
+    "album-first-step	--set UserExpData=6000 --set UserCoinData=500	$album;$photo" \
+    "album-half-way	--set UserExpData=6000 --set Album_1=2	$album;$photo" \
+    "album-finished	--set UserExpData=6000 --set Album_1=4	$album;$photo;wait 1")
 
 mkdir -p "$shots"
+jobs=$(nproc 2>/dev/null || echo 2)
+# Each screen's three fields and a skin, as four arguments of one run of this script.
 echo "$screens" | while IFS="	" read -r name options steps; do
-    [ "$options" = "-" ] && options=
-    for skin in 0 1; do
-        file="$shots/$name-skin$skin.png"
-        # The options are split into words on purpose.
-        # shellcheck disable=SC2086
-        if ! said=$(printf '%s\nshot %s\n' "$steps" "$file" | tr ';' '\n' |
-            "$drive" $options --set CurrentSkin=$skin - 2>&1 >/dev/null); then
-            echo "$said" >&2
-            echo "shots: the screen \"$name\" in skin $skin failed" >&2
-            exit 1
-        fi
-        echo "$file"
-    done
-done
+    for skin in 0 1; do printf '%s\0%s\0%s\0%s\0' "$name" "$options" "$steps" "$skin"; done
+done | xargs -0 -n 4 -P "$jobs" sh "$(pwd)/scripts/shots.sh" "$drive" "$shots" --screen || {
+    echo "shots: some screens failed" >&2
+    exit 1
+}

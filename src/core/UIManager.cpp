@@ -14,6 +14,7 @@
 #include "ui/dialog/UISkinChange.h"
 #include "ui/dialog/UIThemeChange.h"
 #include "ui/dialog/UIWhitePopupBox.h"
+#include "ui/meta/UIAlbum.h"
 #include "ui/meta/UIDailyMission.h"
 #include "ui/meta/UIMission.h"
 #include "ui/meta/UIPopup_Shop.h"
@@ -81,7 +82,7 @@ constexpr std::array<PopupRow, kPopupCount> kRows{{
     {P::DailyMission,      1016,  false, false, true,  false, false, make<UIDailyMission>},
     {P::LevelUpReward,     1017,  false, false, true,  false, false, make<UILevelUpReward>},
     {P::WhitePopupBox,     1018,  true,  false, true,  false, true,  make<UIWhitePopupBox>},
-    {P::Album,             2018,  false, false, true,  false, true,  nullptr},
+    {P::Album,             2018,  false, false, true,  false, true,  make<UIAlbum>},
     {P::SkinChange,        2019,  false, false, true,  false, true,  make<UISkinChange>},
     {P::Experience,        2020,  false, false, true,  false, true,  make<UIExperience>},
 }};

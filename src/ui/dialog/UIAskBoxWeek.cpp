@@ -53,10 +53,7 @@ constexpr int kWeekGiftTitle = 65;
 constexpr int kDoubleText = 42;
 constexpr int kDoubleCaption = 63;
 constexpr int kHeadlineText = 64;
-constexpr int kNoVideoTitle = 249;
-constexpr int kNoVideoText = 250;
 constexpr int kAttendanceWhere = 1;
-constexpr float kOpaque = 255;
 
 int today() {
     return localTime(wallTime()).tm_mday;
@@ -242,12 +239,7 @@ void UIAskBox::menuCloseCallback_WeekReward_Ads() {
     markVisited();
     GameManager* manager = GameManager::_sm_SharedGameManager;
     if (!manager) return;
-    if (manager->IsReady_Ads(0)) {
-        manager->fnFireBaseADSWatch(kAttendanceWhere);
-        manager->Show_AD_RewardVideo();
-    } else if (UIManager* ui = UIManager::_sm_SharedUIManager) {
-        ui->fnOneBtnMessagePopupShow(uiText(kNoVideoTitle), uiText(kNoVideoText), kOpaque, false, true);
-    }
+    requestRewardVideo(kAttendanceWhere, true);
     manager->fnXMasTopDecoVisible(false);
 }
 
