@@ -375,6 +375,8 @@ void UIDailyMission::buildMarkers(const DailyStepState& day, bool fadeIn) {
         }
         auto amount = label(fmt::format("{}", reward.m_nRewardCoin), "bold", kAmountSize);
         amount->setPosition(at(kMarkerAmountAt));
+        // The amount stands on the tag's coloured plate, in either skin.
+        amount->setColor(kWhite);
         addSoftShadow(amount.get());
         marker.amount = marker.back->addChild(std::move(amount));
         if (fadeIn)
