@@ -31,6 +31,9 @@ games="home;wait 2"
 packages="$games;tap 360 880;wait 2"
 stages="$packages;tap 360 960;wait 2"
 help="tap 75 1220"
+# Today as the daily missions count it, with the player past the level that opens them.
+daily="--date 2026-01-05T09:30 --set DailyMissionIndex=5 --set DailyMissionLastTimeStamp=2000000000 --set DailyMissionFirstReward=1 --set UserExpData=30000"
+alldone="--set DailyMission1_0=1 --set DailyMission1_1=1 --set DailyMission1_2=1 --set DailyMission1_3=1 --set DailyMission1_4=1 --set DailyMission2_0=1 --set DailyMission2_1=1 --set DailyMission2_2=1 --set DailyMission2_3=1 --set DailyMission2_4=1 --set DailyMission3_0=1 --set DailyMission3_1=1 --set DailyMission3_2=1 --set DailyMission3_3=1 --set DailyMission3_4=1"
 # The album through its button on the home screen, and its first photo.
 album="home;wait 1;tap 82 139;wait 3"
 photo="tap 200 900;wait 1.2"
@@ -196,6 +199,13 @@ screens=$(printf '%s\n' \
     "theme-chooser	-	home;open themes;wait 1" \
     "skin-chooser	-	home;open skins;wait 1" \
     "more-games	-	$games;tap 630 152;wait 1" \
+    "missions	-	$games;tap 360 139;wait 2" \
+    "missions-claimable	--set UserExpData=30000	$games;tap 360 139;wait 2" \
+    "missions-get-all	--set UserExpData=30000	$games;tap 360 139;wait 2;tap 540 1096;wait 2.5" \
+    "daily	$daily	$games;tap 360 1080;wait 2.5" \
+    "daily-reward-due	$daily --set DailyMissionClearStep=1 --set DailyMission1_0=1 --set DailyMission1_1=1 --set DailyMission1_2=1	$games;tap 360 1080;wait 2.5" \
+    "daily-all-clear	$daily --set DailyMissionClearStep=3 --set m_isDailyMissionCompleteReward=1 $alldone	$games;tap 360 1080;wait 3" \
+    "shop	-	$games;tap 499 139;wait 2" \
     "album-list	--set UserExpData=6000 --set Album_2=4 --set Album_3=2	$album" \
     "album-first-step	--set UserExpData=6000 --set UserCoinData=500	$album;$photo" \
     "album-half-way	--set UserExpData=6000 --set Album_1=2	$album;$photo" \

@@ -265,6 +265,12 @@ public:
     void loadOtherSnapshots() override { Load_OtherMap(); }
     void uploadProgress() override;
     void refreshGameSelect() override;
+    /// The cloud may have raised the mission tiers, so the HUD's mark is asked again.
+    void refreshMissions() override;
+    /// Too few coins to open a game: the shop, which offers free coins as it closes.
+    void openShop() override;
+    /// A new day opens the daily missions again, so the done day's final reward is no longer taken.
+    void resetDailyRewardTaken() override { m_bDailyMissionCompleteReward = false; }
     /// The running event's time left, for the game list's label and the event details.
     void showEventTimeLeft(const std::string& timeLeft) override;
     void showMessage(const std::string& message, const std::string& title) override;

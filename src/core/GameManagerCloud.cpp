@@ -124,6 +124,15 @@ void GameManager::refreshGameSelect() {
     if (m_pUIManager) m_pUIManager->setShow_ResettingGameSelectUI(true);
 }
 
+void GameManager::refreshMissions() {
+    if (!m_pUIManager) return;
+    if (UIBase* missions = m_pUIManager->popup(Popup::Mission)) missions->fnRefresh();
+}
+
+void GameManager::openShop() {
+    if (m_pUIManager) m_pUIManager->setShow_Popup_Shop(true, true);
+}
+
 void GameManager::recordStageClear(EN_GAME_NAME game) {
     lumidor::recordStageClear(game);
 }

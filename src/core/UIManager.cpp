@@ -15,10 +15,13 @@
 #include "ui/dialog/UIThemeChange.h"
 #include "ui/dialog/UIWhitePopupBox.h"
 #include "ui/meta/UIAlbum.h"
+#include "ui/meta/UIDailyMission.h"
 #include "ui/meta/UILanguageChange.h"
+#include "ui/meta/UIMission.h"
 #include "ui/meta/UIPopup_Google.h"
 #include "ui/meta/UIPopup_GoogleSignIn.h"
 #include "ui/meta/UIPopup_Option.h"
+#include "ui/meta/UIPopup_Shop.h"
 #include "ui/result/UIEffect_GiftAd.h"
 #include "ui/result/UIEffect_GiftBox.h"
 #include "ui/result/UIEffect_PackClear.h"
@@ -68,19 +71,19 @@ constexpr std::array<PopupRow, kPopupCount> kRows{{
     {P::GameResult,        1003,  false, false, false, false, false, make<UIGameResult>},
     {P::PopupOption,       1004,  false, false, true,  false, false, make<UIPopup_Option>},
     {P::PopupGoogle,       1005,  false, false, true,  false, false, make<UIPopup_Google>},
-    {P::PopupShop,         1500,  true,  true,  true,  false, false, nullptr},
+    {P::PopupShop,         1500,  true,  true,  true,  false, false, make<UIPopup_Shop>},
     {P::PopupGoogleSignIn, 1007,  false, false, true,  false, false, make<UIPopup_GoogleSignIn>},
     {P::AskBox,            3000,  true,  true,  true,  false, false, make<UIAskBox>},
     {P::TermsOfUse,        0,     false, false, true,  false, false, nullptr},
     {P::Tutorial,          2019,  false, false, true,  false, false, make<UITutorial>},
-    {P::Mission,           1010,  false, false, true,  false, false, nullptr},
+    {P::Mission,           1010,  false, false, true,  false, false, make<UIMission>},
     {P::LanguageChange,    1012,  false, false, true,  false, false, make<UILanguageChange>},
     {P::BluePopupBox,      1013,  true,  true,  true,  false, false, make<UIBluePopupBox>},
     {P::GameResultGift,    1014,  false, false, true,  true,  false, make<UIGameResultGift>},
     {P::MessageBox,        20000, true,  true,  true,  true,  false, make<UIMessageBox>},
     {P::ThemeChange,       1012,  false, false, false, false, false, make<UIThemeChange>},
     {P::MoreGame,          1016,  false, false, false, false, true,  make<UIMoreGame>},
-    {P::DailyMission,      1016,  false, false, true,  false, false, nullptr},
+    {P::DailyMission,      1016,  false, false, true,  false, false, make<UIDailyMission>},
     {P::LevelUpReward,     1017,  false, false, true,  false, false, make<UILevelUpReward>},
     {P::WhitePopupBox,     1018,  true,  false, true,  false, true,  make<UIWhitePopupBox>},
     {P::Album,             2018,  false, false, true,  false, true,  make<UIAlbum>},

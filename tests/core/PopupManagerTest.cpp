@@ -10,11 +10,18 @@ namespace {
 
 TEST_F(CoreTest, EveryPopupSlotButTheHudStartsEmptyAndTheOverlaysWaitHidden) {
     startAndSettle();
-    // Start-up makes the home screen and the HUD; every other slot whose class exists waits for its first use.
+    // Start-up makes the home screen, the HUD and, hidden, the shop and the missions, which the HUD's marks and
+    // counters ask; every other slot whose class exists waits for its first use.
     EXPECT_TRUE(popups().isShown(Popup::GameSelect));
+    for (const Popup hidden : {Popup::PopupShop, Popup::Mission}) {
+        const UIBase* made = popups().popup(hidden);
+        EXPECT_TRUE(!made || !made->isVisible());
+    }
     for (int slot = 0; slot < kPopupCount; ++slot) {
         const auto popup = static_cast<Popup>(slot);
-        if (popup == Popup::GameSelect || popup == Popup::MainHud) continue;
+        if (popup == Popup::GameSelect || popup == Popup::MainHud || popup == Popup::PopupShop ||
+            popup == Popup::Mission)
+            continue;
         EXPECT_EQ(popups().popup(popup), nullptr) << "slot " << slot;
     }
     EXPECT_NE(popups().popup(Popup::MainHud), nullptr);

@@ -1,8 +1,10 @@
 #include "ui/meta/MetaKit.h"
 
+#include "core/GameManager.h"
 #include "core/UIManager.h"
 #include "engine/Director.h"
 #include "engine/Services.h"
+#include "engine/action/Actions.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widget/ScrollView.h"
@@ -21,6 +23,12 @@ constexpr float kTitleSize = 40;
 constexpr int kTitleZ = 48;
 constexpr float kDesignHeight = 1280;
 constexpr ScrollView::ScrollBar kListBar{.width = 4, .color = {255, 255, 255, 255}, .fromCorner = {2, 2}};
+
+constexpr float kEntranceWait = 0.5F;
+constexpr float kEntranceTime = 1;
+constexpr float kEntrancePeriod = 1;
+constexpr float kIconGap = 5;
+constexpr float kIconLift = 2;
 
 } // namespace
 
@@ -107,6 +115,25 @@ void paintWhite(Label* label) {
     if (!label) return;
     label->setColor(kWhite);
     label->setTextColor(Rgba(kWhite));
+}
+
+float bannerHeight() {
+    const GameManager* manager = GameManager::_sm_SharedGameManager;
+    return manager ? manager->getBannerHeight() : 0;
+}
+
+bool touchesOn() {
+    return touchingManager() != nullptr;
+}
+
+Action entrance(Vec2 to) {
+    return sequence({delay(kEntranceWait), easeElasticOut(moveTo(kEntranceTime, to), kEntrancePeriod)});
+}
+
+void placeCoinIcon(const Label& counter, Sprite* icon) {
+    if (icon)
+        icon->setPosition(
+            {-kIconGap - icon->getContentSize().width / 2, counter.getContentSize().height / 2 + kIconLift});
 }
 
 } // namespace lumidor::meta

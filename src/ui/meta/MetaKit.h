@@ -1,6 +1,8 @@
-// What the options, account, sign-in, language and terms popups share: their backdrop, title, menus, lists and rows.
+// What the side popups share (options, account, sign-in, language, terms, missions, daily mission, shop): their
+// backdrop, title, menus, lists and rows, the input check of their buttons, their parts' entrance and the coin icon.
 #pragma once
 
+#include "engine/action/Action.h"
 #include "engine/base/Geometry.h"
 #include "engine/widget/Button.h"
 
@@ -43,6 +45,15 @@ Label* addLabel(Node& parent, const std::string& text, const std::string& style,
 
 /// White text on the paper skin's own images: the label's tint and its text colour both, since they multiply.
 void paintWhite(Label* label);
+
+/// The height of the banner under the popups; none is shown, so 0.
+float bannerHeight();
+/// True while the popup manager takes touches, which every button of these popups asks first.
+bool touchesOn();
+/// A part's arrival at its place: a wait, then an elastic ease.
+Action entrance(Vec2 to);
+/// Puts the coin icon just left of its counter, whose text has been set.
+void placeCoinIcon(const Label& counter, Sprite* icon);
 
 /// Rows step by their image's height less this, so that neighbours overlap.
 inline constexpr float kRowOverlap = 20;

@@ -1,0 +1,90 @@
+// The global missions popup: one row per mission kind with its current tier, claimed one by one or all at once.
+#pragma once
+
+#include "core/UIBase.h"
+#include "data/DesignRecords.h"
+
+#include <array>
+
+namespace lumidor {
+
+class Button;
+class Label;
+class ProgressTimer;
+class ScrollView;
+class Sprite;
+
+class UIMission final : public UIBase {
+public:
+    /// The parts of one row of the list.
+    struct MissionRow {
+        int kind = -1;
+        const MissionData* tier = nullptr;
+        Button* slot = nullptr;
+        ProgressTimer* gauge = nullptr;
+        Sprite* clearMark = nullptr;
+        Label* name = nullptr;
+        Label* description = nullptr;
+        Label* completeLabel = nullptr;
+        Sprite* coinIcon = nullptr;
+        Label* progress = nullptr;
+        Sprite* numberBack = nullptr;
+        Sprite* completeNumberBack = nullptr;
+        Label* reward = nullptr;
+        Sprite* icon = nullptr;
+    };
+
+    void initUI() override;
+    /// The opener's show flag: on show the entrance, the rows and the coin tick.
+    void fnPrepare(const PopupContent& content) override { setShow_MissionUI(content.flag); }
+    /// The HUD's mark follows what is claimable.
+    void fnRefresh() override { setting_Mission_for_MainHud(); }
+    void fnHodingCoinUpdate() override { fnUpdateCoin(); }
+    void UITouchEnded(const Touch&) override {}
+
+    void setShow_MissionUI(bool show);
+    void setting_UI();
+    void setting_Mission();
+    void setting_Have_Coin_LB();
+    void fnUpdateCoin();
+    void setting_Mission_for_MainHud();
+    void touchEvent_Button(MissionRow& row);
+    void menuCloseCallback_Cancel();
+    void menuCloseCallback_GetAll();
+    /// Claims every complete tier, several of one kind where its progress covers them, with one coin fly.
+    void get_All();
+
+    const std::array<MissionRow, kMissionTypeCount>& rows() const { return m_rows; }
+    int rowCount() const { return m_nRows; }
+    Label* counter() const { return m_pCounter; }
+    Button* getAllButton() const { return m_pGetAllBtn; }
+    Button* closeButton() const { return m_pCloseBtn; }
+    Label* coinLabel() const { return m_pCoinLabel; }
+    ScrollView* list() const { return m_pList; }
+
+private:
+    void buildHeader();
+    void buildRow(MissionRow& row, int index, Size inner);
+    void tick_for_Mission();
+    /// Claims the first complete tier found; false when none was.
+    bool claimNext();
+    void placeCoinIcon();
+
+    Sprite* m_pBackground = nullptr;
+    Label* m_pTitle = nullptr;
+    Sprite* m_pMissionIcon = nullptr;
+    Label* m_pCounter = nullptr;
+    Button* m_pCloseBtn = nullptr;
+    Button* m_pGetAllBtn = nullptr;
+    Label* m_pGetAllLabel = nullptr;
+    Label* m_pCoinLabel = nullptr;
+    Sprite* m_pCoinIcon = nullptr;
+    ScrollView* m_pList = nullptr;
+    std::array<MissionRow, kMissionTypeCount> m_rows{};
+    int m_nRows = 0;
+    float m_fSlotHeight = 0;
+    int m_nGetAllCoins = 0;
+    bool m_bCounting = false;
+};
+
+} // namespace lumidor

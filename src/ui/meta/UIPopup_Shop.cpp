@@ -1,0 +1,140 @@
+#include "ui/meta/UIPopup_Shop.h"
+
+#include "core/GameManager.h"
+#include "core/UIManager.h"
+#include "data/UserSaveData.h"
+#include "engine/Director.h"
+#include "engine/Services.h"
+#include "engine/action/Actions.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widget/Button.h"
+#include "present/GameButtonMgr.h"
+#include "present/GameImageMgr.h"
+#include "present/GameLabelMgr.h"
+#include "ui/PopupKit.h"
+#include "ui/meta/MetaKit.h"
+
+#include <fmt/format.h>
+
+namespace lumidor {
+namespace {
+
+constexpr int kTitleText = 9;
+constexpr int kFreeCoinKind = 3;
+constexpr int kFreeCoins = 25;
+/// The offer's title, the same in every language.
+constexpr const char* kFreeCoinTitle = "Free coin";
+/// The edition that has no shop screen.
+constexpr int kNoShopEdition = 2;
+
+constexpr float kBackdropScale = 25;
+constexpr Vec2 kTitleAt{240, 763};
+constexpr float kTitleStartY = 883;
+constexpr float kCloseY = 87;
+constexpr float kCloseStartY = -73;
+constexpr Vec2 kCoinAt{420, 761};
+constexpr float kCoinStartY = 881;
+constexpr float kTitleSize = 40;
+constexpr Size kTitleBox{480, 45};
+constexpr float kCoinSize = 30;
+constexpr int kTitleZ = 48;
+constexpr int kMenuZ = 3;
+constexpr int kCoinZ = 100;
+constexpr float kTickInterval = 0.5F;
+
+} // namespace
+
+void UIPopup_Shop::initUI() {
+    GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
+    if ((m_pBackdrop = addChild(images.fnCreateImgAtCash("black_popup_small.png"), 0))) {
+        m_pBackdrop->setPosition(director().getVisibleOrigin() + director().getVisibleSize().asVec2() * 0.5F);
+        m_pBackdrop->setScale(kBackdropScale);
+    }
+    const GameLabelMgr& labels = *GameLabelMgr::getShareGameLabelMgr();
+    auto title = labels.fnLabelCreate(uiText(kTitleText), "bold", kTitleSize, kTitleBox);
+    title->setPosition(gridPoint(kTitleAt));
+    m_pTitle = addChild(std::move(title), kTitleZ);
+    if (auto close = GameButtonMgr::getShareGameButtonMgr()->fnCreateBtn("btn_popup_c0001.png", "btn_popup_c0002.png",
+                                                                         {}, TextureResType::SheetFrame)) {
+        close->setPosition(gridPoint({kTitleAt.x, kCloseY + meta::bannerHeight()}));
+        close->addTouchEventListener([this](Button&, TouchEventType type) {
+            if (type == TouchEventType::Ended) menuCloseCallback_Cancel();
+        });
+        m_pCloseBtn = addChild(std::move(close), kMenuZ);
+    }
+    auto coins = labels.fnLabelCreate("1000", "bold", kCoinSize, {}, HAlign::Left, VAlign::Top);
+    coins->setPosition(gridPoint(kCoinAt));
+    m_pCoinLabel = addChild(std::move(coins), kCoinZ);
+    m_pCoinIcon = m_pCoinLabel->addChild(images.fnCreateImgAtCash("icon_coin_a0001.png"), kCoinZ);
+    setting_Have_Coin_LB(false);
+    setVisible(false);
+}
+
+void UIPopup_Shop::UIShow() {
+    const GameManager* manager = GameManager::_sm_SharedGameManager;
+    if (manager && static_cast<int>(manager->getBuildCategory()) == kNoShopEdition) {
+        // This edition has no shop screen: a shortage of coins goes straight to the offer.
+        setVisible(false);
+        if (m_bCloseBluePopup) offerFreeCoins();
+        return;
+    }
+    schedule(
+        "tick_for_shop", [this](float) { tick_for_shop(); }, kTickInterval);
+    setting_Have_Coin_LB(true);
+    if (m_pTitle) {
+        m_pTitle->stopAllActions();
+        m_pTitle->setPosition(gridPoint({kTitleAt.x, kTitleStartY}));
+        m_pTitle->runAction(meta::entrance(gridPoint(kTitleAt)));
+    }
+    if (m_pCloseBtn) {
+        m_pCloseBtn->stopAllActions();
+        m_pCloseBtn->setPosition(gridPoint({kTitleAt.x, kCloseStartY}));
+        m_pCloseBtn->runAction(meta::entrance(gridPoint({kTitleAt.x, kCloseY + meta::bannerHeight()})));
+    }
+    setVisible(true);
+}
+
+void UIPopup_Shop::menuCloseCallback_Cancel() {
+    if (!meta::touchesOn()) return;
+    playClick();
+    if (m_bCloseBluePopup) offerFreeCoins();
+    setVisible(false);
+}
+
+void UIPopup_Shop::offerFreeCoins() {
+    if (UIManager* ui = UIManager::_sm_SharedUIManager)
+        ui->fnBluePopupShow(kFreeCoinKind, kFreeCoinTitle, "", kFreeCoins, false);
+}
+
+void UIPopup_Shop::setting_Have_Coin_LB(bool animate) {
+    if (!m_pCoinLabel) return;
+    m_pCoinLabel->stopAllActions();
+    m_pCoinLabel->setPosition(gridPoint(kCoinAt));
+    m_pCoinLabel->setString(fmt::format("{}", UserSaveData::getInstance()->m_nCoin));
+    if (animate) {
+        m_pCoinLabel->setPosition(gridPoint({kCoinAt.x, kCoinStartY}));
+        m_pCoinLabel->runAction(meta::entrance(gridPoint(kCoinAt)));
+    }
+    meta::placeCoinIcon(*m_pCoinLabel, m_pCoinIcon);
+}
+
+void UIPopup_Shop::tick_for_shop() {
+    if (!isVisible()) unschedule("tick_for_shop");
+}
+
+void UIPopup_Shop::menuCloseCallback_FreeADs() {
+    UIManager* ui = UIManager::_sm_SharedUIManager;
+    GameManager* manager = GameManager::_sm_SharedGameManager;
+    if (!meta::touchesOn() || !ui || !manager || ui->getPossible_ChildUIOpen(this) || !manager->IsReady_Ads(0)) return;
+    playClick();
+    const int today = localTime(wallTime()).tm_mday;
+    if (store().getInt("AD_PopupDay") == today) {
+        ui->Show_Direct_Video();
+        return;
+    }
+    ui->setShowAskBox_AD(true);
+    store().setInt("AD_PopupDay", today);
+}
+
+} // namespace lumidor

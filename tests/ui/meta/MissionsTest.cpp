@@ -1,0 +1,127 @@
+#include "ui/UiFixture.h"
+
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widget/Button.h"
+#include "ui/meta/MissionLadder.h"
+#include "ui/meta/UIMission.h"
+#include "ui/select/UIMainHud.h"
+
+namespace lumidor {
+namespace {
+
+/// The HUD as the mission popup sees it: the coin flies that reach it, one by one.
+class FlightCounter final : public UIBase {
+public:
+    void fnPlayCoinFly(const std::string& /*icon*/, int count, bool /*bonus*/, int /*extra*/) override {
+        flights.push_back(count);
+    }
+    std::vector<int> flights;
+};
+
+class MissionsTest : public UiTest {
+protected:
+    MissionsTest() {
+        // Kind 0 counts videos over three tiers, kind 1 the player's level, kind 5 a package row it is not one of
+        // (so it never moves); kind 3 is a gap in the table.
+        table("data/MissionData.csv",
+              {"MissionType,SortIndex,GameType,MissionNameIndex,MissionTextIndex,ClearType,ClearLimitCount,RewardCount",
+               "0,1,0,300,174,2,1,10", "0,1,0,300,174,2,2,20", "0,1,0,300,174,2,3,30", "1,0,0,301,174,3,1,5",
+               "1,0,0,301,174,3,99,50", "5,2,0,302,174,5,1,70"});
+    }
+
+    static UIMission& missions() { return *dynamic_cast<UIMission*>(popups().popup(Popup::Mission)); }
+    static const UIMission::MissionRow& row(int i) { return missions().rows()[static_cast<std::size_t>(i)]; }
+
+    std::vector<std::string> missionEvents() {
+        std::vector<std::string> values;
+        for (const HostCall& call : game->host().callsTo(host_method::FirebaseAnalyticsSendLog))
+            if (call.text().find("\"Mission\"") != std::string::npos) values.push_back(call.text());
+        return values;
+    }
+
+    void open() {
+        popups().setShow_MissionUI(true);
+        game->wait(2);
+    }
+};
+
+TEST_F(MissionsTest, GetAllClaimsEveryCoveredTierWithOneEventEachAndOneCoinFly) {
+    startGame();
+    auto counter = std::make_unique<FlightCounter>();
+    FlightCounter& hud = *counter;
+    popups().attachPopup(Popup::MainHud, std::move(counter));
+    hub().setHistoryShowAdCount(3);
+    const int before = saved().m_nCoin;
+    open();
+    ASSERT_EQ(missions().rowCount(), 3) << "a gap in the kinds costs no row";
+    EXPECT_EQ(missions().counter()->getString(), "2/3");
+    EXPECT_EQ(row(0).kind, 1);
+    EXPECT_EQ(row(1).kind, 0);
+    EXPECT_EQ(row(2).progress->getString(), "0/1") << "a package-row count outside its kinds stays 0";
+    ASSERT_TRUE(missions().getAllButton()->isEnabled());
+
+    tapOn(*missions().getAllButton());
+    game->wait(1);
+    EXPECT_EQ(saved().m_nCoin, before + 10 + 20 + 30 + 5);
+    EXPECT_THAT(hud.flights, testing::ElementsAre(65));
+    EXPECT_EQ(missionEvents().size(), 4U);
+    EXPECT_FALSE(shown(Popup::BluePopupBox));
+    EXPECT_EQ(missions().counter()->getString(), "0/3");
+    EXPECT_FALSE(missions().getAllButton()->isEnabled());
+    EXPECT_TRUE(row(1).clearMark->isVisible()) << "every tier of the video kind is claimed";
+    EXPECT_EQ(row(1).name->getString(), "text 300") << "a cleared kind keeps its last tier's words";
+    EXPECT_EQ(row(0).progress->getString(), "1/99");
+
+    // What was paid and claimed is there after a restart.
+    start().wait(3);
+    EXPECT_EQ(saved().m_nCoin, before + 65);
+    EXPECT_EQ(mission::claimedTiers(0), 3);
+    EXPECT_EQ(mission::claimedTiers(1), 1);
+}
+
+TEST_F(MissionsTest, AFinishedKindIgnoresTapsAndDoesNotLightTheHudMark) {
+    // Both ladders climbed to the top; the package-row kind never moves.
+    runOptions.settings = {{"MissionData", "3200000000000000000000000000"}};
+    startGame();
+    hub().setHistoryShowAdCount(9);
+    const auto* hud = dynamic_cast<UIMainHud*>(popups().popup(Popup::MainHud));
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->getMissionIndication(), nullptr);
+    open();
+    EXPECT_FALSE(hud->getMissionIndication()->isVisible());
+    const int before = saved().m_nCoin;
+    ASSERT_EQ(row(1).tier, nullptr);
+    tapOn(*row(1).slot);
+    EXPECT_EQ(saved().m_nCoin, before);
+    EXPECT_TRUE(missionEvents().empty());
+
+    // One more claimable tier lights the mark again.
+    runOptions.settings = {{"MissionData", "2200000000000000000000000000"}};
+    start().wait(3);
+    const auto* again = dynamic_cast<UIMainHud*>(popups().popup(Popup::MainHud));
+    ASSERT_NE(again, nullptr);
+    hub().setHistoryShowAdCount(9);
+    popups().popup(Popup::Mission)->fnRefresh();
+    EXPECT_TRUE(again->getMissionIndication()->isVisible());
+}
+
+TEST_F(MissionsTest, ATierCountFromTheStoreIsHeldToItsLadder) {
+    // A count below zero or past the ladder reads as the first tier or as all claimed, never outside the list.
+    startGame();
+    UserSaveData& data = saved();
+    data.m_cMissionTier[0] = -3;
+    EXPECT_EQ(mission::claimedTiers(0), 0);
+    EXPECT_EQ(mission::tierBefore(0), nullptr);
+    ASSERT_NE(mission::currentTier(0), nullptr);
+    EXPECT_EQ(mission::currentTier(0)->ClearLimitCount, 1);
+    data.m_cMissionTier[0] = 9;
+    EXPECT_EQ(mission::currentTier(0), nullptr);
+    ASSERT_NE(mission::tierBefore(0), nullptr);
+    EXPECT_EQ(mission::tierBefore(0)->ClearLimitCount, 3);
+    EXPECT_EQ(mission::currentTier(3), nullptr) << "a kind without rows";
+    EXPECT_EQ(mission::currentTier(40), nullptr);
+}
+
+} // namespace
+} // namespace lumidor
