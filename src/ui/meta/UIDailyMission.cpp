@@ -253,7 +253,12 @@ void UIDailyMission::buildStepParts() {
 void UIDailyMission::UIShow() {
     m_bAllClear = false;
     const std::optional<DailyStepState> day = todaysDailyStep();
-    if (!day) return;
+    if (!day) {
+        // No missions today, as the home list's strip says too: nothing to start, the view of a day that is done.
+        showAllClearView();
+        setShown(m_pHintLabel, false);
+        return;
+    }
     fnSetDailyMissionProgressPercent(100.0F * static_cast<float>(day->done) / static_cast<float>(day->missions));
     removeLeaves();
     if (day->allClear)
@@ -437,7 +442,12 @@ void UIDailyMission::CBDailyMissionStartBtn() {
 
 void UIDailyMission::fnNextStepShow() {
     const std::optional<DailyStepState> day = todaysDailyStep();
-    if (!day) return;
+    if (!day) {
+        // No missions today, as the home list's strip says too: nothing to start, the view of a day that is done.
+        showAllClearView();
+        setShown(m_pHintLabel, false);
+        return;
+    }
     fnSetDailyMissionProgressPercent(100.0F * static_cast<float>(day->done) / static_cast<float>(day->missions));
     for (const tagUIDAILYMISSIONREWARD& marker : m_vecRewards)
         for (Node* part : std::initializer_list<Node*>{marker.back, marker.coin, marker.check, marker.amount})
