@@ -306,7 +306,9 @@ void UIAlbum::fnScrollPhotoSetting(const tagALBUMDATA* row) {
     const int sort = row->SortIndex;
     const float across = kCellScale * size.width / 2 + kCellMargin;
     const float x = sort % 2 == 1 ? inner.width / 2 + across : inner.width / 2 - across;
-    const float y = inner.height - ((kCellScale * size.height + kCellMargin) * static_cast<float>(sort / 2) +
+    // Two photos a row, in their sort order.
+    const int listRow = sort / 2;
+    const float y = inner.height - ((kCellScale * size.height + kCellMargin) * static_cast<float>(listRow) +
                                     kCellScale * size.height / 2 + kCellMargin);
     frame->setPosition({x, y});
     const int index = row->Index;
