@@ -1,0 +1,63 @@
+#include "drive/Script.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace lumidor {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+// A stage with something left to hint, its hint button, the shop's close button and the home list's shop button.
+constexpr const char* kStage = "home\nstage 2 10 30\nwait 1\n";
+constexpr const char* kHint = "tap 640 140\nwait 3\n";
+constexpr const char* kCloseShop = "tap 360 130\nwait 1.5\n";
+constexpr const char* kHomeShop = "home\nwait 2\ntap 499 139\nwait 2\n";
+
+/// The whole game on a profile that outlives it, driven by touches.
+class ShopDrive : public testing::Test {
+protected:
+    std::string run(const std::string& script) {
+        HeadlessOptions options;
+        options.assetFolders = {LUMIDOR_ASSETS_DIR};
+        options.profile = profile.path();
+        // Exactly forty coins: the stored amount is taken as it stands, with no first-start grant.
+        options.settings = {{"UserCoinData", "40"}, {"Coins10Times", "1"}, {"IsNotFirstUser", "1"}};
+        HeadlessGame game(options);
+        EXPECT_TRUE(game.launchTheGame()) << game.startError();
+        std::istringstream lines(script);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(runScript(game, lines, "test", out, err), 0) << err.str();
+        return out.str();
+    }
+
+    TempFolder profile;
+};
+
+TEST_F(ShopDrive, AHintShortOfCoinsOpensTheShopWhoseCloseOffersFreeCoins) {
+    // The start's daily gift brings the forty to ninety; one hint leaves forty, and the next is short.
+    const std::string shown =
+        run(std::string(kStage) + kHint + "get UserCoinData\n" + kHint + "texts\n" + kCloseShop + "texts\n");
+    EXPECT_THAT(shown, HasSubstr("UserCoinData=40\n"));
+    const std::string shop = shown.substr(shown.find("UserCoinData=40"));
+    EXPECT_THAT(shop, HasSubstr("\"Coin Shop\""));
+    EXPECT_THAT(shop.substr(shop.find("\"Coin Shop\"")), HasSubstr("\"Free coin\""));
+    EXPECT_THAT(shop, HasSubstr("\"+ 25\""));
+}
+
+TEST_F(ShopDrive, TheShopOpenedFromTheHomeListClosesWithoutAnOffer) {
+    const std::string shown =
+        run(std::string(kHomeShop) + "get UserCoinData\ntexts\n" + kCloseShop + "texts\nget UserCoinData\n");
+    EXPECT_THAT(shown, HasSubstr("\"Coin Shop\""));
+    EXPECT_THAT(shown, Not(HasSubstr("\"Free coin\"")));
+    const auto first = shown.find("UserCoinData="), last = shown.rfind("UserCoinData=");
+    EXPECT_EQ(shown.substr(first, shown.find('\n', first) - first), shown.substr(last, shown.find('\n', last) - last))
+        << "closing the shop costs and pays nothing";
+}
+
+} // namespace
+} // namespace lumidor
