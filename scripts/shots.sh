@@ -202,6 +202,8 @@ screens=$(printf '%s\n' \
     "missions	-	$games;tap 360 139;wait 2" \
     "missions-claimable	--set UserExpData=30000	$games;tap 360 139;wait 2" \
     "missions-get-all	--set UserExpData=30000	$games;tap 360 139;wait 2;tap 540 1096;wait 2.5" \
+    "missions-tab-bar	-	home;open mission-tabs;wait 2" \
+    "missions-coin-burst	-	home;open mission-coins;wait 2.6;open mission-coins;wait 0.7" \
     "daily	--set UserExpData=30000	$games;tap 360 1080;wait 2.5" \
     "daily-reward-due	$daily --set DailyMissionClearStep=1 --set DailyMission1_0=1 --set DailyMission1_1=1 --set DailyMission1_2=1	$games;tap 360 1080;wait 2.5" \
     "daily-all-clear	$daily --set DailyMissionClearStep=3 --set m_isDailyMissionCompleteReward=1 $alldone	$games;tap 360 1080;wait 3" \

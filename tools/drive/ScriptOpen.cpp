@@ -5,7 +5,9 @@
 #include "data/CGameDataMgr.h"
 #include "data/GameData.h"
 #include "drive/Script.h"
+#include "engine/widget/Button.h"
 #include "present/TextFormat.h"
+#include "ui/meta/UIMission.h"
 #include "ui/meta/UITermsOfUse.h"
 
 #include <fmt/format.h>
@@ -99,6 +101,32 @@ void openTerms(UIManager& ui) {
     ui.fnSetTermsOfUse(true);
 }
 
+/// Opens the missions popup unless it is up already, so a second command acts on the settled screen.
+UIMission* openMissions(UIManager& ui) {
+    if (const Node* shown = ui.popup(Popup::Mission); !shown || !shown->isVisible()) ui.setShow_MissionUI(true);
+    return dynamic_cast<UIMission*>(ui.popup(Popup::Mission));
+}
+
+/// The missions popup with its tab bar swung in on the missions tab, or on the daily tab for 1.
+std::string openMissionTabs(UIManager& ui, int tab) {
+    UIMission* missions = openMissions(ui);
+    if (!missions) return "the missions popup could not be made";
+    missions->fnMissionTapInit();
+    missions->fnMissionTapShow(tab == 1 ? 1 : 2);
+    return {};
+}
+
+/// The missions popup with a coin burst from the slot of the given row.
+std::string openMissionCoins(UIManager& ui, int row) {
+    UIMission* missions = openMissions(ui);
+    if (!missions) return "the missions popup could not be made";
+    if (row < 0 || row >= missions->rowCount()) return fmt::format("the rows are 0 to {}", missions->rowCount() - 1);
+    const UIMission::MissionRow& slot = missions->rows()[static_cast<std::size_t>(row)];
+    if (!slot.tier) return "that row's missions are all claimed";
+    missions->ClearAction_Coin(slot.slot);
+    return {};
+}
+
 const std::map<std::string, std::function<std::string(UIManager&, int)>, std::less<>>& openers() {
     const auto ask = [](AskMode mode) {
         return [mode](UIManager& ui, int value) {
@@ -138,6 +166,8 @@ const std::map<std::string, std::function<std::string(UIManager&, int)>, std::le
         {"moregames", plain([](UIManager& ui) { ui.fnMoreGameShow(); })},
         {"sign-in", plain([](UIManager& ui) { ui.setShow_Popup_GoogleSignIn(true); })},
         {"terms", plain(openTerms)},
+        {"mission-tabs", openMissionTabs},
+        {"mission-coins", openMissionCoins},
     };
     return table;
 }

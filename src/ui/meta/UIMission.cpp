@@ -97,6 +97,32 @@ constexpr int kLaterGameIconOffset = 10;
 /// Game icons are drawn for the game list; in a row they are fitted to this side.
 constexpr float kMissionIconSide = 84;
 
+constexpr Vec2 kTabBarPlace{240, 707.2F};
+constexpr float kTabBarStartX = 1260;
+constexpr int kTabBarZ = 101;
+constexpr float kTabBarDelay = 0.1F;
+constexpr float kTabBarSwing = 1;
+constexpr float kTabBarPeriod = 1;
+constexpr std::array<float, 2> kTabAcross{0.27F, 0.73F};
+constexpr std::array<int, 2> kTabTexts{244, 245};
+constexpr float kTabTextSize = 36;
+constexpr float kTabMarkAcross = 1.1F;
+constexpr int kDailyTab = 1;
+constexpr int kMissionsTab = 2;
+
+/// The coin burst: each coin scatters in three shrinking hops, waits a little, then flies to the coin label.
+constexpr float kBurstZ = 1000;
+constexpr int kBurstSpread = 70;
+constexpr int kBurstLowHop = 30;
+constexpr int kBurstHighHop = 80;
+constexpr float kFirstHopTime = 0.6F;
+constexpr float kSecondHopTime = 0.3F;
+constexpr float kThirdHopTime = 0.2F;
+constexpr float kBurstLongestWait = 0.7F;
+constexpr float kBurstFlyTime = 0.7F;
+constexpr Vec2 kBurstFirstBend{200, 0};
+constexpr Vec2 kBurstSecondBend{300, 200};
+
 bool narrow() {
     const GameManager* manager = GameManager::_sm_SharedGameManager;
     return manager && manager->getiPhoneX();
@@ -462,6 +488,98 @@ void UIMission::get_All() {
     }
     setting_Mission();
     UserSaveData::getInstance()->Save_MissionData_Server();
+}
+
+void UIMission::fnMissionTapInit() {
+    if (m_tabBar.back) return;
+    GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
+    // Over the header's texts too: the bar covers the counter row whole rather than letting its words show through.
+    Sprite* back = addChild(images.fnCreateImg("New_Resource/ui/package_tap_back.png"), kTabBarZ);
+    if (!back) return;
+    m_tabBar.back = back;
+    back->setPosition(gridPoint(kTabBarPlace));
+    back->setScale(director().getVisibleSize().height / kDesignHeight);
+    const Size own = back->getContentSize();
+    const GameLabelMgr& labels = *GameLabelMgr::getShareGameLabelMgr();
+    const GameButtonMgr& buttons = *GameButtonMgr::getShareGameButtonMgr();
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Vec2 at{own.width * kTabAcross[i], own.height / 2};
+        const int tab = static_cast<int>(i) + 1;
+        if ((m_tabBar.on[i] = back->addChild(images.fnCreateImg("New_Resource/ui/package_tap_on.png"))))
+            m_tabBar.on[i]->setPosition(at);
+        if (auto off =
+                buttons.fnCreateBtn("New_Resource/ui/package_tap_off.png", "New_Resource/ui/package_tap_off.png")) {
+            off->setPosition(at);
+            off->addTouchEventListener([this, tab](Button&, TouchEventType type) { CBMIssionBtn(tab, type); });
+            m_tabBar.off[i] = back->addChild(std::move(off));
+        }
+        auto label = labels.fnLabelCreate(uiText(kTabTexts[i]), "", kTabTextSize);
+        label->setPosition(at);
+        m_tabBar.label[i] = back->addChild(std::move(label), 1);
+    }
+    Label* right = m_tabBar.label[1];
+    if ((m_tabBar.mark = right->addChild(images.fnCreateImg("New_Resource/ui/mission_mark_exclam.png")))) {
+        const Size words = right->getContentSize();
+        // Hung by its left edge, so the mark stands beside the word instead of over its last letter.
+        m_tabBar.mark->setAnchorPoint({0, 0.5F});
+        m_tabBar.mark->setPosition({words.width * kTabMarkAcross, words.height / 2});
+    }
+}
+
+void UIMission::CBMIssionBtn(int tab, TouchEventType type) {
+    if (type == TouchEventType::Ended) fnMissionUISetting(tab);
+}
+
+void UIMission::fnMissionUISetting(int tab) {
+    const bool missions = tab == kMissionsTab;
+    for (Node* part : std::initializer_list<Node*>{m_pList, m_pCounter, m_pMissionIcon, m_pGetAllBtn, m_pGetAllLabel})
+        if (part) part->setVisible(missions);
+    // The lit face marks the tab shown; the other tab keeps its touchable dim face.
+    const std::array<bool, 2> shown{!missions, missions};
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (m_tabBar.on[i]) m_tabBar.on[i]->setVisible(shown[i]);
+        if (m_tabBar.off[i]) m_tabBar.off[i]->setVisible(!shown[i]);
+        if (m_tabBar.label[i]) m_tabBar.label[i]->setColor(shown[i] ? kWhite : kGreyCaption);
+    }
+}
+
+void UIMission::fnMissionTapShow(int tab) {
+    fnMissionUISetting(tab);
+    if (!m_tabBar.back) return;
+    m_tabBar.back->stopAllActions();
+    m_tabBar.back->setPosition(gridPoint({kTabBarStartX, kTabBarPlace.y}));
+    m_tabBar.back->runAction(
+        sequence({delay(kTabBarDelay), easeElasticOut(moveTo(kTabBarSwing, gridPoint(kTabBarPlace)), kTabBarPeriod)}));
+}
+
+void UIMission::ClearAction_Coin(Node* sender) {
+    if (!sender || !sender->getParent()) return;
+    const MissionRow* owner = nullptr;
+    for (const MissionRow& row : m_rows)
+        if (row.slot == sender) owner = &row;
+    if (!owner || !owner->tier || owner->tier->RewardCount < 1) return;
+    const Vec2 start = convertToNodeSpace(sender->getParent()->convertToWorldSpace(sender->getPosition()));
+    const Vec2 target = gridPoint(kCoinPlace);
+    GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
+    for (int i = 0; i < owner->tier->RewardCount; ++i) {
+        Sprite* coin = addChild(images.fnCreateImgAtCash("icon_coin_b.png"));
+        if (!coin) return;
+        coin->setGlobalZOrder(kBurstZ);
+        coin->setPosition(start);
+        const auto dx = static_cast<float>(randomInt(-kBurstSpread, kBurstSpread));
+        const auto dy = static_cast<float>(randomInt(-kBurstSpread, kBurstSpread));
+        const auto hop = static_cast<float>(randomInt(kBurstLowHop, kBurstHighHop));
+        coin->runAction(sequence(
+            {jumpTo(kFirstHopTime, start + Vec2{dx, dy}, hop, 1), jumpBy(kSecondHopTime, {dx / 2, 0}, hop / 3, 1),
+             jumpBy(kThirdHopTime, {dx / 4, 0}, hop / 6, 1), delay(randomFloat(0, kBurstLongestWait)),
+             bezierTo(kBurstFlyTime, start + kBurstFirstBend, start + kBurstSecondBend, target),
+             call([this, coin] { Delete_ActionImage(coin); })}));
+    }
+}
+
+void UIMission::Delete_ActionImage(Node* coin) {
+    if (coin) coin->removeFromParent();
+    m_bCounting = true;
 }
 
 } // namespace lumidor

@@ -3,6 +3,7 @@
 
 #include "core/UIBase.h"
 #include "data/DesignRecords.h"
+#include "engine/input/Touch.h"
 
 #include <array>
 
@@ -54,6 +55,28 @@ public:
     /// Claims every complete tier, several of one kind where its progress covers them, with one coin fly.
     void get_All();
 
+    /// The bar of two tabs, daily on the left and missions on the right, above the list.
+    void fnMissionTapInit();
+    void CBMIssionBtn(int tab, TouchEventType type);
+    /// Tab 2 shows the missions list; tab 1 hides it for a daily summary this popup does not build.
+    void fnMissionUISetting(int tab);
+    /// Sets the tab, then swings the bar in from the right.
+    void fnMissionTapShow(int tab);
+    /// Coins of the sender's reward scatter from the sender and fly to the coin label, which counts up as they land.
+    void ClearAction_Coin(Node* sender);
+    void Delete_ActionImage(Node* coin);
+
+    /// The parts of the tab bar, left tab first.
+    struct TabBar {
+        Sprite* back = nullptr;
+        std::array<Sprite*, 2> on{};
+        std::array<Button*, 2> off{};
+        std::array<Label*, 2> label{};
+        Sprite* mark = nullptr;
+    };
+    const TabBar& tabBar() const { return m_tabBar; }
+    bool counting() const { return m_bCounting; }
+
     const std::array<MissionRow, kMissionTypeCount>& rows() const { return m_rows; }
     int rowCount() const { return m_nRows; }
     Label* counter() const { return m_pCounter; }
@@ -85,6 +108,7 @@ private:
     float m_fSlotHeight = 0;
     int m_nGetAllCoins = 0;
     bool m_bCounting = false;
+    TabBar m_tabBar;
 };
 
 } // namespace lumidor

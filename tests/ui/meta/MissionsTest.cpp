@@ -3,6 +3,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widget/Button.h"
+#include "engine/widget/ScrollView.h"
+#include "ui/PopupKit.h"
 #include "ui/meta/MissionLadder.h"
 #include "ui/meta/UIMission.h"
 #include "ui/select/UIMainHud.h"
@@ -104,6 +106,70 @@ TEST_F(MissionsTest, AFinishedKindIgnoresTapsAndDoesNotLightTheHudMark) {
     hub().setHistoryShowAdCount(9);
     popups().popup(Popup::Mission)->fnRefresh();
     EXPECT_TRUE(again->getMissionIndication()->isVisible());
+}
+
+TEST_F(MissionsTest, TheTabBarSwingsInAndSwitchesBetweenTheDailyViewAndTheList) {
+    startGame();
+    open();
+    UIMission& popup = missions();
+    popup.fnMissionTapInit();
+    const UIMission::TabBar& bar = popup.tabBar();
+    ASSERT_NE(bar.back, nullptr);
+    popup.fnMissionTapInit();
+    EXPECT_EQ(&popup.tabBar(), &bar);
+    EXPECT_EQ(bar.label[0]->getString(), "Daily Mission");
+    EXPECT_FALSE(bar.label[1]->getString().empty());
+    ASSERT_NE(bar.mark, nullptr);
+    EXPECT_EQ(bar.mark->getParent(), bar.label[1]) << "the tab mark sits on the missions label";
+    // Which view the popup shows, or "mixed" where the list's parts and the tab faces disagree.
+    const auto shown = [&]() -> std::string {
+        const bool list = popup.list()->isVisible();
+        const bool header = popup.counter()->isVisible() && popup.getAllButton()->isVisible();
+        const bool right = bar.on[1]->isVisible() && bar.off[0]->isVisible();
+        const bool left = bar.on[0]->isVisible() && bar.off[1]->isVisible();
+        if (list && header && right && !left) return "missions";
+        if (!list && !header && left && !right) return "daily";
+        return "mixed";
+    };
+
+    popup.fnMissionTapShow(1);
+    EXPECT_FLOAT_EQ(bar.back->getPosition().x, gridPoint({1260, 707.2F}).x) << "the bar waits off the right edge";
+    EXPECT_EQ(shown(), "daily");
+    game->wait(1.5);
+    const Vec2 home = gridPoint({240, 707.2F});
+    EXPECT_NEAR(bar.back->getPosition().x, home.x, 0.5F);
+    EXPECT_NEAR(bar.back->getPosition().y, home.y, 0.5F);
+
+    // The player taps the dim missions tab: the list comes back and the lit face moves over.
+    tapOn(*bar.off[1]);
+    EXPECT_EQ(shown(), "missions");
+    EXPECT_NE(bar.label[0]->getColor(), bar.label[1]->getColor()) << "the dim tab's label is greyed";
+    tapOn(*bar.off[0]);
+    EXPECT_FALSE(popup.list()->isVisible());
+}
+
+TEST_F(MissionsTest, ACoinBurstSendsTheRowsRewardInCoinsThatAllLeaveOnReachingTheLabel) {
+    startGame();
+    open();
+    UIMission& popup = missions();
+    const auto coins = [&] {
+        int count = 0;
+        for (const Node* child : popup.getChildren())
+            if (child->getGlobalZOrder() >= 1000) ++count;
+        return count;
+    };
+    const int before = coins();
+    popup.ClearAction_Coin(nullptr);
+    popup.ClearAction_Coin(popup.getAllButton());
+    EXPECT_EQ(coins(), before) << "only a row's slot sends coins";
+
+    ASSERT_NE(row(0).tier, nullptr);
+    popup.ClearAction_Coin(row(0).slot);
+    EXPECT_EQ(coins(), before + row(0).tier->RewardCount);
+    game->wait(5);
+    EXPECT_EQ(coins(), before) << "every coin is gone once it reaches the label";
+    EXPECT_EQ(popup.coinLabel()->getString(), std::to_string(saved().m_nCoin));
+    EXPECT_FALSE(popup.counting());
 }
 
 TEST_F(MissionsTest, ATierCountFromTheStoreIsHeldToItsLadder) {
