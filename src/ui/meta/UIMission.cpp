@@ -107,7 +107,7 @@ constexpr std::array<float, 2> kTabAcross{0.27F, 0.73F};
 constexpr std::array<int, 2> kTabTexts{244, 245};
 constexpr float kTabTextSize = 36;
 constexpr float kTabMarkAcross = 1.1F;
-constexpr int kDailyTab = 1;
+/// The tabs are 1, the daily summary, and 2, the missions list.
 constexpr int kMissionsTab = 2;
 
 /// The coin burst: each coin scatters in three shrinking hops, waits a little, then flies to the coin label.
