@@ -34,6 +34,19 @@ void addTextsOf(Node& root, std::vector<VisibleText>& texts) {
     });
 }
 
+/// Keeps the names of the effects in place of a sound device.
+class SoundRecorder final : public AudioOutput {
+public:
+    explicit SoundRecorder(std::shared_ptr<std::vector<std::string>> played) : m_pPlayed(std::move(played)) {}
+
+    void preload(const std::filesystem::path&) override {}
+    void play(const std::filesystem::path& file, float, float) override { m_pPlayed->push_back(file.filename()); }
+    void setPaused(bool) override {}
+
+private:
+    std::shared_ptr<std::vector<std::string>> m_pPlayed;
+};
+
 } // namespace
 
 std::vector<std::string> HeadlessGame::LogWatch::take() {
@@ -52,7 +65,8 @@ void HeadlessGame::LogWatch::keep(LogLevel level, std::string_view line) {
 
 HeadlessGame::HeadlessGame(const HeadlessOptions& options)
     : m_startTime(options.startTime), m_view(options.size),
-      m_director(servicesOf(options, [this] { return m_startTime + m_frames / kFramesPerSecond; }), m_view, nullptr) {
+      m_director(servicesOf(options, [this] { return m_startTime + m_frames / kFramesPerSecond; }), m_view,
+                 std::make_unique<SoundRecorder>(m_pSounds)) {
     m_host.language = options.language;
     m_host.edition = options.edition;
     m_host.network = options.network;
@@ -160,6 +174,10 @@ std::vector<VisibleText> HeadlessGame::texts() {
 
 std::vector<std::string> HeadlessGame::takeErrors() {
     return m_log.take();
+}
+
+std::vector<std::string> HeadlessGame::takeSounds() {
+    return std::exchange(*m_pSounds, {});
 }
 
 bool onScreen(Vec2 designPoint) {

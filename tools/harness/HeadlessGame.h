@@ -76,6 +76,8 @@ public:
 
     /// Errors logged since the last take. A sound run logs none.
     std::vector<std::string> takeErrors();
+    /// The file names of the sound effects played since the last take, in order.
+    std::vector<std::string> takeSounds();
 
     RecordingHost& host() { return m_host; }
     Director& director() { return m_director; }
@@ -98,6 +100,7 @@ private:
 
     LogWatch m_log;
     RecordingHost m_host;
+    std::shared_ptr<std::vector<std::string>> m_pSounds = std::make_shared<std::vector<std::string>>();
     long m_frames = 0;
     std::time_t m_startTime;
     OffscreenView m_view;

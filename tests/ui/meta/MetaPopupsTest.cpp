@@ -108,14 +108,16 @@ TEST_F(MetaPopupTest, PushOffCancelsTheTwentyEightRemindersAndOnPlansThemAgainAc
     EXPECT_FALSE(store().getBool("IsPushOff"));
 }
 
-TEST_F(MetaPopupTest, SoundSwitchIsSavedAndOnlyAReleaseActs) {
+TEST_F(MetaPopupTest, SoundSwitchIsSavedOnlyAReleaseActsAndOnlyTurningItOffClicks) {
     startGame();
     openOptions();
     Button& main = *options().row(0).main;
     options().CBOptionBtn(OptionRowId::Sound, TouchEventType::Began);
     options().CBOptionBtn(OptionRowId::Sound, TouchEventType::Cancelled);
     EXPECT_TRUE(main.isVisible()) << "a press or a cancelled touch does nothing";
+    game->takeSounds();
     tapRow(0);
+    EXPECT_THAT(game->takeSounds(), testing::Contains("Button.wav")) << "turning sound off still clicks";
     EXPECT_TRUE(hub().getSoundOff());
     EXPECT_TRUE(options().row(0).off->isVisible());
 
@@ -123,7 +125,9 @@ TEST_F(MetaPopupTest, SoundSwitchIsSavedAndOnlyAReleaseActs) {
     EXPECT_TRUE(hub().getSoundOff()) << "sound stays off after a restart";
     openOptions();
     EXPECT_TRUE(options().row(0).off->isVisible());
+    game->takeSounds();
     tapRow(0);
+    EXPECT_THAT(game->takeSounds(), testing::IsEmpty()) << "turning sound on is silent";
     EXPECT_FALSE(hub().getSoundOff());
     EXPECT_FALSE(store().getBool("IsSoundOff"));
 }
