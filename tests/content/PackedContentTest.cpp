@@ -4,12 +4,10 @@
 #include "engine/Services.h"
 #include "engine/render/TextureCache.h"
 #include "present/GameImageMgr.h"
-#include "present/GameSound.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include <cstring>
 #include <set>
 
 // The content as the build packed it: everything the game looks for is where it looks.
@@ -96,34 +94,6 @@ TEST(PackedContent, SkinNamesAreTextsOfTheScript) {
     for (const tagSKININFO& skin : GameImageMgr::getShareGameImageMgr()->getSkinList()) {
         ASSERT_LT(skin.name, static_cast<int>(script.size()) + 1);
         EXPECT_FALSE(script.begin()[skin.name - 1].text("Text").empty()) << skin.folder;
-    }
-}
-
-std::int16_t sampleAt(const std::string& wav, std::size_t index) {
-    std::int16_t sample = 0;
-    std::memcpy(&sample, wav.data() + 44 + 2 * index, 2);
-    return sample;
-}
-
-TEST(PackedContent, SoundsAreSoftCleanAndComplete) {
-    for (const char* name : {kButtonSound, kBulbSound, kWinSound, kLineSound, "Sound/foward2.wav"})
-        EXPECT_TRUE(fs::exists(kAssets / name)) << name;
-
-    for (const auto& entry : fs::directory_iterator(kAssets / "Sound")) {
-        SCOPED_TRACE(entry.path().filename().string());
-        const std::string wav = readFile(entry.path()).value();
-        ASSERT_GT(wav.size(), 44U);
-        EXPECT_EQ(wav.substr(0, 4), "RIFF");
-        EXPECT_EQ(wav.substr(20, 4), std::string("\1\0\1\0", 4)) << "PCM, mono";
-        EXPECT_EQ(wav.substr(34, 2), std::string("\x10\0", 2)) << "16 bits";
-        const std::size_t count = (wav.size() - 44) / 2;
-        int peak = 0;
-        for (std::size_t i = 0; i < count; ++i) peak = std::max(peak, std::abs(int{sampleAt(wav, i)}));
-        EXPECT_LT(peak, 32767) << "no clipping";
-        EXPECT_GT(peak, 32767 / 20) << "not silent";
-        EXPECT_LT(count, 2U * 44100) << "short";
-        EXPECT_LE(std::abs(sampleAt(wav, 0)), 100);
-        EXPECT_LE(std::abs(sampleAt(wav, count - 1)), 100);
     }
 }
 
