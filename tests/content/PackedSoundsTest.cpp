@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <numbers>
 #include <regex>
@@ -27,17 +26,21 @@ const fs::path kSources = LUMIDOR_SOURCE_DIR;
 /// a reward.
 enum class Moment { Touch, Event, Reward };
 
-const std::map<std::string, Moment> kSounds{
-    {"Sound/Button.wav", Moment::Touch},         {"Sound/Foward.WAV", Moment::Touch},
-    {"Sound/foward2.wav", Moment::Touch},        {"Sound/fill.wav", Moment::Touch},
-    {"Sound/Move.wav", Moment::Touch},           {"Sound/Arrow_Pass.wav", Moment::Touch},
-    {"Sound/roulette_hitch.wav", Moment::Touch}, {"Sound/Bulb.wav", Moment::Event},
-    {"Sound/Splat.wav", Moment::Event},          {"Sound/Wall_Crash.wav", Moment::Event},
-    {"Sound/Gate_Pass.wav", Moment::Event},      {"Sound/Key_Pass.wav", Moment::Event},
-    {"Sound/move_coin.wav", Moment::Event},      {"Sound/roulette_rolling.wav", Moment::Event},
-    {"Sound/airplane.wav", Moment::Event},       {"Sound/Win.wav", Moment::Reward},
-    {"Sound/firework.wav", Moment::Reward},      {"Sound/get_coin.wav", Moment::Reward},
-    {"Sound/onecollect.wav", Moment::Reward},    {"Sound/roulette_select.wav", Moment::Reward},
+/// Every sound the code plays, by the moment it marks.
+const std::map<Moment, std::vector<std::string>> kSounds{
+    // A button, a line or path taking a cell, a ball setting off or turned, the wheel's pointer passing a peg.
+    {Moment::Touch,
+     {"Sound/Button.wav", "Sound/Foward.WAV", "Sound/foward2.wav", "Sound/fill.wav", "Sound/Move.wav",
+      "Sound/Arrow_Pass.wav", "Sound/roulette_hitch.wav"}},
+    // A lamp lit or a piece placed, paint meeting a wall, a block breaking, a warp, a key, coins taking off, the wheel
+    // set going, the album's plane.
+    {Moment::Event,
+     {"Sound/Bulb.wav", "Sound/Splat.wav", "Sound/Wall_Crash.wav", "Sound/Gate_Pass.wav", "Sound/Key_Pass.wav",
+      "Sound/move_coin.wav", "Sound/roulette_rolling.wav", "Sound/airplane.wav"}},
+    // A stage won or a package opened, a photo completed, coins landing, a photo's layer bought, a prize shown.
+    {Moment::Reward,
+     {"Sound/Win.wav", "Sound/firework.wav", "Sound/get_coin.wav", "Sound/onecollect.wav",
+      "Sound/roulette_select.wav"}},
 };
 
 /// The longest a sound of each kind may ring: touch sounds follow each other quickly (the line steps, the wheel's
@@ -52,6 +55,8 @@ constexpr double kWidestSpreadDb = 9;
 constexpr double kHeadroomDb = 1;
 /// Where a sound counts as begun and as over, below its peak.
 constexpr double kActiveBelowPeakDb = 40;
+/// The most a sound's first and last sample may differ from silence, a fraction of full scale that does not click.
+constexpr double kSilentEnd = 0.003;
 constexpr double kSampleRate = 44100;
 /// The most alpha a particle's picture keeps at its edge: a tenth, which blends away.
 constexpr int kFaintAtTheEdge = 25;
@@ -183,25 +188,26 @@ TEST(PackedSounds, EverySoundTheCodePlaysIsPackedAndNoOther) {
     const std::set<std::string> played = namesInCode("Sound/");
     ASSERT_THAT(played, testing::Contains("Sound/Win.wav"));
     std::set<std::string> listed;
-    for (const auto& [file, kind] : kSounds) listed.insert(file);
+    for (const auto& [kind, files] : kSounds) listed.insert(files.begin(), files.end());
     EXPECT_EQ(played, listed) << "a sound in the code needs its kind here";
     EXPECT_EQ(packedFiles("Sound"), listed);
 }
 
 TEST(PackedSounds, AreCleanAndEvenlyLoudForTheirMoment) {
     std::map<Moment, std::vector<std::pair<double, std::string>>> loudness;
-    for (const auto& [file, kind] : kSounds) {
-        SCOPED_TRACE(file);
-        const std::vector<double> samples = readWav(readFile(kAssets / file).value_or(""));
-        if (samples.empty()) continue;
-        const Measure m = measure(samples);
-        EXPECT_LE(m.peakDb, -kHeadroomDb);
-        EXPECT_LE(m.activeSeconds, kLongest.at(kind));
-        // It fades in and out, so it neither starts nor ends with a click.
-        EXPECT_LE(std::abs(samples.front()), 0.003);
-        EXPECT_LE(std::abs(samples.back()), 0.003);
-        loudness[kind].emplace_back(m.loudness, file);
-    }
+    for (const auto& [kind, files] : kSounds)
+        for (const std::string& file : files) {
+            SCOPED_TRACE(file);
+            const std::vector<double> samples = readWav(readFile(kAssets / file).value_or(""));
+            if (samples.empty()) continue;
+            const Measure m = measure(samples);
+            EXPECT_LE(m.peakDb, -kHeadroomDb);
+            EXPECT_LE(m.activeSeconds, kLongest.at(kind));
+            // It fades in and out, so it neither starts nor ends with a click.
+            EXPECT_LE(std::abs(samples.front()), kSilentEnd);
+            EXPECT_LE(std::abs(samples.back()), kSilentEnd);
+            loudness[kind].emplace_back(m.loudness, file);
+        }
     std::string table;
     std::vector<double> middles;
     for (auto& [kind, sounds] : loudness) {
