@@ -91,6 +91,19 @@ screens=$(printf '%s\n' \
     "howto-pairs	-	home;stage 0 0 5;wait 1;$help;wait 1" \
     "howto-pairs-page2	-	home;stage 0 0 5;wait 1;$help;wait 1;drag 560 672 160 672;wait 1" \
     "howto-bulbs	-	home;stage 3 0 10;wait 1;$help;wait 1" \
+    "howto-honeycell	-	home;stage 1 0 5;wait 1;$help;wait 1" \
+    "howto-oneline	-	home;stage 2 0 5;wait 1;$help;wait 1" \
+    "howto-slide	-	home;stage 4 0 5;wait 1;$help;wait 1" \
+    "howto-square	-	home;stage 5 0 5;wait 1;$help;wait 1" \
+    "howto-fill	-	home;stage 6 0 5;wait 1;$help;wait 1" \
+    "howto-pipe	-	home;stage 7 0 5;wait 1;$help;wait 1" \
+    "howto-unblock	-	home;stage 8 0 5;wait 1;$help;wait 1" \
+    "howto-maze	-	home;stage 9 0 5;wait 1;$help;wait 1" \
+    "howto-hue	-	home;stage 10 0 5;wait 1;$help;wait 1" \
+    "howto-uncross	-	home;stage 11 0 5;wait 1;$help;wait 1" \
+    "howto-splat	-	home;stage 12 0 5;wait 1;$help;wait 1" \
+    "howto-tangram	-	home;stage 13 0 5;wait 1;$help;wait 1" \
+    "howto-album	--set UserExpData=30000	$album;$help;wait 1" \
     "dezadiri-start	-	home;stage 3 0 1;wait 1.5" \
     "dezadiri-small	-	home;stage 3 0 3;wait 1" \
     "dezadiri-largest	-	home;stage 3 8 50;wait 1.5" \

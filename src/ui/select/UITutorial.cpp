@@ -38,6 +38,8 @@ constexpr Vec2 kDescRaised{240, 680};
 constexpr Rgba kTitleOnPaper{184, 80, 8, 255};
 constexpr Rgba kDescOnPaper{22, 110, 150, 255};
 constexpr Rgba kDescOnNight{255, 202, 38, 255};
+// White would vanish on the paper skin's light dimmer.
+constexpr Rgb kDotOnPaper{22, 110, 150};
 constexpr float kPageWidth = 720;
 constexpr float kPageHeightShare = 0.546875F;
 constexpr Vec2 kPagesCentre{240, 440};
@@ -85,6 +87,10 @@ bool languageIn(const std::array<const char*, 3>& codes) {
                                [manager](const char* code) { return code && manager->currentLanguage() == code; });
 }
 
+bool paperSkin() {
+    return GameImageMgr::getShareGameImageMgr()->getSkinIndex() == kPaperSkin;
+}
+
 Size pageSize() {
     return {kPageWidth, director().getVisibleSize().height * kPageHeightShare};
 }
@@ -98,18 +104,15 @@ PageView* UITutorial::pages(EN_GAME_NAME game) const {
 void UITutorial::initUI() {
     GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
     GameLabelMgr& labels = *GameLabelMgr::getShareGameLabelMgr();
-    const bool paper = images.getSkinIndex() == kPaperSkin;
     if (std::unique_ptr<Sprite> dimmer = images.fnCreateImgAtCash("black_popup_small.png")) {
         dimmer->setScale(kDimmerScale);
         dimmer->setPosition(director().getVisibleOrigin() + director().getVisibleSize().asVec2() * 0.5F);
         m_pDimmer = addChild(std::move(dimmer), kDimmerZ);
     }
     std::unique_ptr<Label> title = labels.fnLabelCreate(text(kTitleText), "bold", kTitleSize, kTitleBox);
-    paint(*title, paper ? kTitleOnPaper : Rgba(kWhite));
     title->setPosition(GameManager::Change_Position(kTutorialTitlePlace));
     m_pTitleLabel = addChild(std::move(title), kTextZ);
     std::unique_ptr<Label> desc = labels.fnLabelCreate(text(kPages[0].texts[0]), "bold", kDescSize, kDescBox);
-    paint(*desc, paper ? kDescOnPaper : kDescOnNight);
     desc->setPosition(GameManager::Change_Position(kDescPlace));
     m_pDescLabel = addChild(std::move(desc), kTextZ);
     Looks looks{images.fnCreateImgAtCash("btn_back_b0001.png"), images.fnCreateImgAtCash("btn_back_b0002.png")};
@@ -170,7 +173,7 @@ PageView* UITutorial::buildNumberLinkPages() {
     PageView::Indicator& dots = view->indicator();
     dots.dot = GameImageMgr::getShareGameImageMgr()->frameOf("ui/howtodo/howtodo_scroll_dot_on.png");
     dots.color = kDotColor;
-    dots.selectedColor = kWhite;
+    dots.selectedColor = paperSkin() ? kDotOnPaper : kWhite;
     dots.spacing = kDotSpacing;
     dots.offset.y -= kDotDrop;
     view->setTurnListener([this](PageView& sender) { pageViewEvent(sender); });
@@ -185,6 +188,12 @@ void UITutorial::resetDimmerAndPlace() {
         m_pDimmer->setOpacity(255);
     }
     if (m_pDescLabel) m_pDescLabel->setPosition(GameManager::Change_Position(kDescPlace));
+    paintTexts(!paperSkin());
+}
+
+void UITutorial::paintTexts(bool onDark) {
+    if (m_pTitleLabel) paint(*m_pTitleLabel, onDark ? Rgba(kWhite) : kTitleOnPaper);
+    if (m_pDescLabel) paint(*m_pDescLabel, onDark ? kDescOnNight : kDescOnPaper);
 }
 
 void UITutorial::setting_Tutorial() {
@@ -225,9 +234,11 @@ void UITutorial::fnAlbumTutorialShow() {
         m_pDescLabel->setString(text(kAlbumText));
         if (languageIn(kAlbumTightIn)) m_pDescLabel->setLineHeight(kTightLine);
     }
-    if (m_pDimmer && GameImageMgr::getShareGameImageMgr()->getSkinIndex() == kPaperSkin) {
+    if (m_pDimmer && paperSkin()) {
         m_pDimmer->setColor(kAlbumDimmerOnPaper);
         m_pDimmer->setOpacity(kAlbumDimmerOpacity);
+        // The paper colours are too deep to read on this dark dimmer.
+        paintTexts(true);
     }
 }
 

@@ -44,12 +44,14 @@ public:
     Sprite* dimmer() const { return m_pDimmer; }
     PageView* pages(EN_GAME_NAME game) const;
     PageView* albumPages() const { return m_pAlbumPageView; }
+    Label* title() const { return m_pTitleLabel; }
 
 private:
     PageView* buildPages(const std::array<const char*, 2>& pictures, Vec2 centre, bool albumScale);
     PageView* buildNumberLinkPages();
     void pageViewEvent(PageView& sender);
     void resetDimmerAndPlace();
+    void paintTexts(bool onDark);
 
     Sprite* m_pDimmer = nullptr;
     Label* m_pTitleLabel = nullptr;

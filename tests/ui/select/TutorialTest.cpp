@@ -3,6 +3,9 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widget/PageView.h"
+#include "present/GameImageMgr.h"
+
+#include <algorithm>
 
 namespace lumidor {
 namespace {
@@ -94,6 +97,28 @@ TEST_F(TutorialTest, EachGameGetsItsOwnPageAndItsTextPlace) {
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->getPageCount(), g == VUVERIDUR ? 2 : 1) << g;
     }
+}
+
+TEST_F(TutorialTest, OnPaperTheCurrentDotShowsAndTheAlbumsDarkDimmerGetsLightTexts) {
+    startAndSettle();
+    GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
+    const auto paper = std::ranges::find(images.getSkinList(), kPaperSkin, &tagSKININFO::index);
+    ASSERT_NE(paper, images.getSkinList().end());
+    images.fnChangeSkinInfo(&*paper);
+    const Rgba deepBlue{22, 110, 150, 255};
+    hub().setEN_Select_Game(VUVERIDUR);
+    popups().setShowTutorialUI(true, false, false);
+    ASSERT_NE(pages()->pages(VUVERIDUR), nullptr);
+    EXPECT_NE(pages()->pages(VUVERIDUR)->indicator().selectedColor, kWhite) << "white is lost on the light dimmer";
+    EXPECT_EQ(pages()->description()->getTextColor(), deepBlue);
+    popups().setShowTutorialUI(true, false, true);
+    EXPECT_EQ(pages()->dimmer()->getColor(), kBlack);
+    EXPECT_EQ(pages()->description()->getTextColor(), Rgba(255, 202, 38, 255));
+    EXPECT_EQ(pages()->title()->getTextColor(), Rgba(kWhite));
+    // Back on a game's pages, the light dimmer takes the deep colours again.
+    popups().setShowTutorialUI(true, false, false);
+    EXPECT_EQ(pages()->description()->getTextColor(), deepBlue);
+    EXPECT_NE(pages()->title()->getTextColor(), Rgba(kWhite));
 }
 
 TEST_F(TutorialTest, TheBackButtonWaitsWhileInputIsOff) {
