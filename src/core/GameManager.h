@@ -99,8 +99,6 @@ public:
     void fnGoogleConnected();
     void fnGoogleDisconnected();
     void fnSupportMail(const std::string& systemVersion, const std::string& appVersion);
-    /// The pause of the pacing check, reset by each sign-in answer.
-    float pacingTime() const { return m_fAdShowTime; }
 
     // Progress counts, rewarded videos, roulette offers and daily missions
     /// Cleared stages of one package, or of the whole game when the package is the game's package count.

@@ -54,6 +54,7 @@ TEST_F(NativesTest, WithoutItsDataFileTheLegacyImportSaysSoAndStops) {
 
 TEST_F(NativesTest, SnapshotsMergeIntoTheirGameFromAnyThread) {
     HeadlessGame& run = startAndSettle();
+    run.host().takeCalls();
     std::string digits(kProgressLength, '0');
     digits[2] = '1';
     std::thread([&] { callNative("ReciveSaveGameVer2", {std::string("BrisKo_3"), digits}); }).join();
@@ -62,6 +63,12 @@ TEST_F(NativesTest, SnapshotsMergeIntoTheirGameFromAnyThread) {
     EXPECT_EQ(saved().stageState(HONEYCELL, 0, 3), 1);
     callNative("ReciveSaveGameVer2", {std::string("BrisKo_1"), digits});
     EXPECT_EQ(saved().stageState(ONELINE, 0, 3), 1);
+
+    // Only the first snapshot asks the host which achievements it already holds.
+    EXPECT_THAT(run.host().callsTo(host_method::fnAchievementCheckJNI), IsEmpty());
+    callNative("ReciveSaveGameVer2", {std::string("BrisKo_0"), digits});
+    EXPECT_EQ(saved().stageState(VUVERIDUR, 0, 3), 1);
+    EXPECT_EQ(run.host().callsTo(host_method::fnAchievementCheckJNI).size(), 1U);
 
     // Null, unknown and malformed snapshots change nothing.
     callNative("ReciveSaveGameVer2", {HostValue(), digits});

@@ -115,6 +115,38 @@ TEST_F(ProgressTest, TheUnlockNoticeFormatsItsTextSafely) {
     EXPECT_EQ(probe.shown[0].text, "Tangram is open \n at 100% %d %s");
 }
 
+TEST_F(ProgressTest, AGameOpenedByATryOutClearIsAnnouncedOnceAtTheNextStageUnlessBoughtWithCoins) {
+    std::string text = "Index,Text\r\n";
+    for (int i = 1; i <= 580; ++i)
+        text += i == 576 ? "576,%s is yours now\r\n" : i == 213 ? "213,Tangram\r\n" : fmt::format("{},x\r\n", i);
+    assets.write("Language/Language_en.csv", text);
+    startAndSettle();
+    NoticeProbe& probe = notice();
+    hub().setEN_Select_Game(TANGRAM);
+    hub().setUnlockGamePlaying(true);
+    hub().gainedLevels() = {3};
+    hub().fnLevelUpAndOtherGameUnlock();
+    ASSERT_EQ(probe.shown.size(), 1U);
+    EXPECT_EQ(probe.shown[0].type, 5);
+    EXPECT_EQ(probe.shown[0].title, "Tangram");
+    EXPECT_EQ(probe.shown[0].text, "Tangram is yours now");
+    EXPECT_EQ(probe.shown[0].image, "title_gameicon0014.png");
+    EXPECT_FALSE(hub().getUnlockGamePlaying());
+    EXPECT_EQ(hub().unlockedGame(), nullptr) << "the in-play path leaves the level-up record alone";
+    hub().fnLevelUnlockGamePlaying();
+    EXPECT_EQ(probe.shown.size(), 1U) << "announced once";
+
+    // A game the player already bought is not announced, though the flag still goes.
+    runOptions.settings = {{"OpenTheGameWithCoin13", "1"}};
+    startAndSettle();
+    NoticeProbe& bought = notice();
+    hub().setEN_Select_Game(TANGRAM);
+    hub().setUnlockGamePlaying(true);
+    hub().fnLevelUpAndOtherGameUnlock();
+    EXPECT_THAT(bought.shown, IsEmpty());
+    EXPECT_FALSE(hub().getUnlockGamePlaying());
+}
+
 TEST_F(ProgressTest, GoingToTheUnlockedGameEndsTheStageThatWasRunning) {
     startAndSettle();
     host().setCreator(HUE, [] { return std::unique_ptr<GameLayer>(std::make_unique<TestGame>()); });
