@@ -12,6 +12,10 @@ namespace {
 using Fault = FaultyDisk::Fault;
 
 std::atomic<Fault> fault = Fault::None;
+// A commit ends with the journal's sync; past the cut nothing more is written.
+constexpr int kNoCut = -1;
+std::atomic<int> commitsMade = 0;
+std::atomic<int> cut = kNoCut;
 sqlite3_vfs* pDisk = nullptr;
 sqlite3_vfs faulty{};
 
@@ -19,10 +23,15 @@ sqlite3_vfs faulty{};
 struct File {
     sqlite3_file base;
     sqlite3_file* pReal;
+    bool journal;
 };
 
 sqlite3_file* real(sqlite3_file* file) {
     return reinterpret_cast<File*>(file)->pReal;
+}
+
+bool isCut() {
+    return cut != kNoCut && commitsMade >= cut;
 }
 
 int refuse(int code, int systemError) {
@@ -37,12 +46,17 @@ const sqlite3_io_methods methods{
                 sqlite3_int64 offset) { return real(file)->pMethods->xRead(real(file), bytes, amount, offset); },
     .xWrite =
         [](sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
-            if (fault == Fault::Full) return refuse(SQLITE_FULL, ENOSPC);
+            if (fault == Fault::Full || isCut()) return refuse(SQLITE_FULL, ENOSPC);
             return real(file)->pMethods->xWrite(real(file), bytes, amount, offset);
         },
     .xTruncate = [](sqlite3_file* file,
                     sqlite3_int64 size) { return real(file)->pMethods->xTruncate(real(file), size); },
-    .xSync = [](sqlite3_file* file, int flags) { return real(file)->pMethods->xSync(real(file), flags); },
+    .xSync =
+        [](sqlite3_file* file, int flags) {
+            const int code = real(file)->pMethods->xSync(real(file), flags);
+            if (code == SQLITE_OK && reinterpret_cast<File*>(file)->journal && !isCut()) ++commitsMade;
+            return code;
+        },
     .xFileSize = [](sqlite3_file* file,
                     sqlite3_int64* size) { return real(file)->pMethods->xFileSize(real(file), size); },
     .xLock = [](sqlite3_file* file, int lock) { return real(file)->pMethods->xLock(real(file), lock); },
@@ -72,6 +86,7 @@ int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
     auto* ours = reinterpret_cast<File*>(file);
     ours->base.pMethods = nullptr;
     ours->pReal = reinterpret_cast<sqlite3_file*>(ours + 1);
+    ours->journal = (flags & SQLITE_OPEN_WAL) != 0;
     if (fault == Fault::ReadOnly && (flags & SQLITE_OPEN_READWRITE) != 0) {
         // As the system's own disk does, a file that cannot be written is opened for reading.
         if ((flags & SQLITE_OPEN_MAIN_DB) == 0) return refuse(SQLITE_CANTOPEN, EROFS);
@@ -98,10 +113,21 @@ FaultyDisk::~FaultyDisk() {
     sqlite3_vfs_unregister(&faulty);
     sqlite3_vfs_register(pDisk, 1);
     fault = Fault::None;
+    cut = kNoCut;
+    commitsMade = 0;
 }
 
 void FaultyDisk::set(Fault given) {
     fault = given;
+}
+
+void FaultyDisk::cutAt(int commit) {
+    commitsMade = 0;
+    cut = commit;
+}
+
+int FaultyDisk::commits() const {
+    return commitsMade;
 }
 
 } // namespace lumidor

@@ -18,6 +18,12 @@ public:
     FaultyDisk& operator=(const FaultyDisk&) = delete;
 
     void set(Fault fault);
+
+    /// From the given commit on, every write fails, so that the disk holds what a kill right after the commits
+    /// before it would leave. Commits are counted from this call.
+    void cutAt(int commit);
+    /// The commits that reached the disk since the last cutAt, or since the disk's start.
+    int commits() const;
 };
 
 } // namespace lumidor
