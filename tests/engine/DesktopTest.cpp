@@ -154,6 +154,7 @@ TEST_F(DesktopTest, ASecondGameOnTheSameProfileIsRefusedWithAClearMessage) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.error, "The game is already running with the profile " + profile.path().string() + ".");
     EXPECT_EQ(application.ticks, 0);
+    EXPECT_EQ(result.framesDrawn, 1) << "the window shows the reason until it is closed";
 }
 
 TEST(DesktopWindow, KeepsThePhonesShapeOnEveryDesktop) {
