@@ -25,7 +25,8 @@ std::time_t januaryMorning(int day) {
 
 struct Scenario {
     std::string name;
-    /// Played first, and never cut.
+    /// Played first, and never cut; without it, the settings are written straight to the store, as an older version
+    /// of the game would have left them.
     std::string setup;
     std::vector<std::pair<std::string, std::string>> settings;
     /// Played once whole and then cut after each of its commits, on the same day or the next.
@@ -86,7 +87,12 @@ protected:
 
     void expectEveryCutAgrees(const Scenario& scenario) {
         constexpr int kSetupDay = 5;
-        ASSERT_NO_FATAL_FAILURE(run(base.path(), kSetupDay, scenario.setup, scenario.settings));
+        if (scenario.setup.empty()) {
+            Store store(base.path());
+            for (const auto& [key, value] : scenario.settings) store.setString(key, value);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(run(base.path(), kSetupDay, scenario.setup, scenario.settings));
+        }
         const Values before = read(base.path(), scenario.keys);
         const int day = scenario.nextDay ? kSetupDay + 1 : kSetupDay;
 
@@ -137,6 +143,22 @@ TEST_F(CommitCut, TheDailyGiftIsPaidTogetherWithTheDayItMarks) {
                                                 after.at("WeekRewardNumber") == before.at("WeekRewardNumber") + 1 &&
                                                 after.at("LastLoginDay") != before.at("LastLoginDay");
                               return whole ? paid : untouched || paid;
+                          }});
+}
+
+TEST_F(CommitCut, TheCoinsOfAnOlderVersionAreRaisedOnceAndMarkedSo) {
+    expectEveryCutAgrees({"the coins raised tenfold",
+                          "",
+                          {{"UserCoinData", "15"}, {"Brisko_0", std::string(450, '0')}},
+                          "home\n",
+                          false,
+                          {"UserCoinData", "Coins10Times"},
+                          [](const Values& before, const Values& after, bool whole) {
+                              const bool untouched = after == before;
+                              const bool raised = after.at("Coins10Times") == 1 &&
+                                                  after.at("UserCoinData") >= 10 * before.at("UserCoinData") &&
+                                                  after.at("UserCoinData") < 100 * before.at("UserCoinData");
+                              return whole ? raised : untouched || raised;
                           }});
 }
 
