@@ -162,6 +162,24 @@ TEST_F(CommitCut, TheCoinsOfAnOlderVersionAreRaisedOnceAndMarkedSo) {
                           }});
 }
 
+TEST_F(CommitCut, ALevelUpRewardIsPaidWithTheLevelItPaysUpTo) {
+    // A kill after the experience is saved and before the reward leaves the reward due, to be paid at the next level.
+    expectEveryCutAgrees({"a level-up reward",
+                          "home\n",
+                          {{"UserExpData", "250"}},
+                          "home\nstage 0 0 2\nsolve\nwait 8\n",
+                          false,
+                          {"UserCoinData", "UserExpData", "GiftCoinLastLevel"},
+                          [](const Values& before, const Values& after, bool whole) {
+                              if (after.at("UserExpData") < before.at("UserExpData")) return false;
+                              const bool paid = after.at("UserCoinData") > before.at("UserCoinData") &&
+                                                after.at("GiftCoinLastLevel") > before.at("GiftCoinLastLevel");
+                              const bool due = after.at("UserCoinData") == before.at("UserCoinData") &&
+                                               after.at("GiftCoinLastLevel") == before.at("GiftCoinLastLevel");
+                              return whole ? paid : paid || due;
+                          }});
+}
+
 TEST_F(CommitCut, AnAlbumLayerAndItsPriceAreSavedTogether) {
     expectEveryCutAgrees({"two album layers",
                           "home\n",
