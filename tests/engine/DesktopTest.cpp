@@ -148,6 +148,9 @@ TEST_F(DesktopTest, TheWindowFitsTheDesktopInThePhonesShape) {
 }
 
 TEST_F(DesktopTest, ASecondGameOnTheSameProfileIsRefusedWithAClearMessage) {
+    // A run that opens the window first keeps the GL driver loaded, for the leak checker's sake.
+    ASSERT_EQ(runDesktop(application, {.maxFrames = 1}).exitCode, 0);
+    application.ticks = 0;
     const TempFolder profile;
     const Store first(profile.path());
     const DesktopResult result = runDesktop(application, {.profile = profile.path(), .maxFrames = 1});
