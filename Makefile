@@ -1,5 +1,5 @@
 # make run    build the game and open it (ARGS="--lang ko" passes options to the host)
-# make test   run every test, then once more under the sanitizers
+# make test   run every test, then once more under the sanitizers, and the threaded ones under the thread sanitizer
 # make bench  measure speed and memory
 # make shots  write screenshots to build/shots
 # make check  clang-format and clang-tidy (make format mends the former)
@@ -17,6 +17,9 @@ test: build
 	cmake --preset sanitize --log-level=WARNING >/dev/null
 	cmake --build --preset sanitize
 	ctest --preset sanitize -j $(JOBS)
+	cmake --preset tsan --log-level=WARNING >/dev/null
+	cmake --build --preset tsan
+	ctest --preset tsan -j $(JOBS)
 
 bench: build
 	build/bin/lumidor-bench

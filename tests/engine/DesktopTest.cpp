@@ -148,12 +148,16 @@ TEST_F(DesktopTest, TheWindowFitsTheDesktopInThePhonesShape) {
 }
 
 TEST_F(DesktopTest, ASecondGameOnTheSameProfileIsRefusedWithAClearMessage) {
+    // A run that opens the window first keeps the GL driver loaded, for the leak checker's sake.
+    ASSERT_EQ(runDesktop(application, {.maxFrames = 1}).exitCode, 0);
+    application.ticks = 0;
     const TempFolder profile;
     const Store first(profile.path());
     const DesktopResult result = runDesktop(application, {.profile = profile.path(), .maxFrames = 1});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.error, "The game is already running with the profile " + profile.path().string() + ".");
     EXPECT_EQ(application.ticks, 0);
+    EXPECT_EQ(result.framesDrawn, 1) << "the window shows the reason until it is closed";
 }
 
 TEST(DesktopWindow, KeepsThePhonesShapeOnEveryDesktop) {

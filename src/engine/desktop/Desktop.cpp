@@ -1,6 +1,7 @@
 #include "engine/desktop/Desktop.h"
 
 #include "engine/Director.h"
+#include "engine/MessageBox.h"
 #include "engine/audio/OpenAlOutput.h"
 #include "engine/desktop/SdlView.h"
 
@@ -8,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace lumidor {
@@ -19,6 +21,9 @@ using Seconds = std::chrono::duration<float>;
 // After a stall, animations go on from where they were instead of leaping.
 constexpr float kLongestFrame = 0.1F;
 constexpr Seconds kBackgroundPoll{0.1F};
+// A game that cannot start shows why in a window of the phone's shape, with the engine's own message box.
+constexpr Size kNoticeDesign{720, 1280};
+constexpr const char* kCannotStartTitle = "The game cannot start";
 
 std::atomic<bool> quitRequested = false;
 
@@ -26,9 +31,11 @@ class FrameLoop {
 public:
     explicit FrameLoop(WindowView& view) : m_view(view) {}
 
-    void run(int maxFrames) {
+    /// Until the window closes, or the given condition no longer holds after a frame.
+    void run(
+        int maxFrames, const std::function<bool()>& goesOn = [] { return true; }) {
         auto previous = Clock::now();
-        for (int frame = 1; !quitRequested.exchange(false); ++frame) {
+        for (int frame = 1; !quitRequested.exchange(false) && goesOn(); ++frame) {
             const auto start = Clock::now();
             for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
             director().update(std::min(kLongestFrame, Seconds(start - previous).count()));
@@ -98,12 +105,22 @@ DesktopResult failure(std::string reason) {
     return {1, director().drawStats().framesDrawn, std::move(reason)};
 }
 
+/// A player who starts the game from a menu sees no console, so the reason stays on screen until it is closed.
+DesktopResult refuseToStart(WindowView& view, std::string reason, int maxFrames) {
+    if (director().openView("Lumidor")) {
+        director().setDesignResolution(kNoticeDesign);
+        showMessageBox(reason, kCannotStartTitle);
+        FrameLoop(view).run(maxFrames, [] { return director().messageBox().isOpen(); });
+    }
+    return failure(std::move(reason));
+}
+
 } // namespace
 
 DesktopResult runDesktop(Application& application, const DesktopOptions& options) {
     WindowView view({options.width, options.height});
     Director engine({{options.assets}, options.profile}, view, openSoundDevice());
-    if (!store().usable()) return failure(store().statusMessage());
+    if (!store().usable()) return refuseToStart(view, store().statusMessage(), options.maxFrames);
     if (!engine.launch(application)) return failure(view.error().empty() ? "The game cannot start." : view.error());
 
     FrameLoop(view).run(options.maxFrames);

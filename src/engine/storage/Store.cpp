@@ -7,8 +7,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
-#include <cstring>
 
 namespace lumidor {
 namespace {
@@ -35,7 +35,7 @@ void Store::open(const std::filesystem::path& profile) {
     if (error) return report(Status::Unavailable, cannotSaveMessage(profile, error.message()));
 
     m_lockFile = ::open((profile / "store.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (m_lockFile < 0) return report(Status::Unavailable, cannotSaveMessage(profile, std::strerror(errno)));
+    if (m_lockFile < 0) return report(Status::Unavailable, cannotSaveMessage(profile, failureReason(0, errno)));
     if (flock(m_lockFile, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         return report(Status::InUse, fmt::format("The game is already running with the profile {}.", profile.string()));
 
@@ -49,6 +49,11 @@ void Store::open(const std::filesystem::path& profile) {
             result = file->load(m_values);
         }
     }
+    if (result == StoreFile::Result::Newer)
+        return report(Status::Unavailable,
+                      fmt::format("The saved progress in {} comes from a later version of the game. "
+                                  "It has been left as it is for that version.",
+                                  profile.string()));
     if (result != StoreFile::Result::Ok)
         return report(Status::Unavailable, cannotSaveMessage(profile, file->lastError()));
     m_pFile = std::move(file);

@@ -12,7 +12,8 @@ namespace lumidor {
 class StoreFile {
 public:
     using Values = std::map<std::string, std::string, std::less<>>;
-    enum class Result { Ok, Damaged, Failed };
+    /// Newer: the file holds a layout that a later version of the game wrote.
+    enum class Result { Ok, Damaged, Newer, Failed };
 
     explicit StoreFile(std::filesystem::path path) : m_path(std::move(path)) {}
     ~StoreFile() { close(); }
@@ -26,10 +27,12 @@ public:
     /// Renames the file and its journal to a name not yet taken, and returns that name; empty when it cannot.
     std::filesystem::path setAside();
 
+    /// Why the last load or write failed, in words for the player.
     const std::string& lastError() const { return m_lastError; }
 
 private:
     int openAndRead(Values& values);
+    int checkLayout();
     int writeRows(const Values& changes);
     int execute(const char* sql);
     void close();
@@ -38,5 +41,9 @@ private:
     sqlite3* m_pDb = nullptr;
     std::string m_lastError;
 };
+
+/// An SQLite result code, and the system's error number behind it, in words for the player; for a failure of the
+/// system alone the code is SQLITE_OK (0).
+std::string failureReason(int code, int systemError);
 
 } // namespace lumidor

@@ -212,8 +212,9 @@ void UIAskBox::payWeekGift(int coins, bool last) {
     if (GameManager* manager = GameManager::_sm_SharedGameManager)
         manager->fnFireBaseCoinChange(eFIREBASE_COIN_CHANGE::Get, eFIREBASE_COIN_CHANGE_KIND::Attendance, coins);
     const int next = store().getInt("WeekRewardNumber");
+    // Saved with the day it marks, by markVisited, which every taker of the gift calls next: saved apart, a kill
+    // between the two would leave today's gift to be taken again.
     store().setInt("WeekRewardNumber", last ? 0 : next + 1);
-    store().commit();
 }
 
 void UIAskBox::menuCloseCallback_WeekReward() {
