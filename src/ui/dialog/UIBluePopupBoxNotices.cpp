@@ -11,6 +11,7 @@
 #include "present/GameLabelMgr.h"
 #include "ui/PopupKit.h"
 #include "ui/dialog/UIBluePopupBox.h"
+#include "ui/meta/UIAlbum.h"
 
 #include <fmt/format.h>
 
@@ -128,9 +129,9 @@ void UIBluePopupBox::fnBluePopupAlbumFirstOpen() {
     setTitle(uiText(kAlbumTitle), kShowcaseTitleSize, kShowcaseTitleAt);
     if (m_pTitle) m_pTitle->setColor(kWhite);
     clearPictures();
-    setBigIcon(images.fnCreateImg("img/album/001_canada/001_01_on.png"), kIconAt, 1);
+    setBigIcon(images.fnCreateImg(albumPaintedPath("img/album/001_canada/001_01_on.png")), kIconAt, 1);
     if (m_pBigIcon) {
-        addBehind(*m_pBigIcon, images.fnCreateImg("img/album/001_canada/001_01_off.png"));
+        addBehind(*m_pBigIcon, images.fnCreateImg(albumPaintedPath("img/album/001_canada/001_01_off.png")));
         for (const Decoration& deco : kDecorations) {
             auto made = images.fnCreateImg(fmt::format("img/album/001_canada/001_deco_{}.png", deco.letter));
             if (!made) continue;
@@ -141,10 +142,12 @@ void UIBluePopupBox::fnBluePopupAlbumFirstOpen() {
             m_pBigIcon->addChild(std::move(made));
         }
         for (int layer = 2; layer <= kLayers; ++layer) {
-            auto lit = images.fnCreateImg(fmt::format("img/album/001_canada/001_{:02d}_on.png", layer), true);
+            auto lit = images.fnCreateImg(
+                albumPaintedPath(fmt::format("img/album/001_canada/001_{:02d}_on.png", layer)), albumLitAdds());
             if (!lit) continue;
             lit->setPosition(m_pBigIcon->getContentSize().centre());
-            addBehind(*lit, images.fnCreateImg(fmt::format("img/album/001_canada/001_{:02d}_off.png", layer)));
+            addBehind(*lit, images.fnCreateImg(
+                                albumPaintedPath(fmt::format("img/album/001_canada/001_{:02d}_off.png", layer))));
             m_pBigIcon->addChild(std::move(lit));
         }
     }
