@@ -343,6 +343,23 @@ TEST_F(SelectScreensTest, TheEventTimeFillsItsTextWithoutTrustingItAsAFormat) {
     EXPECT_EQ(home().bannerLabel()->getString(), "Ends %d in 3d:4h %s\n");
 }
 
+TEST_F(SelectScreensTest, TheEventBannerStandsBetweenTheStripAndTheListInEveryShape) {
+    for (const PixelSize screen : {PixelSize{720, 1280}, PixelSize{720, 1560}, PixelSize{1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        runOptions.startTime = 1'798'329'600; // 2026-12-27, within the year-end event
+        runOptions.size = screen;
+        startAndSettle();
+        game->wait(2);
+        const Button* banner = home().banner();
+        ASSERT_NE(banner, nullptr);
+        const Rect strip = home().strip()->getBoundingBox();
+        const Rect band = banner->getBoundingBox();
+        const ScrollView& list = *home().list();
+        EXPECT_LT(band.maxY(), strip.minY()) << "the strip does not cover the banner";
+        EXPECT_GT(band.minY(), list.getPosition().y + list.getContentSize().height) << "nor the list";
+    }
+}
+
 TEST_F(SelectScreensTest, MissingNamesAndRulesGiveEmptyTitlesAndNothingToBuy) {
     gameTable();
     language({{130, "Spark"}});

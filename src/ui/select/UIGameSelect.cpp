@@ -60,7 +60,6 @@ constexpr float kBadgeNudge = 2;
 constexpr int kBadgeZ = 1000;
 constexpr int kLockIconZ = 100;
 constexpr Rgb kGrey{130, 130, 130};
-constexpr float kBannerRise = 750;
 
 /// Offsets of a row's nodes from the list's middle and the row's top.
 constexpr float kLightX = -291, kLightDrop = 28;
@@ -444,7 +443,7 @@ void UIGameSelect::setting_UI() {
     }
     if (m_pEventBanner) {
         m_pEventBanner->stopAllActions();
-        select::slideIn(*m_pEventBanner, {bannerPlace().x, GameManager::Change_Position(kListOnGrid).y + kBannerRise});
+        select::slideIn(*m_pEventBanner, bannerPlace());
     }
     setShow_ResettingGameSelectUI(true);
     fnDailyMissionShow(true);

@@ -123,6 +123,7 @@ private:
     void fnEventBannerInit();
     Vec2 listPlace() const;
     Vec2 bannerPlace() const;
+    float stripHeight() const;
     void deleteRewards();
     void startTwinkles();
     bool narrowScreen() const;

@@ -65,7 +65,8 @@ constexpr Vec2 kBannerOnGrid{240, 690};
 constexpr float kBannerAbove = 755;
 constexpr Vec2 kListOnGrid{0, 160};
 constexpr Rgb kBannerColour{255, 204, 50};
-constexpr float kBannerTextAt = 0.81F;
+// The time left stands in the dark tab at the banner's top.
+constexpr float kBannerTextAt = 0.675F;
 constexpr float kBannerTextLift = 5;
 
 bool paper() {
@@ -290,11 +291,17 @@ void UIGameSelect::fnDailyMissionShow(bool slideIn) {
         select::slideIn(*m_pStrip, place);
     else
         m_pStrip->setPosition(place);
-    if (m_pList) {
-        const float stripHeight = m_pStrip->getNormalImage() ? m_pStrip->getNormalImage()->getContentSize().height : 0;
-        m_pList->setContentSize({m_pList->getContentSize().width,
-                                 std::max(0.0F, place.y - stripHeight - kListGap - m_pList->getPosition().y)});
+    float listTop = place.y - stripHeight() - kListGap;
+    if (m_pEventBanner) {
+        m_pEventBanner->stopAllActions();
+        if (slideIn)
+            select::slideIn(*m_pEventBanner, bannerPlace());
+        else
+            m_pEventBanner->setPosition(bannerPlace());
+        listTop = bannerPlace().y - kListGap;
     }
+    if (m_pList)
+        m_pList->setContentSize({m_pList->getContentSize().width, std::max(0.0F, listTop - m_pList->getPosition().y)});
 }
 
 void UIGameSelect::fnDailyMissionAllCompeteAction() {
@@ -384,7 +391,17 @@ void UIGameSelect::CBDailyMissionBtn(TouchEventType type) {
 }
 
 Vec2 UIGameSelect::bannerPlace() const {
-    return {GameManager::Change_Position(kBannerOnGrid).x, GameManager::Change_Position(kListOnGrid).y + kBannerAbove};
+    const float x = GameManager::Change_Position(kBannerOnGrid).x;
+    const float top = GameManager::Change_Position(kListOnGrid).y + kBannerAbove;
+    if (!m_pStrip || !m_pEventBanner) return {x, top};
+    // The banner stands between the strip and the list, so that the strip does not cover it.
+    const float banner = m_pEventBanner->getContentSize().height * m_pEventBanner->getScale();
+    return {x, m_pStrip->getPosition().y - stripHeight() - kListGap - banner};
+}
+
+float UIGameSelect::stripHeight() const {
+    const Node* face = m_pStrip ? m_pStrip->getNormalImage() : nullptr;
+    return face ? face->getContentSize().height : 0;
 }
 
 void UIGameSelect::fnEventBannerInit() {
