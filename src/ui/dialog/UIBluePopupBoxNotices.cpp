@@ -80,11 +80,12 @@ constexpr Vec2 kYesAt{0.7F, 0.17F};
 constexpr Vec2 kNoAt{0.3F, 0.17F};
 
 /// The green buttons carry white captions under the paper skin; the quiet one keeps the skin's text colour.
-std::unique_ptr<Button> sheetButton(const char* normal, const char* pressed, int title, float size, bool green = true) {
+std::unique_ptr<Button> sheetButton(const char* normal, const char* pressed, int title, float size) {
     auto button = GameButtonMgr::getShareGameButtonMgr()->fnCreateBtn(normal, pressed, {}, TextureResType::SheetFrame);
     if (!button) return nullptr;
     auto label = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(uiText(title), "", size);
-    if (green && isPaperSkin()) label->setColor(kWhite);
+    // Paper's answer buttons, green or indigo, are both filled, so their captions are white there.
+    if (isPaperSkin()) label->setColor(kWhite);
     button->setTitleLabel(std::move(label));
     return button;
 }
@@ -212,8 +213,8 @@ void UIBluePopupBox::fnBluePopupFirstSkin() {
     setText(uiText(kSkinOfferText), kSkinTextSize, kSkinTextAt);
     m_pExtraBtn1 =
         makeExtraButton(sheetButton("btn_popup_b0001.png", "btn_popup_b0002.png", kYesText, kOkSize), kYesAt, false);
-    m_pExtraBtn2 = makeExtraButton(sheetButton("btn_popup_a0001.png", "btn_popup_a0002.png", kNoText, kOkSize, false),
-                                   kNoAt, true);
+    m_pExtraBtn2 =
+        makeExtraButton(sheetButton("btn_popup_a0001.png", "btn_popup_a0002.png", kNoText, kOkSize), kNoAt, true);
 }
 
 void UIBluePopupBox::fnBluePopupFirstSkinNoClick() {

@@ -62,8 +62,6 @@ constexpr Vec2 kAmountAt{36, 16};
 constexpr float kCoinScale = 0.73F;
 constexpr int kBurstStars = 6;
 constexpr Vec2 kBannerOnGrid{240, 690};
-constexpr float kBannerAbove = 755;
-constexpr Vec2 kListOnGrid{0, 160};
 constexpr Rgb kBannerColour{255, 204, 50};
 // The time left stands in the dark tab at the banner's top.
 constexpr float kBannerTextAt = 0.675F;
@@ -291,17 +289,9 @@ void UIGameSelect::fnDailyMissionShow(bool slideIn) {
         select::slideIn(*m_pStrip, place);
     else
         m_pStrip->setPosition(place);
-    float listTop = place.y - stripHeight() - kListGap;
-    if (m_pEventBanner) {
-        m_pEventBanner->stopAllActions();
-        if (slideIn)
-            select::slideIn(*m_pEventBanner, bannerPlace());
-        else
-            m_pEventBanner->setPosition(bannerPlace());
-        listTop = bannerPlace().y - kListGap;
-    }
     if (m_pList)
-        m_pList->setContentSize({m_pList->getContentSize().width, std::max(0.0F, listTop - m_pList->getPosition().y)});
+        m_pList->setContentSize({m_pList->getContentSize().width,
+                                 std::max(0.0F, place.y - stripHeight() - kListGap - m_pList->getPosition().y)});
 }
 
 void UIGameSelect::fnDailyMissionAllCompeteAction() {
@@ -391,12 +381,8 @@ void UIGameSelect::CBDailyMissionBtn(TouchEventType type) {
 }
 
 Vec2 UIGameSelect::bannerPlace() const {
-    const float x = GameManager::Change_Position(kBannerOnGrid).x;
-    const float top = GameManager::Change_Position(kListOnGrid).y + kBannerAbove;
-    if (!m_pStrip || !m_pEventBanner) return {x, top};
-    // The banner stands between the strip and the list, so that the strip does not cover it.
-    const float banner = m_pEventBanner->getContentSize().height * m_pEventBanner->getScale();
-    return {x, m_pStrip->getPosition().y - stripHeight() - kListGap - banner};
+    // Under the list, where neither the daily strip nor the list covers it.
+    return {GameManager::Change_Position(kBannerOnGrid).x, listFloor().y};
 }
 
 float UIGameSelect::stripHeight() const {
