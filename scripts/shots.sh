@@ -45,6 +45,8 @@ screens=$(printf '%s\n' \
     "start	-	home" \
     "games	-	$games" \
     "games-tall	--size $tall	$games" \
+    "games-event-bonus	--date 2027-03-02T10:00	$games" \
+    "games-event-newyear	--date 2027-01-02T10:00 --set UserExpData=30000	$games" \
     "packages-tab2	--set Brisko_0=$progress	$packages;tap 524 1076;wait 2" \
     "stages	--set Brisko_0=$progress	$stages" \
     "stages-tall	--size $tall --set Brisko_0=$progress	$stages" \

@@ -10,6 +10,8 @@ namespace lumidor {
 namespace {
 
 constexpr Rgb kPaperTextColor{86, 92, 99};
+constexpr Rgb kWarmCaption{255, 202, 38};
+constexpr Rgb kWarmCaptionOnPaper{150, 88, 0};
 constexpr std::array<std::string_view, 4> kLatinLanguages{"en", "de", "es", "pt"};
 
 int skinIndex() {
@@ -54,6 +56,10 @@ void GameLabelMgr::fnCreateOutLine(Label* label, Rgba outline, int outlineSize, 
     if (!label || skinIndex() != kNightSkin) return;
     label->enableOutline(outline, outlineSize);
     label->enableShadow(shadow, shadowOffset.asVec2());
+}
+
+Rgb GameLabelMgr::warmCaptionColour() {
+    return skinIndex() == kPaperSkin ? kWarmCaptionOnPaper : kWarmCaption;
 }
 
 } // namespace lumidor

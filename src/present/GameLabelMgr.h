@@ -18,6 +18,8 @@ public:
     void fnColorChange(Label* label) const;
     /// Only the night skin has outlines and shadows.
     void fnCreateOutLine(Label* label, Rgba outline, int outlineSize, Rgba shadow, Size shadowOffset) const;
+    /// The warm light of hints and captions over a board; on white paper it would fade, so paper writes it in amber.
+    static Rgb warmCaptionColour();
 
 private:
     const char* fontFor(const std::string& text, const std::string& style) const;

@@ -3,6 +3,7 @@
 
 #include "data/CGameDataMgr.h"
 #include "data/GameData.h"
+#include "engine/Director.h"
 #include "engine/Services.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -341,6 +342,28 @@ TEST_F(SelectScreensTest, TheEventTimeFillsItsTextWithoutTrustingItAsAFormat) {
     popups().fnEventTimerUpdate("3d:4h");
     // The table's own line break stays one.
     EXPECT_EQ(home().bannerLabel()->getString(), "Ends %d in 3d:4h %s\n");
+}
+
+TEST_F(SelectScreensTest, TheEventBannerStandsUnderTheListWhoseFirstRowsStayInPlace) {
+    for (const PixelSize screen : {PixelSize{720, 1280}, PixelSize{720, 1560}, PixelSize{1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        runOptions.size = screen;
+        runOptions.startTime = mondayMorning(); // no event
+        startAndSettle().wait(2);
+        ASSERT_EQ(home().banner(), nullptr);
+        const auto top = [] { return home().list()->getPosition().y + home().list()->getContentSize().height; };
+        const float usualTop = top();
+
+        runOptions.startTime = 1'798'329'600; // 2026-12-27, within the year-end event
+        startAndSettle().wait(2);
+        const Button* banner = home().banner();
+        ASSERT_NE(banner, nullptr);
+        const Rect band = banner->getBoundingBox();
+        EXPECT_FLOAT_EQ(top(), usualTop) << "the rows are where a player knows them";
+        EXPECT_LT(band.maxY(), home().list()->getPosition().y) << "the list does not cover the banner";
+        EXPECT_LT(band.maxY(), home().strip()->getBoundingBox().minY()) << "nor does the strip";
+        EXPECT_GT(band.minY(), home().convertToNodeSpace(director().getVisibleOrigin()).y);
+    }
 }
 
 TEST_F(SelectScreensTest, MissingNamesAndRulesGiveEmptyTitlesAndNothingToBuy) {

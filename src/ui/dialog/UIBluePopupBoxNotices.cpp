@@ -11,6 +11,7 @@
 #include "present/GameLabelMgr.h"
 #include "ui/PopupKit.h"
 #include "ui/dialog/UIBluePopupBox.h"
+#include "ui/meta/UIAlbum.h"
 
 #include <fmt/format.h>
 
@@ -79,11 +80,12 @@ constexpr Vec2 kYesAt{0.7F, 0.17F};
 constexpr Vec2 kNoAt{0.3F, 0.17F};
 
 /// The green buttons carry white captions under the paper skin; the quiet one keeps the skin's text colour.
-std::unique_ptr<Button> sheetButton(const char* normal, const char* pressed, int title, float size, bool green = true) {
+std::unique_ptr<Button> sheetButton(const char* normal, const char* pressed, int title, float size) {
     auto button = GameButtonMgr::getShareGameButtonMgr()->fnCreateBtn(normal, pressed, {}, TextureResType::SheetFrame);
     if (!button) return nullptr;
     auto label = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(uiText(title), "", size);
-    if (green && isPaperSkin()) label->setColor(kWhite);
+    // Paper's answer buttons, green or indigo, are both filled, so their captions are white there.
+    if (isPaperSkin()) label->setColor(kWhite);
     button->setTitleLabel(std::move(label));
     return button;
 }
@@ -128,9 +130,9 @@ void UIBluePopupBox::fnBluePopupAlbumFirstOpen() {
     setTitle(uiText(kAlbumTitle), kShowcaseTitleSize, kShowcaseTitleAt);
     if (m_pTitle) m_pTitle->setColor(kWhite);
     clearPictures();
-    setBigIcon(images.fnCreateImg("img/album/001_canada/001_01_on.png"), kIconAt, 1);
+    setBigIcon(images.fnCreateImg(albumPaintedPath("img/album/001_canada/001_01_on.png")), kIconAt, 1);
     if (m_pBigIcon) {
-        addBehind(*m_pBigIcon, images.fnCreateImg("img/album/001_canada/001_01_off.png"));
+        addBehind(*m_pBigIcon, images.fnCreateImg(albumPaintedPath("img/album/001_canada/001_01_off.png")));
         for (const Decoration& deco : kDecorations) {
             auto made = images.fnCreateImg(fmt::format("img/album/001_canada/001_deco_{}.png", deco.letter));
             if (!made) continue;
@@ -141,10 +143,12 @@ void UIBluePopupBox::fnBluePopupAlbumFirstOpen() {
             m_pBigIcon->addChild(std::move(made));
         }
         for (int layer = 2; layer <= kLayers; ++layer) {
-            auto lit = images.fnCreateImg(fmt::format("img/album/001_canada/001_{:02d}_on.png", layer), true);
+            auto lit = images.fnCreateImg(
+                albumPaintedPath(fmt::format("img/album/001_canada/001_{:02d}_on.png", layer)), albumLitAdds());
             if (!lit) continue;
             lit->setPosition(m_pBigIcon->getContentSize().centre());
-            addBehind(*lit, images.fnCreateImg(fmt::format("img/album/001_canada/001_{:02d}_off.png", layer)));
+            addBehind(*lit, images.fnCreateImg(
+                                albumPaintedPath(fmt::format("img/album/001_canada/001_{:02d}_off.png", layer))));
             m_pBigIcon->addChild(std::move(lit));
         }
     }
@@ -209,8 +213,8 @@ void UIBluePopupBox::fnBluePopupFirstSkin() {
     setText(uiText(kSkinOfferText), kSkinTextSize, kSkinTextAt);
     m_pExtraBtn1 =
         makeExtraButton(sheetButton("btn_popup_b0001.png", "btn_popup_b0002.png", kYesText, kOkSize), kYesAt, false);
-    m_pExtraBtn2 = makeExtraButton(sheetButton("btn_popup_a0001.png", "btn_popup_a0002.png", kNoText, kOkSize, false),
-                                   kNoAt, true);
+    m_pExtraBtn2 =
+        makeExtraButton(sheetButton("btn_popup_a0001.png", "btn_popup_a0002.png", kNoText, kOkSize), kNoAt, true);
 }
 
 void UIBluePopupBox::fnBluePopupFirstSkinNoClick() {

@@ -74,7 +74,8 @@ constexpr float kCoinAmountSize = 45;
 constexpr float kAmountFade = 0.3F;
 constexpr float kEventMarkRight = 10;
 constexpr float kEventMarkDrop = 25;
-constexpr float kEventTextSize = 30;
+// Small enough for both lines to stay inside the seal.
+constexpr float kEventTextSize = 26;
 constexpr int kEventText = 446;
 constexpr int kEventPercent = 100;
 constexpr float kWobble = 8;

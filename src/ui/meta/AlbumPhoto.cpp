@@ -54,11 +54,13 @@ std::unique_ptr<Sprite> albumImage(const std::string& path, bool additive = fals
 }
 
 std::string layerPath(const tagALBUMDATA& row, int layer, bool lit) {
-    return fmt::format("img/album/{}/{:03d}_{:02d}_{}.png", row.Folder, row.Index, layer, lit ? "on" : "off");
+    return albumPaintedPath(
+        fmt::format("img/album/{}/{:03d}_{:02d}_{}.png", row.Folder, row.Index, layer, lit ? "on" : "off"));
 }
 
 std::string decoBasePath(const tagALBUMDATA& row, bool lit) {
-    return fmt::format("img/album/{}/{:03d}_deco_{:02d}_{}.png", row.Folder, row.Index, 0, lit ? "on" : "off");
+    return albumPaintedPath(
+        fmt::format("img/album/{}/{:03d}_deco_{:02d}_{}.png", row.Folder, row.Index, 0, lit ? "on" : "off"));
 }
 
 int playerLevel() {
@@ -97,6 +99,17 @@ std::string albumStampPath(const tagALBUMDATA& row) {
 
 std::string albumLitBasePath(const tagALBUMDATA& row) {
     return decoBasePath(row, true);
+}
+
+std::string albumPaintedPath(std::string_view path) {
+    const tagSKININFO* skin = GameImageMgr::getShareGameImageMgr()->getCurrentSkin();
+    const std::size_t name = path.rfind('/') + 1;
+    if (!skin || skin->index == kNightSkin || skin->folder.empty()) return std::string(path);
+    return fmt::format("{}{}/{}", path.substr(0, name), skin->folder, path.substr(name));
+}
+
+bool albumLitAdds() {
+    return !isPaperSkin();
 }
 
 tagPHOTOINO::~tagPHOTOINO() {
@@ -152,7 +165,7 @@ void tagPHOTOINO::fnPhotoSetting(bool detail, int newLayer) {
     const int progress = albumProgress(row);
     for (int i = 0; i < static_cast<int>(row.OpenNeedCoin.size()); ++i) {
         const bool open = i < progress;
-        auto layer = albumImage(layerPath(row, i + 1, open), open);
+        auto layer = albumImage(layerPath(row, i + 1, open), open && albumLitAdds());
         if (!layer) continue;
         layer->setPosition(kLayerCentre);
         Sprite* placed = m_pFrame->addChild(std::move(layer), z++);
@@ -162,7 +175,7 @@ void tagPHOTOINO::fnPhotoSetting(bool detail, int newLayer) {
             placed->setOpacity(0);
             m_pFlicker = placed;
         }
-        // The lit image adds its light onto the closed one beneath it.
+        // The lit image adds its light onto the closed one beneath it, or covers it.
         if (auto closed = albumImage(layerPath(row, i + 1, false))) {
             closed->setPosition(placed->getContentSize().centre());
             placed->addChild(std::move(closed), -1);

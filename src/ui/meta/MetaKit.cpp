@@ -29,6 +29,7 @@ constexpr float kEntranceTime = 1;
 constexpr float kEntrancePeriod = 1;
 constexpr float kIconGap = 5;
 constexpr float kIconLift = 2;
+constexpr Rgb kSignInOnNight{255, 138, 150};
 
 } // namespace
 
@@ -115,6 +116,13 @@ void paintWhite(Label* label) {
     if (!label) return;
     label->setColor(kWhite);
     label->setTextColor(Rgba(kWhite));
+}
+
+void paintSignInCaption(Label* label) {
+    if (isPaperSkin())
+        paintWhite(label);
+    else if (label)
+        label->setColor(kSignInOnNight);
 }
 
 float bannerHeight() {

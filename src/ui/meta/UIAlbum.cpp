@@ -55,7 +55,8 @@ constexpr float kPriceShare = 0.88F;
 constexpr float kPriceIconGap = 8;
 constexpr float kCoinIconGap = 5;
 constexpr float kCoinIconLift = 2;
-constexpr Rgb kGreyCaption{130, 130, 130};
+// Dimmer than a live caption, yet still readable on the button.
+constexpr Rgb kGreyCaption{160, 164, 190};
 constexpr int kGaugeBackZ = 100;
 constexpr int kNextBarZ = 101;
 constexpr int kBarZ = 102;
@@ -113,7 +114,8 @@ void setShown(Node* node, bool shown) {
 }
 
 std::unique_ptr<ProgressTimer> gaugeBar() {
-    const SpriteFrame frame = GameImageMgr::getShareGameImageMgr()->frameOf("img/album/i_gauge_on.png");
+    const SpriteFrame frame =
+        GameImageMgr::getShareGameImageMgr()->frameOf(albumPaintedPath("img/album/i_gauge_on.png"));
     if (!frame.texture) return nullptr;
     auto bar = std::make_unique<ProgressTimer>(frame, ProgressTimer::Type::Bar);
     bar->setMidpoint({0, 0.5F});
@@ -229,7 +231,7 @@ void UIAlbum::initUI() {
     m_pCoinLabel = addChild(std::move(coins), 0);
     m_pCoinIcon = m_pCoinLabel->addChild(images.fnCreateImgAtCash("icon_coin_a0001.png"));
 
-    if (auto back = images.fnCreateImg("img/album/i_gauge_off.png")) {
+    if (auto back = images.fnCreateImg(albumPaintedPath("img/album/i_gauge_off.png"))) {
         back->setPosition(onScreen(kGaugeAt, true));
         back->setScale(s);
         back->setVisible(false);

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lumidor {
@@ -28,6 +29,12 @@ int albumNextPrice(const tagALBUMDATA& row);
 std::string albumDecoPath(const tagALBUMDATA& row, char letter);
 std::string albumStampPath(const tagALBUMDATA& row);
 std::string albumLitBasePath(const tagALBUMDATA& row);
+/// A photo's layer or mount, or the progress gauge, in the current skin. Album pictures are not mapped by skin, yet
+/// each skin paints these its own way, so every skin but the default keeps them in a folder of its name beside the
+/// default's.
+std::string albumPaintedPath(std::string_view path);
+/// Whether a lit layer adds its light onto the closed one (night's lamps) or simply covers it (paper's paint).
+bool albumLitAdds();
 
 /// A photo as drawn on its frame: in the list, or enlarged in the detail view.
 struct tagPHOTOINO {

@@ -72,7 +72,6 @@ constexpr float kStepSize = 32;
 constexpr float kBigSize = 40;
 constexpr float kAmountSize = 23;
 constexpr Rgb kGreyCaption{166, 166, 166};
-constexpr Rgb kPaperStepColour{134, 182, 249};
 
 // Markers hang under the gauge, one slot of five per mission number.
 constexpr float kMarkerPitch = 108;
@@ -237,7 +236,8 @@ void UIDailyMission::buildStepParts() {
         m_pTab->setPosition(designPoint(kTabAt));
         auto step = label(uiText(kFirstStepText), "bold", kStepSize);
         step->setPosition(m_pTab->getContentSize().centre());
-        if (isPaperSkin()) step->setColor(kPaperStepColour);
+        // Paper's lit tab is dark slate, so the step stands on it in white.
+        if (isPaperSkin()) step->setColor(kWhite);
         addSoftShadow(step.get());
         m_pStepLabel = m_pTab->addChild(std::move(step));
     }

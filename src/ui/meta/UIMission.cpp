@@ -61,6 +61,7 @@ constexpr float kSmallSize = 23;
 constexpr Size kTextBox{400, 48};
 constexpr Size kRewardBox{100, 48};
 constexpr Rgb kGreyCaption{170, 170, 170};
+constexpr Rgb kPaperGreyCaption{96, 100, 106};
 constexpr Rgb kCompleteColour{230, 47, 110};
 
 /// Rows overlap a little: each steps by this share of the slot's height.
@@ -388,10 +389,11 @@ void UIMission::setting_Mission() {
     if (UIManager* ui = popups())
         if (auto* hud = dynamic_cast<UIMainHud*>(ui->popup(Popup::MainHud))) hud->fnMissionIndicatorAction(any);
     if (m_pGetAllLabel) {
-        if (any || isPaperSkin())
+        // Paper's disabled button is pale, so its caption is written in grey ink there and not in white.
+        if (any)
             m_pGetAllLabel->setColor(kWhite);
-        else if (GameImageMgr::getShareGameImageMgr()->getSkinIndex() == kNightSkin)
-            m_pGetAllLabel->setColor(kGreyCaption);
+        else
+            m_pGetAllLabel->setColor(isPaperSkin() ? kPaperGreyCaption : kGreyCaption);
     }
     if (m_pGetAllBtn) m_pGetAllBtn->setEnabled(any);
     if (m_pCounter) m_pCounter->setString(fmt::format("{}/{}", complete, m_nRows));

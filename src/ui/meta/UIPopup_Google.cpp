@@ -24,7 +24,6 @@ constexpr int kSignOutText = 93;
 constexpr int kAchieveText = 33;
 constexpr int kLeaderText = 34;
 constexpr float kCaptionSize = 34;
-constexpr Rgb kStatusRed{237, 76, 92};
 constexpr Vec2 kSignInPlace{240, 500};
 constexpr Vec2 kAchievePlace{240, 400};
 constexpr Vec2 kLeaderPlace{240, 303};
@@ -115,10 +114,7 @@ void UIPopup_Google::initUI() {
     m_pSignOut = meta::addMenuItem(
         *this, red(), [this] { menuCloseCallback_GoogleSignOut(); }, kSignInPlace);
     m_pStatus = meta::addLabel(*this, "", "bold", kCaptionSize, gridPoint(kSignInPlace), meta::kCaptionZ);
-    if (isPaperSkin())
-        meta::paintWhite(m_pStatus);
-    else
-        m_pStatus->setColor(kStatusRed);
+    meta::paintSignInCaption(m_pStatus);
     addSoftShadow(m_pStatus);
 
     m_pAchieve = addLitItem(&UIPopup_Google::menuCloseCallback_AchieveOn, kAchievePlace);

@@ -18,7 +18,8 @@ namespace {
 constexpr int kSignInText = 92;
 constexpr float kSignInSize = 33;
 constexpr Vec2 kSignInPlace{240, 530};
-constexpr Rgb kSignInRed{237, 76, 92};
+/// Paper darkens the screen behind the prompt as night does, since its lines stand on no board.
+constexpr std::uint8_t kPaperDimmerOpacity = 204;
 constexpr Rgb kWarmLine{255, 202, 38};
 
 struct LineSpec {
@@ -57,19 +58,22 @@ void slideIn(Node* node, float y, float wait) {
 } // namespace
 
 void UIPopup_GoogleSignIn::initUI() {
-    m_pDimmer = meta::addDimmer(*this);
+    if (auto dimmer = makeDimmer(kPaperDimmerOpacity)) m_pDimmer = addChild(std::move(dimmer), 0);
     m_pTitle = meta::addTitle(*this, 0);
     m_pSignIn = meta::addMenuItem(
         *this, meta::fileLooks("ui/slot_popup_red0001.png", "ui/slot_popup_red0002.png"),
         [this] { menuCloseCallback_SoundOn(); }, kSignInPlace);
     m_pSignInCaption =
         meta::addLabel(*this, uiText(kSignInText), "bold", kSignInSize, gridPoint(kSignInPlace), meta::kCaptionZ);
-    m_pSignInCaption->setColor(kSignInRed);
+    meta::paintSignInCaption(m_pSignInCaption);
     for (std::size_t i = 0; i < kLines.size(); ++i) {
         const LineSpec& line = kLines[i];
         m_lines[i] = meta::addLabel(*this, uiText(line.text), line.bold ? "bold" : "", line.size,
                                     gridPoint({kRestX, line.y}), meta::kCaptionZ);
-        if (line.warm) m_lines[i]->setColor(kWarmLine);
+        if (line.warm)
+            m_lines[i]->setColor(kWarmLine);
+        else if (isPaperSkin())
+            meta::paintWhite(m_lines[i]);
     }
     m_pClose = meta::addMenuItem(
         *this, meta::sheetLooks("btn_popup_c0001.png", "btn_popup_c0001.png"), [this] { menuCloseCallback_Cancel(); },

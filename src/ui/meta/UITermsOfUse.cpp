@@ -9,6 +9,7 @@
 #include "platform/Host.h"
 #include "platform/HostMethods.h"
 #include "present/GameImageMgr.h"
+#include "present/GameLabelMgr.h"
 #include "ui/PopupKit.h"
 #include "ui/meta/MetaKit.h"
 
@@ -30,7 +31,6 @@ constexpr float kTitleSize = 36;
 constexpr float kRowTextSize = 34;
 constexpr float kReadSize = 32;
 constexpr float kAnswerSize = 37;
-constexpr Rgb kReadTint{255, 202, 38};
 // Places as shares of the board.
 constexpr float kTitleY = 0.712F;
 constexpr float kTermsY = 0.595F;
@@ -140,7 +140,7 @@ void UITermsOfUse::makeRow(tagUISlot& row, Document document, float y) {
         const Node* face = row.more->getNormalImage();
         const Vec2 centre = face ? face->getContentSize().centre() : row.more->getContentSize().centre();
         row.moreCaption = meta::addLabel(*row.more, uiText(kReadText), "", kReadSize, centre);
-        row.moreCaption->setColor(kReadTint);
+        row.moreCaption->setColor(GameLabelMgr::warmCaptionColour());
     }
 }
 

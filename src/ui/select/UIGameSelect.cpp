@@ -60,7 +60,7 @@ constexpr float kBadgeNudge = 2;
 constexpr int kBadgeZ = 1000;
 constexpr int kLockIconZ = 100;
 constexpr Rgb kGrey{130, 130, 130};
-constexpr float kBannerRise = 750;
+constexpr float kBannerGap = 30;
 
 /// Offsets of a row's nodes from the list's middle and the row's top.
 constexpr float kLightX = -291, kLightDrop = 28;
@@ -159,11 +159,18 @@ bool UIGameSelect::narrowScreen() const {
     return manager && manager->getiPhoneX();
 }
 
-Vec2 UIGameSelect::listPlace() const {
+Vec2 UIGameSelect::listFloor() const {
     const GameManager* manager = select::hub();
     if (manager && manager->getBuildCategory() == eBUILD_CATEGORY::NoAccount)
         return GameMath::fnDisPlaySizeToPos(kNoAccountListAt);
     return GameManager::Change_Position(kListOnGrid);
+}
+
+Vec2 UIGameSelect::listPlace() const {
+    // During an event the list rests on its banner; its top, and so its first rows, stay where they always are.
+    const Vec2 floor = listFloor();
+    if (!m_pEventBanner) return floor;
+    return {floor.x, floor.y + m_pEventBanner->getContentSize().height * m_pEventBanner->getScale() + kBannerGap};
 }
 
 void UIGameSelect::initUI() {
@@ -444,7 +451,7 @@ void UIGameSelect::setting_UI() {
     }
     if (m_pEventBanner) {
         m_pEventBanner->stopAllActions();
-        select::slideIn(*m_pEventBanner, {bannerPlace().x, GameManager::Change_Position(kListOnGrid).y + kBannerRise});
+        select::slideIn(*m_pEventBanner, bannerPlace());
     }
     setShow_ResettingGameSelectUI(true);
     fnDailyMissionShow(true);

@@ -121,8 +121,11 @@ private:
     void placeRow(int r, float rowHeight, float narrowFactor);
     void refreshCounters(EN_GAME_NAME game);
     void fnEventBannerInit();
+    /// Where the list's bottom lies when no event banner stands under it.
+    Vec2 listFloor() const;
     Vec2 listPlace() const;
     Vec2 bannerPlace() const;
+    float stripHeight() const;
     void deleteRewards();
     void startTwinkles();
     bool narrowScreen() const;

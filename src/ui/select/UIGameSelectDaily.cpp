@@ -62,10 +62,9 @@ constexpr Vec2 kAmountAt{36, 16};
 constexpr float kCoinScale = 0.73F;
 constexpr int kBurstStars = 6;
 constexpr Vec2 kBannerOnGrid{240, 690};
-constexpr float kBannerAbove = 755;
-constexpr Vec2 kListOnGrid{0, 160};
 constexpr Rgb kBannerColour{255, 204, 50};
-constexpr float kBannerTextAt = 0.81F;
+// The time left stands in the dark tab at the banner's top.
+constexpr float kBannerTextAt = 0.675F;
 constexpr float kBannerTextLift = 5;
 
 bool paper() {
@@ -290,11 +289,9 @@ void UIGameSelect::fnDailyMissionShow(bool slideIn) {
         select::slideIn(*m_pStrip, place);
     else
         m_pStrip->setPosition(place);
-    if (m_pList) {
-        const float stripHeight = m_pStrip->getNormalImage() ? m_pStrip->getNormalImage()->getContentSize().height : 0;
+    if (m_pList)
         m_pList->setContentSize({m_pList->getContentSize().width,
-                                 std::max(0.0F, place.y - stripHeight - kListGap - m_pList->getPosition().y)});
-    }
+                                 std::max(0.0F, place.y - stripHeight() - kListGap - m_pList->getPosition().y)});
 }
 
 void UIGameSelect::fnDailyMissionAllCompeteAction() {
@@ -384,7 +381,13 @@ void UIGameSelect::CBDailyMissionBtn(TouchEventType type) {
 }
 
 Vec2 UIGameSelect::bannerPlace() const {
-    return {GameManager::Change_Position(kBannerOnGrid).x, GameManager::Change_Position(kListOnGrid).y + kBannerAbove};
+    // Under the list, where neither the daily strip nor the list covers it.
+    return {GameManager::Change_Position(kBannerOnGrid).x, listFloor().y};
+}
+
+float UIGameSelect::stripHeight() const {
+    const Node* face = m_pStrip ? m_pStrip->getNormalImage() : nullptr;
+    return face ? face->getContentSize().height : 0;
 }
 
 void UIGameSelect::fnEventBannerInit() {

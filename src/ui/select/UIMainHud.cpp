@@ -288,6 +288,8 @@ void UIMainHud::buildGameSelectBar() {
             m_pMissionEventImg->setScale(kMissionEventScale);
         std::unique_ptr<Label> x2 = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate("X2", "bold", kEventTextSize);
         GameLabelMgr::getShareGameLabelMgr()->fnCreateOutLine(x2.get(), {0, 0, 0, 85}, 0, {0, 0, 0, 85}, {2, -2});
+        // White on the red seal in either skin; paper's ink would not read on it.
+        x2->setColor(kWhite);
         x2->setPosition(kMissionEventPlace);
         m_pMissionEventLabel = m_pMissionBtn->addChild(std::move(x2), 11);
     }

@@ -144,6 +144,7 @@ void UIMainHud::fnRouletBtnInit() {
         std::unique_ptr<Label> x2 =
             GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate("X2", "bold", kRouletteEventTextSize);
         outline(x2.get());
+        x2->setColor(kWhite);
         x2->setPosition(kRouletteEventPlace);
         m_pRouletteEventLabel = m_pRouletteGiftBtn->addChild(std::move(x2));
     }

@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ScrollView.h"
+#include "present/GameImageMgr.h"
 #include "ui/dialog/UIBluePopupBox.h"
 #include "ui/meta/UIAlbum.h"
 #include "ui/result/UIEffect_GiftAd.h"
@@ -292,6 +293,33 @@ TEST_F(AlbumTest, ALanguageOrSkinChangeRemovesTheAlbumAndTheNextOpeningBuildsItA
         EXPECT_EQ(album().cells().size(), 5U);
         EXPECT_EQ(album().openPhoto(), nullptr);
         popups().fnAlbumShow(false);
+    }
+}
+
+TEST_F(AlbumTest, EachSkinDrawsThePhotosInItsOwnLook) {
+    // Egypt with two of its four layers bought: two lit layers over two closed ones.
+    runOptions.settings = {{"Album_3", "2"}};
+    startAt(kLevelTenExp, 0);
+    GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
+    for (const auto& [skin, folder, lightAdds] :
+         {std::tuple{kNightSkin, "", true}, std::tuple{kPaperSkin, "paper/", false}}) {
+        SCOPED_TRACE(skin);
+        const auto listed = std::ranges::find(images.getSkinList(), skin, &tagSKININFO::index);
+        ASSERT_NE(listed, images.getSkinList().end());
+        images.fnChangeSkinInfo(&*listed);
+        EXPECT_EQ(albumPaintedPath("img/album/003_egypt/003_01_on.png"),
+                  fmt::format("img/album/003_egypt/{}003_01_on.png", folder));
+        EXPECT_EQ(albumPaintedPath("img/album/i_gauge_off.png"), fmt::format("img/album/{}i_gauge_off.png", folder));
+        openAlbum();
+        openPhoto(3);
+        ASSERT_NE(album().openPhoto(), nullptr);
+        const std::vector<Sprite*>& layers = album().openPhoto()->m_vecLayers;
+        ASSERT_EQ(layers.size(), 4U) << "every layer of the skin is there";
+        for (std::size_t layer = 0; layer < layers.size(); ++layer)
+            EXPECT_EQ(layers[layer]->getBlendMode() == BlendMode::Glow, layer < 2 && lightAdds) << layer;
+        EXPECT_NE(album().openPhoto()->m_pDecoBase, nullptr);
+        game->back();
+        game->wait(0.4F);
     }
 }
 

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kCaptionText = 486;
 constexpr float kCaptionSize = 26;
-constexpr Rgb kCaptionColor{255, 202, 38};
 /// The caption stands higher once the language changed, clear of the longer texts some languages have.
 constexpr float kRebuiltCaptionLift = 50;
 constexpr std::uint8_t kPaperDotOpacity = 255;
@@ -145,7 +144,7 @@ void GamePlay::makeCaption(float lift) {
     label->setAnchorPoint({0.5F, 0});
     label->setPosition({board.width / 2, board.height + lift});
     label->setVisible(false);
-    label->setColor(kCaptionColor);
+    label->setColor(GameLabelMgr::warmCaptionColour());
     m_pCaption = m_pTileParent->addChild(std::move(label), 0);
 }
 

@@ -21,7 +21,6 @@ constexpr const char* kDotImage = "game/slideplay/slide_tuto_dot.png";
 constexpr int kTutorialText = 312;
 constexpr float kTutorialFont = 25;
 constexpr Size kTutorialBox{720, 150};
-constexpr Rgb kTutorialColour{255, 202, 38};
 constexpr float kLabelLift = 0.3F;
 constexpr int kTutorialZ = 100000;
 constexpr Vec2 kHandAnchor{0.16875F, 0.74375F};
@@ -116,7 +115,7 @@ void SlideGamePlay::fnChangeLanguage() {
     auto label = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(manager ? manager->textAt(kTutorialText) : "", "",
                                                                      kTutorialFont, kTutorialBox);
     if (!label) return;
-    label->setColor(kTutorialColour);
+    label->setColor(GameLabelMgr::warmCaptionColour());
     label->setAnchorPoint({kHalf, kHalf});
     const Size board = m_pBoardNode->getContentSize();
     label->setPosition({board.width * kHalf, board.height + label->getContentSize().height * kLabelLift});
