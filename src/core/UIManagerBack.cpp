@@ -174,8 +174,8 @@ void UIManager::AllVisibleControll_PopupUIs(bool) {
 
 void UIManager::setShow_SelectStageUI(bool show) {
     setHudMode(kStageListMode);
-    if (UIBase* gameSelect = popup(P::GameSelect)) gameSelect->setVisible(!show);
-    if (UIBase* packages = popup(P::SelectPackage)) packages->setVisible(!show);
+    showIfMade(P::GameSelect, !show);
+    showIfMade(P::SelectPackage, !show);
     showPopup(P::SelectStage, show);
 }
 
@@ -236,6 +236,7 @@ void UIManager::fnSkinChange() {
     showPopup(P::SkinChange, true);
     if (UIBase* gameSelect = createPopup(P::GameSelect, mode != kGameSelectMode)) gameSelect->fnRefresh();
     createPopup(P::MainHud, false);
+    logDebug("### fnUILoading 4 ###");
     createPopup(P::Mission);
     restoreHud(mode, caption);
     if (mode == kInStageMode) {
