@@ -14,6 +14,7 @@ namespace {
 
 std::string stageFile(EN_GAME_NAME game, std::string_view name) {
     logDebug("### fnGetPuzzleGameDataRemoteConfigAtGameIndex nindex = {} ####", static_cast<int>(game));
+    logDebug("### fnGetPuzzleGameDataRemoteConfigAtGameIndex 1 ####");
     const std::string suffix = GameData::getShareGameData()->fnGetPuzzleGameDataRemoteConfigAtGameIndex(game);
     logDebug("### puzzle data remote config check {} ###", suffix);
     return fmt::format("data{}/{}", suffix, name);

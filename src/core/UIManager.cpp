@@ -103,9 +103,15 @@ static_assert(rowsInSlotOrder(), "each popup's row stands in its slot");
 constexpr std::array kFrontSet{P::AskBox,    P::BluePopupBox,  P::EffectGiftAd,
                                P::PopupShop, P::WhitePopupBox, P::MessageBox};
 
-/// The screens that start-up makes, in order; the others come on first use.
-constexpr std::array<std::pair<Popup, bool>, 4> kStartScreens{
-    {{P::GameSelect, false}, {P::MainHud, false}, {P::PopupShop, true}, {P::Mission, true}}};
+/// The screens that start-up makes, in order, whether each starts hidden and the step of the loading log it closes
+/// (0 for none); the others come on first use.
+struct StartScreen {
+    Popup popup;
+    bool hidden;
+    int logStep;
+};
+constexpr std::array<StartScreen, 4> kStartScreens{
+    {{P::GameSelect, false, 3}, {P::MainHud, false, 4}, {P::PopupShop, true, 5}, {P::Mission, true, 0}}};
 
 } // namespace
 
@@ -142,7 +148,10 @@ void UIManager::fnUILoading() {
     createCutOverlays();
     logDebug("### fnUILoading 2 ###");
     _pParentGameManager = dynamic_cast<GameManager*>(getParent());
-    for (const auto& [screen, hidden] : kStartScreens) createPopup(screen, hidden);
+    for (const auto& [screen, hidden, logStep] : kStartScreens) {
+        createPopup(screen, hidden);
+        if (logStep != 0) logDebug("### fnUILoading {} ###", logStep);
+    }
     setTouchEnabled(true);
     setShowAskBox_WeekReward(true);
     logDebug("### fnUILoading 6 ###");

@@ -278,6 +278,8 @@ private:
     void createCutOverlays();
     /// Makes the popup when needed, sets its visibility, then runs its show when it shows.
     void showVisibleFirst(Popup which, bool show);
+    /// Shows a screen that exists through its own show, or hides it; nothing when it was never made.
+    void showIfMade(Popup which, bool show);
     /// The step of the back key for one visible child; nothing when the walk goes on.
     std::optional<bool> backKeyStep(Node* child);
     /// Reports the running stage as given up.

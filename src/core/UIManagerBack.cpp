@@ -142,13 +142,13 @@ void UIManager::reportStageLeft() const {
     const EN_PACKAGE_NAME package = manager->getEN_Select_Package();
     const int stage = manager->getEN_Select_Stage();
     const auto played = static_cast<long long>(wallTime()) - manager->getStartTime();
+    // A stage left within its first second was not played: neither report counts it.
+    if (played < 1) return;
     GameJniHelper& jni = *GameJniHelper::getShareGameJniHelper();
-    if (played >= 1) {
-        const std::string label = stageLabel(game, package, stage);
-        jni.FirebaseAnalytics_SendLog("Fail_stage", "Fail_Event", label, "Fail_PlayTimeGrade",
-                                      fmt::format("{}_{}", label, played / kGradeSeconds + 1), "Fail_Hint",
-                                      fmt::format("{}_{}", label, manager->getUseHintCount()));
-    }
+    const std::string label = stageLabel(game, package, stage);
+    jni.FirebaseAnalytics_SendLog("Fail_stage", "Fail_Event", label, "Fail_PlayTimeGrade",
+                                  fmt::format("{}_{}", label, played / kGradeSeconds + 1), "Fail_Hint",
+                                  fmt::format("{}_{}", label, manager->getUseHintCount()));
     jni.fnAppsFlyerStageInfoLog(kStageLeft, game, stageNumber(package, stage), manager->fnGameTotalClearCount());
 }
 
@@ -174,8 +174,8 @@ void UIManager::AllVisibleControll_PopupUIs(bool) {
 
 void UIManager::setShow_SelectStageUI(bool show) {
     setHudMode(kStageListMode);
-    if (UIBase* gameSelect = popup(P::GameSelect)) gameSelect->setVisible(!show);
-    if (UIBase* packages = popup(P::SelectPackage)) packages->setVisible(!show);
+    showIfMade(P::GameSelect, !show);
+    showIfMade(P::SelectPackage, !show);
     showPopup(P::SelectStage, show);
 }
 
@@ -236,6 +236,7 @@ void UIManager::fnSkinChange() {
     showPopup(P::SkinChange, true);
     if (UIBase* gameSelect = createPopup(P::GameSelect, mode != kGameSelectMode)) gameSelect->fnRefresh();
     createPopup(P::MainHud, false);
+    logDebug("### fnUILoading 4 ###");
     createPopup(P::Mission);
     restoreHud(mode, caption);
     if (mode == kInStageMode) {

@@ -259,23 +259,32 @@ void UIManager::fnOneBtnMessagePopupShow(const std::string& title, const std::st
     fnUIFrontSetting(box);
 }
 
+void UIManager::showIfMade(Popup which, bool show) {
+    // A screen shown through its own show redraws itself, as it does when it is the one asked for.
+    if (UIBase* screen = popup(which)) {
+        if (show)
+            screen->UIShow();
+        else
+            screen->setVisible(false);
+    }
+}
+
 void UIManager::setShow_DailyMissionUI(bool show) {
-    for (const Popup screen : {Popup::GameSelect, Popup::SelectPackage, Popup::SelectStage})
-        if (UIBase* shown = popup(screen)) shown->setVisible(show);
+    for (const Popup screen : {Popup::GameSelect, Popup::SelectPackage, Popup::SelectStage}) showIfMade(screen, show);
 }
 
 void UIManager::setShow_SelectPackageUI(bool show) {
     setHudMode(kPackageListMode);
-    if (UIBase* gameSelect = popup(Popup::GameSelect)) gameSelect->setVisible(!show);
+    showIfMade(Popup::GameSelect, !show);
     showPopup(Popup::SelectPackage, show);
-    if (UIBase* stages = popup(Popup::SelectStage)) stages->setVisible(!show);
+    showIfMade(Popup::SelectStage, !show);
 }
 
 void UIManager::setShow_GameSelectUI(bool show) {
     setHudMode(kGameSelectMode);
     showPopup(Popup::GameSelect, show);
-    if (UIBase* packages = popup(Popup::SelectPackage)) packages->setVisible(!show);
-    if (UIBase* stages = popup(Popup::SelectStage)) stages->setVisible(!show);
+    showIfMade(Popup::SelectPackage, !show);
+    showIfMade(Popup::SelectStage, !show);
 }
 
 void UIManager::fnBluePopupShow(int type, const std::string& title, const std::string& text, int value, bool flag,

@@ -200,6 +200,14 @@ TEST_F(OpenersTest, EachOpenerAsksItsPopupForItsOwnSteps) {
          [](UIManager& ui) { ui.Resetting_Position(); },
          {"p3: position", "p1: position", "p0: show", "p0: visible"}},
         {"the terms are never made by their opener", {}, [](UIManager& ui) { ui.fnSetTermsOfUse(true); }, {}},
+        {"a screen that a switch shows redraws itself through its own show",
+         {{P::GameSelect, true}, {P::SelectPackage, false}, {P::SelectStage, false}},
+         [](UIManager& ui) { ui.setShow_GameSelectUI(false); },
+         {"p0: hidden", "p1: show", "p1: visible", "p2: show", "p2: visible"}},
+        {"the daily missions' switch shows the screens that exist through their own shows",
+         {{P::GameSelect, false}, {P::SelectStage, false}},
+         [](UIManager& ui) { ui.setShow_DailyMissionUI(true); },
+         {"p0: show", "p0: visible", "p2: show", "p2: visible"}},
     };
     startAndSettle();
     for (const OpenerCase& each : cases) {

@@ -185,6 +185,18 @@ TEST_F(CoreTest, BackInAStageGivesItUpAndReportsHowLongAndWithHowManyHints) {
                                 R"("Fail_PlayTimeGrade", "Hue_Beginner A_stage_03_3", "Fail_Hint", )"
                                 R"("Hue_Beginner A_stage_03_2"))");
     EXPECT_EQ(run.host().callsTo(host_method::fnAppsFlyerStageInfoJNI).size(), 1U);
+
+    // Left within its first second, the stage still goes, but nothing reports it.
+    playStage(HUE, 0, 4);
+    stages.setVisible(false);
+    run.wait(2);
+    hub().setStartTime(static_cast<std::uint32_t>(wallTime()));
+    run.host().takeCalls();
+    EXPECT_TRUE(popups().getPossible_ChildUIOpen_forBackButton());
+    EXPECT_EQ(host().getRunningGame(), nullptr);
+    EXPECT_TRUE(stages.isVisible());
+    EXPECT_TRUE(run.host().callsTo(host_method::FirebaseAnalyticsSendLog).empty());
+    EXPECT_TRUE(run.host().callsTo(host_method::fnAppsFlyerStageInfoJNI).empty());
 }
 
 TEST_F(CoreTest, BackOnTheResultScreenEndsTheClearedStageFirst) {

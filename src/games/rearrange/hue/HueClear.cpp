@@ -38,6 +38,8 @@ void HueGamePlay::fnCompleteActionStart() {
         }
         runAction(sequence(delay(kWaveWait), call([this] { fnCompleteActionRepeat(); })));
         m_bRoulette = countClearForRoulette();
+        // The board rises to the result screen's own place between its praise and its gauge, as the other boards
+        // do, rather than by a fixed lift that would bring its top up against the praise.
         runResultProduction(*m_pBoardNode, kGameTable[HUE].result, m_bRoulette);
     }
     recordStageClear(HUE);
