@@ -117,37 +117,43 @@ void MazeDashGamePlay::makeWarpTail(int cell, eMAZEDASH_DIRECT direct, float tim
                                        if (player) play(kGateSound);
                                    })));
     }
-    const float width = m_cellSize.width;
     for (int i = 0; i < kParticles; ++i) {
         auto particle =
             GameImageMgr::getShareGameImageMgr()->fnCreateImg("game/mazedash/mazed_spe_warp_particle_texture.png");
         if (!particle) return;
         Sprite* spark = placed->addChild(std::move(particle), 0);
-        const float reach = source ? width * 0.5F : width * 0.3F;
-        const float spread = source ? width * 0.2F : width * 0.1F;
         spark->setOpacity(0);
+        // Only the first flight at the source reaches far out of the gate; every later one, and each at the
+        // partner, stays close to the tail's root.
+        const float x = source ? m_cellSize.width * (0.2F * unit() + 0.5F) : nearFlight();
         spark->runAction(sequence(delay(static_cast<float>(randomInt(0, 1999)) / 1000),
-                                  call([this, spark, reach, spread] { fnWarpEffectReset(*spark, reach, spread); })));
+                                  call([this, spark, x] { runWarpParticle(*spark, x); })));
     }
 }
 
-void MazeDashGamePlay::fnWarpEffectReset(Node& particle, float reach, float spread) {
-    if (m_vecTileInfo.empty()) return;
-    const float height = m_cellSize.height;
+float MazeDashGamePlay::nearFlight() const {
+    return m_cellSize.width * (0.1F * unit() + 0.3F) + (14 * unit() - 7);
+}
+
+void MazeDashGamePlay::runWarpParticle(Node& particle, float x) {
     particle.stopAllActions();
     particle.setScale(kParticleScale);
     particle.setAnchorPoint({0.5F, 0.5F});
-    const float y = height * (0.8F * unit() + 0.1F);
+    const float y = m_cellSize.height * (0.8F * unit() + 0.1F);
     particle.setPosition({0, y});
     particle.setOpacity(0);
     const float cycle = 0.5F * unit() + 0.5F;
     const float in = cycle * (0.05F * unit() + 0.15F);
     const float stay = (cycle - in) * (0.15F * unit() + 0.65F);
-    const float x = reach + spread * unit() + (reach < m_cellSize.width * 0.5F ? 14 * unit() - 7 : 0);
     Node* self = &particle;
     particle.runAction(
         sequence(spawn(moveTo(cycle, {x, y}), sequence(fadeIn(in), delay(stay), fadeOut(cycle - in - stay))),
-                 call([this, self, reach, spread] { fnWarpEffectReset(*self, reach, spread); })));
+                 call([this, self] { fnWarpEffectReset(*self); })));
+}
+
+void MazeDashGamePlay::fnWarpEffectReset(Node& particle) {
+    if (m_vecTileInfo.empty()) return;
+    runWarpParticle(particle, nearFlight());
 }
 
 } // namespace lumidor::mazedash

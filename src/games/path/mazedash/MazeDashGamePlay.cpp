@@ -403,7 +403,10 @@ void MazeDashGamePlay::makeObject(int index) {
             }
         }
         break;
-    default:
+    case kObjectArrowUp:
+    case kObjectArrowDown:
+    case kObjectArrowLeft:
+    case kObjectArrowRight:
         if (Sprite* back = picture("game/mazedash/mazed_spe_arrow_back.png")) {
             const Size size = back->getContentSize();
             const MazePoint unit = stepOf(arrowDirect(object));
@@ -422,6 +425,7 @@ void MazeDashGamePlay::makeObject(int index) {
             }
         }
         break;
+    default: break; // an object this game does not know shows nothing
     }
 }
 

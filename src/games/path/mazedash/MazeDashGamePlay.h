@@ -132,7 +132,11 @@ private:
     // The effects
     void fnBlockExplosion(tagOBJECTBLOCK* block, int type);
     void makeWarpTail(int cell, eMAZEDASH_DIRECT direct, float time, bool source);
-    void fnWarpEffectReset(Node& particle, float reach, float spread);
+    /// One flight of a warp particle from the tail's root to x, then the next one from fnWarpEffectReset.
+    void runWarpParticle(Node& particle, float x);
+    /// Where a flight close to the tail's root ends.
+    float nearFlight() const;
+    void fnWarpEffectReset(Node& particle);
 
     // The clear
     void fnCompleteActionSetting();

@@ -61,7 +61,8 @@ protected:
                        {"3123", "2..2", "1..1", "0..3"}),
                mazeRow(7, 90, {"#.", "S#"}, {"2.", "13"}, {"1.", "01"}),
                mazeRow(8, 0, kEveryObject, kEveryObjectSequences, kEveryObjectOrders),
-               mazeRow(9, 0, {"S###"}, {"1222"}, {"0123"})},
+               mazeRow(9, 0, {"S###"}, {"1222"}, {"0123"}),
+               mazeRow(10, 0, {"....#", "SW.W#"}, {"....3", "12.22"}, {"....0", "01.23"})},
               true);
     }
 
@@ -207,6 +208,29 @@ TEST_F(MazeDashGamePlayTest, ATouchBegunDuringADashIsNoSwipe) {
     board.onTouchEnded({.location = {0, 300}, .startLocation = {}});
     game->wait(1);
     EXPECT_EQ(board.rules().path().size(), before);
+}
+
+TEST_F(MazeDashGamePlayTest, WarpParticlesLeaveTheSourceFarOnlyOnTheirFirstFlight) {
+    startAndSettle();
+    MazeDashGamePlay& board = play(10);
+    swipe({200, 0});
+    ASSERT_EQ(facePoint(board), (MazePoint{4, 0})) << "through the warp and on to the wall";
+    const int source = board.rules().cellAt({1, 0});
+    const int partner = board.rules().cellAt({3, 0});
+    Sprite* tail = board.tiles()[static_cast<std::size_t>(source)]->m_pWarpTail;
+    ASSERT_NE(tail, nullptr);
+    ASSERT_NE(board.tiles()[static_cast<std::size_t>(partner)]->m_pWarpTail, nullptr);
+    ASSERT_EQ(tail->getChildrenCount(), 20);
+    // Every particle has begun (within 2 s) and ended (within 1 s) its first flight; the later ones end within
+    // 0.4 of a cell and 7 points of the root.
+    game->wait(2);
+    float furthest = 0;
+    for (int sample = 0; sample < 60; ++sample) {
+        game->wait(0.05F);
+        for (Node* particle : tail->getChildren()) furthest = std::max(furthest, particle->getPosition().x);
+    }
+    EXPECT_GT(furthest, 0);
+    EXPECT_LE(furthest, 0.4F * 80 + 7);
 }
 
 TEST_F(MazeDashGamePlayTest, AMissingStageShowsNothingAndNeverClears) {
