@@ -224,12 +224,91 @@ screens=$(printf '%s\n' \
     "terms	-	home;open terms;wait 1" \
     "terms-ticked	-	home;open terms;wait 1;tap 119 762;tap 119 653;wait 0.5")
 
+# The screens with text that are also shot in the seven other languages, the main screens that are also shot on the
+# other shapes, and the screens where the editions differ; each set is a list of the names above.
+languages="ko es ja de pt ru zh"
+shapes="1080x2400 1536x2048"
+mainScreens="start games packages-tab2 stages hud-stage result-first-clear options missions album-list shop"
+edition2="start games games-tall daily result-first-clear album-list album-first-step shop-short-of-coins options ask-exit"
+edition3="start games result-first-clear roulette-hud roulette-hud-prize"
+withText() {
+    case $1 in
+    *-tutorial) return 0 ;;
+    dezadiri-* | oneline-* | link-* | splat-* | fill-* | maze-* | hue-* | pipe-* | slide-* | unblock-* | uncross-* | \
+        honeycell-* | square-* | tangram-*) return 1 ;;
+    *) return 0 ;;
+    esac
+}
+listed() {
+    case " $2 " in *" $1 "*) return 0 ;; *) return 1 ;; esac
+}
+# Which contact sheet a screen goes on.
+areaOf() {
+    case $1 in
+    start | games* | packages* | stages* | hud-* | tryout | more-games | week-* | no-network) echo home ;;
+    result-* | package-clear | roulette-* | levelup-* | gift-get | blue-* | white-*) echo rewards ;;
+    ask-* | howto-* | sign-in-prompt | terms* | theme-chooser | skin-chooser | language-* | account*) echo dialogs ;;
+    missions* | daily* | shop* | album-* | options*) echo meta ;;
+    link-* | dezadiri-*) echo games-link ;;
+    oneline-* | fill-* | maze-* | splat-*) echo games-path ;;
+    hue-* | pipe-* | slide-* | unblock-* | uncross-*) echo games-rearrange ;;
+    *) echo games-fit ;;
+    esac
+}
+# Every run of the screen runner, one a line: the sheet it goes on, the file's name, its options, its steps, its skin.
+# SHOTS=quick (the CI test) shoots every screen in both skins but only every fourth of the extra runs, turn about, so
+# that each language, shape and edition is still seen.
+runs=$(echo "$screens" | {
+    turn=0
+    extra() {
+        turn=$((turn + 1))
+        [ "${SHOTS:-all}" != quick ] || [ $((turn % 4)) = 0 ] || return 0
+        printf '%s\t%s\t%s\t%s\t%s\n' "$1" "$2" "$3" "$steps" "$4"
+    }
+    while IFS="	" read -r name options steps; do
+        # A field is never empty, since read would run two tabs into one.
+        more=$options
+        [ "$options" = "-" ] && more=
+        area=$(areaOf "$name")
+        for skin in 0 1; do printf '%s\t%s\t%s\t%s\t%s\n' "$area-skin$skin" "$name" "$options" "$steps" "$skin"; done
+        if withText "$name"; then
+            skin=0
+            for lang in $languages; do
+                extra "$area-$lang" "$name-$lang" "--lang $lang $more" $skin
+                skin=$((1 - skin))
+            done
+        fi
+        if listed "$name" "$mainScreens"; then
+            for size in $shapes; do
+                for skin in 0 1; do extra "shapes" "$name-$size" "--size $size $more" $skin; done
+            done
+        fi
+        for edition in 2 3; do
+            eval "list=\$edition$edition"
+            # shellcheck disable=SC2154
+            listed "$name" "$list" || continue
+            for skin in 0 1; do extra "editions" "$name-edition$edition" "--edition $edition $more" $skin; done
+        done
+    done
+})
+
 mkdir -p "$shots"
-jobs=$(nproc 2>/dev/null || echo 2)
-# Each screen's three fields and a skin, as four arguments of one run of this script.
-echo "$screens" | while IFS="	" read -r name options steps; do
-    for skin in 0 1; do printf '%s\0%s\0%s\0%s\0' "$name" "$options" "$steps" "$skin"; done
-done | xargs -0 -n 4 -P "$jobs" sh "$(pwd)/scripts/shots.sh" "$drive" "$shots" --screen || {
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+# Each run's name, options, steps and skin, as four arguments of one run of this script.
+echo "$runs" | while IFS="	" read -r _ name options steps skin; do
+    printf '%s\0%s\0%s\0%s\0' "$name" "$options" "$steps" "$skin"
+done | xargs -0 -n 4 -P "$jobs" sh "$(pwd)/scripts/shots.sh" "$drive" "$shots" --screen >/dev/null || {
     echo "shots: some screens failed" >&2
     exit 1
 }
+
+# The contact sheets, in the list's order: one for each area and skin, for each area in each language, for the
+# shapes and for the editions.
+sheet="$(dirname "$drive")/lumidor-sheet"
+for name in $(echo "$runs" | cut -f1 | awk '!seen[$0]++'); do
+    echo "$runs" | awk -F '\t' -v sheet="$name" -v shots="$shots" '$1 == sheet { print shots "/" $2 "-skin" $5 ".png" }' |
+        tr '\n' '\0' | xargs -0 "$sheet" --title "$name" "$shots/sheet-$name.png" || {
+        echo "shots: the sheet \"$name\" failed" >&2
+        exit 1
+    }
+done
