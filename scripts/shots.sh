@@ -38,6 +38,8 @@ alldone="--set DailyMission1_0=1 --set DailyMission1_1=1 --set DailyMission1_2=1
 album="home;wait 1;tap 82 139;wait 3"
 photo="tap 200 900;wait 1.2"
 settings="home;wait 1;tap 221 139;wait 2"
+# Edition 2 stands the options, missions and album buttons in a row at the top right.
+row="home;wait 2"
 # The result roulette waits two minutes after the start and comes with every second clear; the HUD's after three.
 twoClears="home;wait 118;stage 0 0 2;solve;wait 3.5;back;wait 1.5;stage 0 0 3;solve;wait 4"
 threeClears="home;wait 178;stage 0 0 2;solve;wait 3.5;back;wait 1.5;stage 0 0 2;solve;wait 3.5;back;wait 1.5;stage 0 0 2;solve;wait 3.5;back;wait 1.5"
@@ -215,7 +217,9 @@ screens=$(printf '%s\n' \
     "album-finished	--set UserExpData=6000 --set Album_1=4	$album;$photo;wait 1" \
     "options	-	$settings" \
     "options-switches-off	-	$settings;tap 360 965;tap 360 835;wait 0.5" \
-    "options-edition2	--edition 2	$settings" \
+    "options-edition2	--edition 2	$row;tap 627 1146;wait 2" \
+    "missions-edition2	--edition 2	$row;tap 532 1146;wait 2" \
+    "album-list-edition2	--edition 2 --set UserExpData=6000 --set Album_2=4 --set Album_3=2	$row;tap 443 1146;wait 3" \
     "language-list	-	$settings;tap 360 705;wait 1" \
     "language-german	-	$settings;tap 360 705;wait 1;tap 360 1018;wait 1" \
     "account	-	$settings;tap 360 445;wait 2" \
@@ -229,11 +233,12 @@ screens=$(printf '%s\n' \
 languages="ko es ja de pt ru zh"
 shapes="1080x2400 1536x2048"
 mainScreens="start games packages-tab2 stages hud-stage result-first-clear options missions album-list shop"
-edition2="start games games-tall daily result-first-clear album-list album-first-step shop-short-of-coins options ask-exit"
-edition3="start games result-first-clear roulette-hud roulette-hud-prize"
+edition2="start games games-tall daily shop-short-of-coins ask-exit"
+edition3="start games roulette-box-offer roulette-hud roulette-hud-prize"
 withText() {
     case $1 in
     *-tutorial) return 0 ;;
+    *-edition?) return 1 ;;
     dezadiri-* | oneline-* | link-* | splat-* | fill-* | maze-* | hue-* | pipe-* | slide-* | unblock-* | uncross-* | \
         honeycell-* | square-* | tangram-*) return 1 ;;
     *) return 0 ;;
@@ -245,6 +250,7 @@ listed() {
 # Which contact sheet a screen goes on.
 areaOf() {
     case $1 in
+    *-edition?) echo editions ;;
     start | games* | packages* | stages* | hud-* | tryout | more-games | week-* | no-network) echo home ;;
     result-* | package-clear | roulette-* | levelup-* | gift-get | blue-* | white-*) echo rewards ;;
     ask-* | howto-* | sign-in-prompt | terms* | theme-chooser | skin-chooser | language-* | account*) echo dialogs ;;
@@ -280,14 +286,14 @@ runs=$(echo "$screens" | {
         fi
         if listed "$name" "$mainScreens"; then
             for size in $shapes; do
-                for skin in 0 1; do extra "shapes" "$name-$size" "--size $size $more" $skin; done
+                for skin in 0 1; do extra "shapes-skin$skin" "$name-$size" "--size $size $more" $skin; done
             done
         fi
         for edition in 2 3; do
             eval "list=\$edition$edition"
             # shellcheck disable=SC2154
             listed "$name" "$list" || continue
-            for skin in 0 1; do extra "editions" "$name-edition$edition" "--edition $edition $more" $skin; done
+            for skin in 0 1; do extra "editions-skin$skin" "$name-edition$edition" "--edition $edition $more" $skin; done
         done
     done
 })
@@ -302,8 +308,8 @@ done | xargs -0 -n 4 -P "$jobs" sh "$(pwd)/scripts/shots.sh" "$drive" "$shots" -
     exit 1
 }
 
-# The contact sheets, in the list's order: one for each area and skin, for each area in each language, for the
-# shapes and for the editions.
+# The contact sheets, in the list's order: one for each area and skin (the shapes and the editions among them), and
+# one for each area in each language.
 sheet="$(dirname "$drive")/lumidor-sheet"
 for name in $(echo "$runs" | cut -f1 | awk '!seen[$0]++'); do
     echo "$runs" | awk -F '\t' -v sheet="$name" -v shots="$shots" '$1 == sheet { print shots "/" $2 "-skin" $5 ".png" }' |
