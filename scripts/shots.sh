@@ -262,14 +262,14 @@ areaOf() {
     esac
 }
 # Every run of the screen runner, one a line: the sheet it goes on, the file's name, its options, its steps, its skin.
-# SHOTS=quick (the CI test) shoots every screen in both skins but only every fourth of the extra runs, turn about, so
-# that each language, shape and edition is still seen.
+# SHOTS=quick (the CI test) shoots every screen in both skins but only a share of the extra runs, turn about, so that
+# each language, shape and edition is still seen: every sixteenth language and every third shape and edition.
 runs=$(echo "$screens" | {
-    turn=0
-    extra() {
-        turn=$((turn + 1))
-        [ "${SHOTS:-all}" != quick ] || [ $((turn % 4)) = 0 ] || return 0
-        printf '%s\t%s\t%s\t%s\t%s\n' "$1" "$2" "$3" "$steps" "$4"
+    turns=0
+    extra() { # SHARE SHEET NAME OPTIONS SKIN
+        turns=$((turns + 1))
+        [ "${SHOTS:-all}" != quick ] || [ $((turns % $1)) = 0 ] || return 0
+        printf '%s\t%s\t%s\t%s\t%s\n' "$2" "$3" "$4" "$steps" "$5"
     }
     while IFS="	" read -r name options steps; do
         # A field is never empty, since read would run two tabs into one.
@@ -280,20 +280,20 @@ runs=$(echo "$screens" | {
         if withText "$name"; then
             skin=0
             for lang in $languages; do
-                extra "$area-$lang" "$name-$lang" "--lang $lang $more" $skin
+                extra 16 "$area-$lang" "$name-$lang" "--lang $lang $more" $skin
                 skin=$((1 - skin))
             done
         fi
         if listed "$name" "$mainScreens"; then
             for size in $shapes; do
-                for skin in 0 1; do extra "shapes-skin$skin" "$name-$size" "--size $size $more" $skin; done
+                for skin in 0 1; do extra 3 "shapes-skin$skin" "$name-$size" "--size $size $more" $skin; done
             done
         fi
         for edition in 2 3; do
             eval "list=\$edition$edition"
             # shellcheck disable=SC2154
             listed "$name" "$list" || continue
-            for skin in 0 1; do extra "editions-skin$skin" "$name-edition$edition" "--edition $edition $more" $skin; done
+            for skin in 0 1; do extra 3 "editions-skin$skin" "$name-edition$edition" "--edition $edition $more" $skin; done
         done
     done
 })
@@ -308,13 +308,15 @@ done | xargs -0 -n 4 -P "$jobs" sh "$(pwd)/scripts/shots.sh" "$drive" "$shots" -
     exit 1
 }
 
-# The contact sheets, in the list's order: one for each area and skin (the shapes and the editions among them), and
-# one for each area in each language.
+# The contact sheets, side by side: one for each area and skin (the shapes and the editions among them), and one for
+# each area in each language, each with its pictures in the list's order.
 sheet="$(dirname "$drive")/lumidor-sheet"
-for name in $(echo "$runs" | cut -f1 | awk '!seen[$0]++'); do
-    echo "$runs" | awk -F '\t' -v sheet="$name" -v shots="$shots" '$1 == sheet { print shots "/" $2 "-skin" $5 ".png" }' |
-        tr '\n' '\0' | xargs -0 "$sheet" --title "$name" "$shots/sheet-$name.png" || {
-        echo "shots: the sheet \"$name\" failed" >&2
-        exit 1
-    }
-done
+lists=$(mktemp -d)
+trap 'rm -rf "$lists"' EXIT
+echo "$runs" | awk -F '\t' -v shots="$shots" -v lists="$lists" '{ print shots "/" $2 "-skin" $5 ".png" > (lists "/" $1) }'
+# shellcheck disable=SC2016
+ls "$lists" | xargs -P "$jobs" -I {} sh -c 'tr "\n" "\0" <"$1/$2" | xargs -0 "$0" --title "$2" "$3/sheet-$2.png"' \
+    "$sheet" "$lists" {} "$shots" || {
+    echo "shots: some contact sheets failed" >&2
+    exit 1
+}

@@ -3,6 +3,7 @@
 
 #include "data/CGameDataMgr.h"
 #include "data/GameData.h"
+#include "engine/Director.h"
 #include "engine/Services.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -172,6 +173,25 @@ TEST_F(SelectScreensTest, TheSelectedGameWithoutAClearShowsTheBadgeAndNoRibbon) 
     EXPECT_FALSE(home().row(VUVERIDUR).badge->isVisible());
     EXPECT_TRUE(home().row(VUVERIDUR).ribbon->isVisible());
     EXPECT_EQ(home().row(VUVERIDUR).stageCounter->getString(), "1/900");
+}
+
+TEST_F(SelectScreensTest, TheHomeListsBackgroundCoversEveryScreenShapeInBothSkins) {
+    for (const PixelSize size : {PixelSize{720, 1280}, PixelSize{1080, 2400}, PixelSize{1536, 2048}}) {
+        for (const char* skin : {"0", "1"}) {
+            SCOPED_TRACE(fmt::format("{}x{} skin {}", size.width, size.height, skin));
+            runOptions.size = size;
+            runOptions.settings = {{"CurrentSkin", skin}};
+            startAndSettle();
+            ASSERT_TRUE(home().background());
+            const Rect covered = home().background()->getWorldBoundingBox();
+            const Vec2 origin = director().getVisibleOrigin();
+            const Vec2 far = origin + director().getVisibleSize().asVec2();
+            EXPECT_LE(covered.minX(), origin.x);
+            EXPECT_LE(covered.minY(), origin.y);
+            EXPECT_GE(covered.maxX(), far.x);
+            EXPECT_GE(covered.maxY(), far.y);
+        }
+    }
 }
 
 TEST_F(SelectScreensTest, AGameTapOpensItsPackagesAndALockedOneItsTryOut) {
