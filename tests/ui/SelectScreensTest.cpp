@@ -230,6 +230,25 @@ TEST_F(SelectScreensTest, TheStripOpensTheNoticeBelowLevelTenAndTheMissionsFromI
     EXPECT_TRUE(missions.isVisible());
 }
 
+TEST_F(SelectScreensTest, ThePackageTabsStayOnANarrowScreenInBothSkins) {
+    for (const char* skin : {"0", "1"}) {
+        SCOPED_TRACE(skin);
+        runOptions.size = {1080, 2400};
+        runOptions.settings = {{"CurrentSkin", skin}};
+        startAndSettle();
+        openPackages(VUVERIDUR);
+        game->wait(2);
+        const float left = director().getVisibleOrigin().x;
+        const float right = left + director().getVisibleSize().width;
+        EXPECT_GT(packages().tabButton(kSecondTab)->getWorldBoundingBox().minX(), left);
+        EXPECT_LT(packages().tabButton(kSecondTab)->getWorldBoundingBox().maxX(), right);
+        packages().CBPackageBtn(kSecondTab, TouchEventType::Ended);
+        game->wait(2);
+        EXPECT_GT(packages().tabButton(kFirstTab)->getWorldBoundingBox().minX(), left);
+        EXPECT_LT(packages().tabButton(kFirstTab)->getWorldBoundingBox().maxX(), right);
+    }
+}
+
 TEST_F(SelectScreensTest, NineRulesGiveNoSecondTab) {
     startAndSettle();
     openPackages(DEZADIRI);
