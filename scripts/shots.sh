@@ -1,6 +1,9 @@
 #!/bin/sh
-# Drives the game into each of its screens, in both skins, and writes build/shots/SCREEN-skinN.png.
-# Usage: scripts/shots.sh [DRIVER [FOLDER]]. The screens are driven side by side, one driver per core.
+# Drives the game into each of its screens, in both skins, and writes build/shots/SCREEN-skinN.png; then the screens
+# with text in the other languages, the main screens on other shapes, the screens the editions change, and contact
+# sheets of them all (build/shots/sheet-*.png).
+# Usage: [SHOTS=quick] [JOBS=N] scripts/shots.sh [DRIVER [FOLDER]]. The screens are driven side by side, one driver
+# per core unless JOBS says otherwise.
 set -eu
 cd "$(dirname "$0")/.."
 drive=${1:-build/bin/lumidor-drive}
