@@ -293,8 +293,7 @@ runs=$(echo "$screens" | {
             done
         fi
         for edition in 2 3; do
-            eval "list=\$edition$edition"
-            # shellcheck disable=SC2154
+            if [ $edition = 2 ]; then list=$edition2; else list=$edition3; fi
             listed "$name" "$list" || continue
             for skin in 0 1; do extra 3 "editions-skin$skin" "$name-edition$edition" "--edition $edition $more" $skin; done
         done
@@ -318,7 +317,7 @@ lists=$(mktemp -d)
 trap 'rm -rf "$lists"' EXIT
 echo "$runs" | awk -F '\t' -v shots="$shots" -v lists="$lists" '{ print shots "/" $2 "-skin" $5 ".png" > (lists "/" $1) }'
 # shellcheck disable=SC2016
-ls "$lists" | xargs -P "$jobs" -I {} sh -c 'tr "\n" "\0" <"$1/$2" | xargs -0 "$0" --title "$2" "$3/sheet-$2.png"' \
+(cd "$lists" && printf '%s\0' *) | xargs -0 -P "$jobs" -I {} sh -c 'tr "\n" "\0" <"$1/$2" | xargs -0 "$0" --title "$2" "$3/sheet-$2.png"' \
     "$sheet" "$lists" {} "$shots" || {
     echo "shots: some contact sheets failed" >&2
     exit 1
