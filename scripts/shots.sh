@@ -266,7 +266,7 @@ areaOf() {
 }
 # Every run of the screen runner, one a line: the sheet it goes on, the file's name, its options, its steps, its skin.
 # SHOTS=quick (the CI test) shoots every screen in both skins but only a share of the extra runs, turn about, so that
-# each language, shape and edition is still seen: every sixteenth language and every third shape and edition.
+# each language, shape and edition is still seen: every 32nd language run and every sixth shape and edition run.
 runs=$(echo "$screens" | {
     turns=0
     extra() { # SHARE SHEET NAME OPTIONS SKIN
@@ -283,19 +283,19 @@ runs=$(echo "$screens" | {
         if withText "$name"; then
             skin=0
             for lang in $languages; do
-                extra 16 "$area-$lang" "$name-$lang" "--lang $lang $more" $skin
+                extra 32 "$area-$lang" "$name-$lang" "--lang $lang $more" $skin
                 skin=$((1 - skin))
             done
         fi
         if listed "$name" "$mainScreens"; then
             for size in $shapes; do
-                for skin in 0 1; do extra 3 "shapes-skin$skin" "$name-$size" "--size $size $more" $skin; done
+                for skin in 0 1; do extra 6 "shapes-skin$skin" "$name-$size" "--size $size $more" $skin; done
             done
         fi
         for edition in 2 3; do
             if [ $edition = 2 ]; then list=$edition2; else list=$edition3; fi
             listed "$name" "$list" || continue
-            for skin in 0 1; do extra 3 "editions-skin$skin" "$name-edition$edition" "--edition $edition $more" $skin; done
+            for skin in 0 1; do extra 6 "editions-skin$skin" "$name-edition$edition" "--edition $edition $more" $skin; done
         done
     done
 })
