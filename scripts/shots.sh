@@ -1,6 +1,9 @@
 #!/bin/sh
-# Drives the game into each of its screens, in both skins, and writes build/shots/SCREEN-skinN.png.
-# Usage: scripts/shots.sh [DRIVER [FOLDER]]. The screens are driven side by side, one driver per core.
+# Drives the game into each of its screens, in both skins, and writes build/shots/SCREEN-skinN.png; then the screens
+# with text in the other languages, the main screens on other shapes, the screens the editions change, and contact
+# sheets of them all (build/shots/sheet-*.png).
+# Usage: [SHOTS=quick] [JOBS=N] scripts/shots.sh [DRIVER [FOLDER]]. The screens are driven side by side, one driver
+# per core unless JOBS says otherwise.
 set -eu
 cd "$(dirname "$0")/.."
 drive=${1:-build/bin/lumidor-drive}
@@ -38,6 +41,8 @@ alldone="--set DailyMission1_0=1 --set DailyMission1_1=1 --set DailyMission1_2=1
 album="home;wait 1;tap 82 139;wait 3"
 photo="tap 200 900;wait 1.2"
 settings="home;wait 1;tap 221 139;wait 2"
+# Edition 2 stands the options, missions and album buttons in a row at the top right.
+row="home;wait 2"
 # The result roulette waits two minutes after the start and comes with every second clear; the HUD's after three.
 twoClears="home;wait 118;stage 0 0 2;solve;wait 3.5;back;wait 1.5;stage 0 0 3;solve;wait 4"
 threeClears="home;wait 178;stage 0 0 2;solve;wait 3.5;back;wait 1.5;stage 0 0 2;solve;wait 3.5;back;wait 1.5;stage 0 0 2;solve;wait 3.5;back;wait 1.5"
@@ -230,7 +235,9 @@ screens=$(printf '%s\n' \
     "album-finished	--set UserExpData=6000 --set Album_1=4	$album;$photo;wait 1" \
     "options	-	$settings" \
     "options-switches-off	-	$settings;tap 360 965;tap 360 835;wait 0.5" \
-    "options-edition2	--edition 2	$settings" \
+    "options-edition2	--edition 2	$row;tap 627 1146;wait 2" \
+    "missions-edition2	--edition 2	$row;tap 532 1146;wait 2" \
+    "album-list-edition2	--edition 2 --set UserExpData=6000 --set Album_2=4 --set Album_3=2	$row;tap 443 1146;wait 3" \
     "language-list	-	$settings;tap 360 705;wait 1" \
     "language-german	-	$settings;tap 360 705;wait 1;tap 360 1018;wait 1" \
     "account	-	$settings;tap 360 445;wait 2" \
@@ -239,12 +246,94 @@ screens=$(printf '%s\n' \
     "terms	-	home;open terms;wait 1" \
     "terms-ticked	-	home;open terms;wait 1;tap 119 762;tap 119 653;wait 0.5")
 
+# The screens with text that are also shot in the seven other languages, the main screens that are also shot on the
+# other shapes, and the screens where the editions differ; each set is a list of the names above.
+languages="ko es ja de pt ru zh"
+shapes="1080x2400 1536x2048"
+mainScreens="start games packages-tab2 stages hud-stage result-first-clear options missions album-list shop"
+edition2="start games games-tall daily shop-short-of-coins ask-exit"
+edition3="start games roulette-box-offer roulette-hud roulette-hud-prize"
+withText() {
+    case $1 in
+    *-tutorial) return 0 ;;
+    *-edition?) return 1 ;;
+    dezadiri-* | oneline-* | link-* | splat-* | fill-* | maze-* | hue-* | pipe-* | slide-* | unblock-* | uncross-* | \
+        honeycell-* | square-* | tangram-*) return 1 ;;
+    *) return 0 ;;
+    esac
+}
+listed() {
+    case " $2 " in *" $1 "*) return 0 ;; *) return 1 ;; esac
+}
+# Which contact sheet a screen goes on.
+areaOf() {
+    case $1 in
+    *-edition?) echo editions ;;
+    start | games* | packages* | stages* | hud-* | tryout | more-games | week-* | no-network) echo home ;;
+    result-* | package-clear | roulette-* | levelup-* | gift-get | blue-* | white-*) echo rewards ;;
+    ask-* | howto-* | sign-in-prompt | terms* | theme-chooser | skin-chooser | language-* | account*) echo dialogs ;;
+    missions* | daily* | shop* | album-* | options*) echo meta ;;
+    link-* | dezadiri-*) echo games-link ;;
+    oneline-* | fill-* | maze-* | splat-*) echo games-path ;;
+    hue-* | pipe-* | slide-* | unblock-* | uncross-*) echo games-rearrange ;;
+    *) echo games-fit ;;
+    esac
+}
+# Every run of the screen runner, one a line: the sheet it goes on, the file's name, its options, its steps, its skin.
+# SHOTS=quick (the CI test) shoots every screen in both skins but only a share of the extra runs, turn about, so that
+# each language, shape and edition is still seen: every 32nd language run and every sixth shape and edition run.
+runs=$(echo "$screens" | {
+    turns=0
+    extra() { # SHARE SHEET NAME OPTIONS SKIN
+        turns=$((turns + 1))
+        [ "${SHOTS:-all}" != quick ] || [ $((turns % $1)) = 0 ] || return 0
+        printf '%s\t%s\t%s\t%s\t%s\n' "$2" "$3" "$4" "$steps" "$5"
+    }
+    while IFS="	" read -r name options steps; do
+        # A field is never empty, since read would run two tabs into one.
+        more=$options
+        [ "$options" = "-" ] && more=
+        area=$(areaOf "$name")
+        for skin in 0 1; do printf '%s\t%s\t%s\t%s\t%s\n' "$area-skin$skin" "$name" "$options" "$steps" "$skin"; done
+        if withText "$name"; then
+            skin=0
+            for lang in $languages; do
+                extra 32 "$area-$lang" "$name-$lang" "--lang $lang $more" $skin
+                skin=$((1 - skin))
+            done
+        fi
+        if listed "$name" "$mainScreens"; then
+            for size in $shapes; do
+                for skin in 0 1; do extra 6 "shapes-skin$skin" "$name-$size" "--size $size $more" $skin; done
+            done
+        fi
+        for edition in 2 3; do
+            if [ $edition = 2 ]; then list=$edition2; else list=$edition3; fi
+            listed "$name" "$list" || continue
+            for skin in 0 1; do extra 6 "editions-skin$skin" "$name-edition$edition" "--edition $edition $more" $skin; done
+        done
+    done
+})
+
 mkdir -p "$shots"
-jobs=$(nproc 2>/dev/null || echo 2)
-# Each screen's three fields and a skin, as four arguments of one run of this script.
-echo "$screens" | while IFS="	" read -r name options steps; do
-    for skin in 0 1; do printf '%s\0%s\0%s\0%s\0' "$name" "$options" "$steps" "$skin"; done
-done | xargs -0 -n 4 -P "$jobs" sh "$(pwd)/scripts/shots.sh" "$drive" "$shots" --screen || {
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+# Each run's name, options, steps and skin, as four arguments of one run of this script.
+echo "$runs" | while IFS="	" read -r _ name options steps skin; do
+    printf '%s\0%s\0%s\0%s\0' "$name" "$options" "$steps" "$skin"
+done | xargs -0 -n 4 -P "$jobs" sh "$(pwd)/scripts/shots.sh" "$drive" "$shots" --screen >/dev/null || {
     echo "shots: some screens failed" >&2
+    exit 1
+}
+
+# The contact sheets, side by side: one for each area and skin (the shapes and the editions among them), and one for
+# each area in each language, each with its pictures in the list's order.
+sheet="$(dirname "$drive")/lumidor-sheet"
+lists=$(mktemp -d)
+trap 'rm -rf "$lists"' EXIT
+echo "$runs" | awk -F '\t' -v shots="$shots" -v lists="$lists" '{ print shots "/" $2 "-skin" $5 ".png" > (lists "/" $1) }'
+# shellcheck disable=SC2016
+(cd "$lists" && printf '%s\0' *) | xargs -0 -P "$jobs" -I {} sh -c 'tr "\n" "\0" <"$1/$2" | xargs -0 "$0" --title "$2" "$3/sheet-$2.png"' \
+    "$sheet" "$lists" {} "$shots" || {
+    echo "shots: some contact sheets failed" >&2
     exit 1
 }

@@ -175,6 +175,25 @@ TEST_F(SelectScreensTest, TheSelectedGameWithoutAClearShowsTheBadgeAndNoRibbon) 
     EXPECT_EQ(home().row(VUVERIDUR).stageCounter->getString(), "1/900");
 }
 
+TEST_F(SelectScreensTest, TheHomeListsBackgroundCoversEveryScreenShapeInBothSkins) {
+    for (const PixelSize size : {PixelSize{720, 1280}, PixelSize{1080, 2400}, PixelSize{1536, 2048}}) {
+        for (const char* skin : {"0", "1"}) {
+            SCOPED_TRACE(fmt::format("{}x{} skin {}", size.width, size.height, skin));
+            runOptions.size = size;
+            runOptions.settings = {{"CurrentSkin", skin}};
+            startAndSettle();
+            ASSERT_TRUE(home().background());
+            const Rect covered = home().background()->getWorldBoundingBox();
+            const Vec2 origin = director().getVisibleOrigin();
+            const Vec2 far = origin + director().getVisibleSize().asVec2();
+            EXPECT_LE(covered.minX(), origin.x);
+            EXPECT_LE(covered.minY(), origin.y);
+            EXPECT_GE(covered.maxX(), far.x);
+            EXPECT_GE(covered.maxY(), far.y);
+        }
+    }
+}
+
 TEST_F(SelectScreensTest, AGameTapOpensItsPackagesAndALockedOneItsTryOut) {
     startAndSettle();
     TestPopup& tryOut = attach(Popup::Experience, false);
@@ -209,6 +228,25 @@ TEST_F(SelectScreensTest, TheStripOpensTheNoticeBelowLevelTenAndTheMissionsFromI
     setLevel(10);
     tapNode(home().strip());
     EXPECT_TRUE(missions.isVisible());
+}
+
+TEST_F(SelectScreensTest, ThePackageTabsStayOnANarrowScreenInBothSkins) {
+    for (const char* skin : {"0", "1"}) {
+        SCOPED_TRACE(skin);
+        runOptions.size = {1080, 2400};
+        runOptions.settings = {{"CurrentSkin", skin}};
+        startAndSettle();
+        openPackages(VUVERIDUR);
+        game->wait(2);
+        const float left = director().getVisibleOrigin().x;
+        const float right = left + director().getVisibleSize().width;
+        EXPECT_GT(packages().tabButton(kSecondTab)->getWorldBoundingBox().minX(), left);
+        EXPECT_LT(packages().tabButton(kSecondTab)->getWorldBoundingBox().maxX(), right);
+        packages().CBPackageBtn(kSecondTab, TouchEventType::Ended);
+        game->wait(2);
+        EXPECT_GT(packages().tabButton(kFirstTab)->getWorldBoundingBox().minX(), left);
+        EXPECT_LT(packages().tabButton(kFirstTab)->getWorldBoundingBox().maxX(), right);
+    }
 }
 
 TEST_F(SelectScreensTest, NineRulesGiveNoSecondTab) {

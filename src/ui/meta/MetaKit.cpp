@@ -22,6 +22,7 @@ constexpr float kDimmerScale = 25;
 constexpr float kTitleSize = 40;
 constexpr int kTitleZ = 48;
 constexpr float kDesignHeight = 1280;
+constexpr float kDesignWidth = 720;
 constexpr ScrollView::ScrollBar kListBar{.width = 4, .color = {255, 255, 255, 255}, .fromCorner = {2, 2}};
 
 constexpr float kEntranceWait = 0.5F;
@@ -81,13 +82,16 @@ std::unique_ptr<Button> makeButton(const std::string& normal, const std::string&
 
 ScrollView* addList(Node& parent, float viewHeight, float innerHeight) {
     const Size visible = director().getVisibleSize();
-    auto list = std::make_unique<ScrollView>(Size{visible.width, viewHeight});
+    // A screen shorter or narrower than the design shrinks the rows, which are drawn for its full width; the list
+    // still spans the screen, so that it cuts no row short.
+    const float scale = std::min({1.0F, visible.height / kDesignHeight, visible.width / kDesignWidth});
+    auto list = std::make_unique<ScrollView>(Size{visible.width / scale, viewHeight});
     list->setAnchorPoint({0.5F, 0.5F});
     list->setPosition(gridPoint(kPopupCentre));
     list->setScrollBar(kListBar);
     list->setBounceEnabled(true);
-    list->setScale(std::min(1.0F, visible.height / kDesignHeight));
-    list->setInnerContainerSize({visible.width, innerHeight});
+    list->setScale(scale);
+    list->setInnerContainerSize({visible.width / scale, innerHeight});
     return parent.addChild(std::move(list), 0);
 }
 

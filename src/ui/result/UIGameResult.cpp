@@ -143,8 +143,10 @@ void UIGameResult::UIShow() {
     praiseTheClear();
     if (m_pGaugeHolder) {
         m_pGaugeHolder->setPosition(gridPoint(kGaugeHolderAt));
+        const float fit = gaugeFit();
+        m_pGaugeHolder->setScale(fit);
         m_pGaugeHolder->setScaleX(0);
-        m_pGaugeHolder->runAction(spawn(show(), scaleTo(kGaugeOpen, 1, 1), delay(kGaugeOpenGroup)));
+        m_pGaugeHolder->runAction(spawn(show(), scaleTo(kGaugeOpen, fit, fit), delay(kGaugeOpenGroup)));
     }
     runAfter(kPercentActionDelay, [this] { Play_Percent_Action(); });
     setVisible(true);

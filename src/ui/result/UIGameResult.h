@@ -71,6 +71,8 @@ public:
     Label* prompt() const { return m_pPrompt; }
     Label* levelLabel() const { return m_pLevelLabel; }
     ProgressTimer* gaugeBar() const { return m_pGaugeBar; }
+    Sprite* gaugeStar() const { return m_pStarIcon; }
+    Sprite* giftBox() const { return m_pGiftBox; }
     ProgressTimer* dailyBar() const { return m_pDailyBar; }
     Node* gaugeHolder() const { return m_pGaugeHolder; }
     Sprite* dailyBox() const { return m_pDailyBack; }
@@ -79,6 +81,8 @@ public:
 
 private:
     void buildGauge();
+    /// The gauge's scale: 1, or less on a screen too narrow for it and its gift box.
+    float gaugeFit() const;
     void resetForShowing();
     /// Adds the stage's experience and sets the gauge from the level before to the level after.
     void addStageExperience();

@@ -4,6 +4,7 @@
 #include "data/CGameDataMgr.h"
 #include "data/GameData.h"
 #include "data/UserSaveData.h"
+#include "engine/Director.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
@@ -16,6 +17,8 @@
 #include "ui/result/UIGameResult.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace lumidor {
 namespace {
@@ -35,6 +38,8 @@ constexpr float kGiftBoxHeightShare = 0.45F;
 constexpr float kGiftLidDrop = 2;
 constexpr float kGiftPulseScale = 1.1F;
 constexpr float kGiftPulseTime = 0.2F;
+/// The least room between the gauge, with its star and gift box, and the screen's sides.
+constexpr float kGaugeSideMargin = 12;
 
 constexpr Vec2 kFlightFrom{360, 640};
 constexpr int kStars = 5;
@@ -130,6 +135,16 @@ void UIGameResult::buildGauge() {
     m_pGaugeHolder->setVisible(false);
 }
 
+float UIGameResult::gaugeFit() const {
+    if (!m_pGaugeBack) return 1;
+    const float half = m_pGaugeBack->getContentSize().width / 2;
+    const float right = half + (m_pGiftBox ? m_pGiftBox->getContentSize().width - kGiftBoxOverlap : 0);
+    const float left = std::max(half, m_pStarIcon ? -kStarAt.x + m_pStarIcon->getContentSize().width / 2 : 0);
+    const float x = gridPoint(kGaugeHolderAt).x - director().getVisibleOrigin().x;
+    const float width = director().getVisibleSize().width;
+    return std::clamp(std::min((width - kGaugeSideMargin - x) / right, (x - kGaugeSideMargin) / left), 0.0F, 1.0F);
+}
+
 void UIGameResult::fnLevelUpEffectBoxInit() {
     if (!m_pGaugeBack) return;
     GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
@@ -191,7 +206,7 @@ void UIGameResult::CBExpUpdateStarEffectAnimation() {
     auto glow = GameImageMgr::getShareGameImageMgr()->fnCreateImg("ui/levelup/levelup_glow0005.png");
     if (!glow) return;
     const Vec2 icon = m_pStarIcon ? m_pStarIcon->getPosition() : Vec2{};
-    glow->setPosition((m_pGaugeHolder ? m_pGaugeHolder->getPosition() : Vec2{}) + icon + kBurstLift);
+    glow->setPosition((m_pGaugeHolder ? m_pGaugeHolder->convertToWorldSpace(icon) : icon) + kBurstLift);
     glow->setOpacity(0);
     glow->setScale(kBurstFrom);
     Sprite* burst = addChild(std::move(glow), -1);

@@ -38,6 +38,7 @@ constexpr std::array<const char*, kGameCount> kUpperNames{
 
 constexpr int kClosedColour = 10;
 constexpr float kListHeight = 760;
+constexpr float kBackgroundScale = 2;
 constexpr Vec2 kListOnGrid{0, 160};
 constexpr Vec2 kNoAccountListAt{0, 120};
 constexpr float kNarrowDefault = 0.92F;
@@ -177,8 +178,15 @@ void UIGameSelect::initUI() {
     select::fitToVisibleHeight(*this);
     const Size visible = director().getVisibleSize();
     if (std::unique_ptr<Sprite> background = frame("package_bg.png")) {
-        background->setScale(2);
-        background->setPosition(director().getVisibleOrigin() + Vec2{visible.width / 2, visible.height / 2});
+        background->setScale(kBackgroundScale);
+        const Vec2 centre = director().getVisibleOrigin() + Vec2{visible.width / 2, visible.height / 2};
+        background->setPosition(centre);
+        // A screen shorter than the design shrinks as a whole; its background grows back, so that it still reaches
+        // from side to side of the screen.
+        if (const float shrink = getScale(); shrink > 0 && shrink < 1) {
+            background->setScale(kBackgroundScale / shrink);
+            background->setPosition((centre - getPosition()) / shrink);
+        }
         m_pBackground = addChild(std::move(background), 0);
     }
     const float narrow =

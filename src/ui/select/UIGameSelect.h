@@ -111,6 +111,7 @@ public:
 
     const GameRow& row(int r) const { return m_rows[static_cast<std::size_t>(r)]; }
     ScrollView* list() const { return m_pList; }
+    Sprite* background() const { return m_pBackground; }
     Button* strip() const { return m_pStrip; }
     Button* banner() const { return m_pEventBanner; }
     Label* bannerLabel() const { return m_pBannerLabel; }

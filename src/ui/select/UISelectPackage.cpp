@@ -247,6 +247,11 @@ void UISelectPackage::fnPackageTapBarInit() {
         m_pTab1Caption = addChild(labels.fnLabelCreate(select::text(kFirstTabCaption), "", kCaptionSize));
     if (!m_pTab2Caption)
         m_pTab2Caption = addChild(labels.fnLabelCreate(select::text(kSecondTabCaption), "", kCaptionSize));
+    // The tabs are drawn for the design's width; a narrower screen shrinks them about their places.
+    const float fit = std::min(1.0F, director().getVisibleSize().width / select::kDesignWidth);
+    for (Node* part : std::initializer_list<Node*>{m_pTab1Selected, m_pTab1Button, m_pTab2Selected, m_pTab2Button,
+                                                   m_pSingleTabBack, m_pTabBack, m_pTab1Caption, m_pTab2Caption})
+        if (part) part->setScale(fit);
     if (!m_pCover && m_pList) {
         m_pCover = m_pList->addChild(images.fnCreateImgAtCash("black_popup_small.png"), 0);
         if (m_pCover) {

@@ -1,5 +1,6 @@
 #include "ui/UiFixture.h"
 
+#include "engine/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widget/Button.h"
@@ -83,6 +84,26 @@ TEST_F(MetaPopupTest, EditionTwoHasNoAccountRowAndTheListKeepsItsHeight) {
         EXPECT_EQ(popup.rowCount(), edition == 2 ? 5 : 6) << "edition " << edition;
         EXPECT_GE(popup.list()->getInnerContainerSize().height, 800) << "edition " << edition;
         EXPECT_EQ(popup.row(5).main == nullptr, edition == 2) << "edition " << edition;
+    }
+}
+
+TEST_F(MetaPopupTest, EveryRowLiesWholeOnTheScreenAndInsideTheListOnEveryShape) {
+    for (const PixelSize size : {PixelSize{720, 1280}, PixelSize{1080, 2400}, PixelSize{1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        runOptions.size = size;
+        startGame();
+        UIPopup_Option& popup = openOptions();
+        const float left = director().getVisibleOrigin().x;
+        const float right = left + director().getVisibleSize().width;
+        const Rect list = popup.list()->getWorldBoundingBox();
+        EXPECT_NEAR(list.minX(), left, 0.5F) << "the list spans the screen";
+        EXPECT_NEAR(list.maxX(), right, 0.5F);
+        for (int position = 0; position < popup.rowCount(); ++position) {
+            ASSERT_TRUE(popup.row(position).main);
+            const Rect row = popup.row(position).main->getWorldBoundingBox();
+            EXPECT_GT(row.minX(), left) << "row " << position;
+            EXPECT_LT(row.maxX(), right) << "row " << position;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/UiFixture.h"
 
 #include "data/CGameDataMgr.h"
+#include "engine/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
@@ -142,6 +143,30 @@ TEST_F(ResultScreenTest, TheClearedBoardRestsMidwayBetweenTheGaugeAndTheFirstCap
     const float captionFoot = GameManager::Change_Position({240, 744}).y - caption.getContentSize().height / 2;
     const float gaugeTop = GameManager::Change_Position(UIGameResult::kGaugeHolderAt).y;
     EXPECT_FLOAT_EQ(centre, gaugeTop + (captionFoot + 59 - gaugeTop) / 2);
+}
+
+TEST_F(ResultScreenTest, TheGaugeWithItsStarAndGiftBoxStaysInsideEveryScreenShape) {
+    for (const auto& [size, shrinks] : {std::pair{PixelSize{720, 1280}, false},
+                                        {PixelSize{1080, 2400}, true},
+                                        {PixelSize{1536, 2048}, false},
+                                        {PixelSize{720, 1800}, true}}) {
+        SCOPED_TRACE(size.width * 10000 + size.height);
+        runOptions.size = size;
+        startGame();
+        play(1, 3).clear();
+        game->wait(3);
+        ASSERT_TRUE(shown(Popup::GameResult));
+        ASSERT_TRUE(screen().gaugeStar() && screen().giftBox());
+        const float left = director().getVisibleOrigin().x;
+        const float right = left + director().getVisibleSize().width;
+        const Rect star = screen().gaugeStar()->getWorldBoundingBox();
+        const Rect box = screen().giftBox()->getWorldBoundingBox();
+        EXPECT_GE(star.minX(), left);
+        EXPECT_LE(box.maxX(), right);
+        // The gauge keeps its size wherever it fits.
+        EXPECT_EQ(screen().gaugeHolder()->getScaleY() < 1, shrinks);
+        EXPECT_FLOAT_EQ(screen().gaugeHolder()->getScaleX(), screen().gaugeHolder()->getScaleY());
+    }
 }
 
 TEST_F(ResultScreenTest, AReplayOfThePackagesLastStageLeadsToThePackageList) {
