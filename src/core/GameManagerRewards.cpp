@@ -21,9 +21,6 @@ constexpr int kMissionsPerStep = 5;
 constexpr int kDailyRewardPopup = 2;
 constexpr int kDailyRewardTitle = 235;
 constexpr int kDailyRewardText = 361;
-/// The stage tables that a daily mission drops before it loads its own.
-constexpr std::array kDailyDroppedTables{VUVERIDUR, ONELINE, HONEYCELL, SLIDE, REZIVIVEDUZ, FILL_ONE_LINE,
-                                         PIPE,      UNBLOCK, MAZEDASH,  HUE,   TANGRAM};
 /// DEZADIRI's tutorial stages of its first package.
 constexpr std::array kDezAdiriTutorialStages{1, 2, 3, 4, 6};
 
@@ -97,7 +94,7 @@ void GameManager::startDailyMission(const tagBASICDAILYMISSION& mission) {
     m_eSelectGame = game;
     if (m_pUIManager) m_pUIManager->setShow_DailyMissionUI(false);
     GameData& data = *GameData::getShareGameData();
-    for (const EN_GAME_NAME dropped : kDailyDroppedTables) data.fnFreeStageTable(dropped);
+    data.fnFreeStageTablesForGameList();
     data.fnLoadStageTable(game);
     startSelectedStage();
 }

@@ -49,9 +49,13 @@ ServiceIds::ServiceIds() {
         const AchievementEntry entry{id, static_cast<int>(table.getDataVal(row, "game")),
                                      static_cast<int>(table.getDataVal(row, "package"))};
         const int lookup = static_cast<int>(table.getDataVal(row, "lookup"));
-        if (what == "package" && (lookup == 1 || lookup == 2))
-            lookups[lookup - 1].push_back(entry);
-        else if (what == "stage")
+        if (what == "package" && (lookup == 1 || lookup == 2)) {
+            // A reported id marks stages of its game and package, so one that names neither is no achievement.
+            if (isGame(entry.game) && entry.package >= 0 && entry.package < kMaxPackages)
+                lookups[lookup - 1].push_back(entry);
+            else
+                logError("{}: achievement {} names no game and package", kServiceTable, entry.id);
+        } else if (what == "stage")
             stages.emplace_back(entry, static_cast<int>(table.getDataVal(row, "stage")));
         else if (what == "leaderboard")
             leaderboard = id;

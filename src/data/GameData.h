@@ -33,7 +33,7 @@ public:
     // The stage tables as the player enters and leaves games
     void fnLoadStageTable(EN_GAME_NAME game);
     void fnFreeStageTable(EN_GAME_NAME game);
-    /// On the way back to the game list: all but those kept once loaded.
+    /// On the way back to the game list, and into a daily mission: all but those kept once loaded.
     void fnFreeStageTablesForGameList();
     /// The rules are read on the first entry into any game.
     void fnReadPackageOpenIfEmpty();

@@ -87,10 +87,11 @@ void UserSaveData::fnRaiseCoins10Times() {
         m_nLastGame = store().getInt("LastPlayedGame");
         m_nLastPackage = store().getInt("LastPlayedGamePackage");
         m_nLastStage = store().getInt("LastPlayedGameStage");
-        // A damaged record means there is nothing to continue; the selection must never index past the games.
-        if (!isGame(m_nLastGame) || m_nLastPackage < 0 || m_nLastPackage >= kMaxPackages || m_nLastStage < 1 ||
+        // A damaged record means there is nothing to continue; the selection must never index past the games. A
+        // record written after a package's last stage names its game with nothing to continue, and the game stays.
+        if (!isGame(m_nLastGame)) m_nLastGame = NO_GAME;
+        if (m_nLastGame == NO_GAME || m_nLastPackage < 0 || m_nLastPackage >= kMaxPackages || m_nLastStage < 1 ||
             m_nLastStage > kStagesPerPackage) {
-            m_nLastGame = NO_GAME;
             m_nLastPackage = kNoPackage;
             m_nLastStage = kNoStage;
         }

@@ -13,7 +13,8 @@ protected:
         gameTable();
         table("data/GamesService.csv", {"kind,lookup,id,game,package,stage,title", "package,1,first-g00p12,0,12,50,a",
                                         "package,1,first-g04p02,4,2,50,b", "package,2,second-g11p00,11,0,50,c",
-                                        "stage,0,stage-g03p01s04,3,1,4,d", "leaderboard,0,board,-1,-1,-1,e"});
+                                        "stage,0,stage-g03p01s04,3,1,4,d", "leaderboard,0,board,-1,-1,-1,e",
+                                        "package,1,no-game,14,0,50,f", "package,2,no-package,9,18,50,g"});
     }
 };
 
@@ -52,6 +53,15 @@ TEST_F(AchievementTest, ReportedAchievementsRestoreTheirPackages) {
     EXPECT_EQ(save.stageState(SLIDE, 2, 1), eCLEAR_NONE);
     // Nothing is stored until the next save of that game.
     EXPECT_EQ(store().getString(progressKey(VUVERIDUR))[150], '0');
+
+    // Ids whose row names no game or package are known to neither lookup and mark nothing.
+    for (const char* broken : {"no-game", "no-package"})
+        for (const int kind : {1, 2}) {
+            EXPECT_EQ(UserSaveData::fnGetGameNameFromAchievementID(broken, kind), -1);
+            EXPECT_EQ(UserSaveData::fnGetGameNameFromAchievementID1(broken, kind), -1);
+        }
+    save.fnCheckAchievementDataSetting("no-game#no-package");
+    EXPECT_EQ(save.stageState(MAZEDASH, 0, 1), eCLEAR_NONE);
 
     save.fnCheckAchievementDataSetting(nullptr);
     EXPECT_EQ(save.stageState(VUVERIDUR, 3, 1), eCLEAR_BOTH);

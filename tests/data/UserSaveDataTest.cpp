@@ -103,6 +103,19 @@ TEST_F(UserSaveDataTest, StoredGarbageLoadsAsNothingEarned) {
     EXPECT_EQ(save.m_nLastGame, NO_GAME);
     EXPECT_EQ(save.m_nLastPackage, kNoPackage);
     EXPECT_EQ(save.m_nLastStage, kNoStage);
+    EXPECT_EQ(host.game, NO_GAME);
+
+    // After a package's last stage the record names its game with nothing to continue; that game is selected.
+    for (const auto& [package, stage] : {std::pair{kNoPackage, kNoStage}, {4, 51}}) {
+        store().setInt("LastPlayedGame", PIPE);
+        store().setInt("LastPlayedGamePackage", package);
+        store().setInt("LastPlayedGameStage", stage);
+        const UserSaveData& ended = loadSave();
+        EXPECT_EQ(ended.m_nLastGame, PIPE);
+        EXPECT_EQ(ended.m_nLastPackage, kNoPackage);
+        EXPECT_EQ(ended.m_nLastStage, kNoStage);
+        EXPECT_EQ(host.game, PIPE);
+    }
 }
 
 TEST_F(UserSaveDataTest, AStageClearSavesTheGameAndWhereToContinue) {
