@@ -126,6 +126,8 @@ void CLightMap::Clear_Map() {
     const int moveCount = UserSaveData::getInstance()->m_nMoveCount;
     const int score = scoreFor(m_nLightCount, moveCount);
     const int stars = starsFor(m_nLightCount, moveCount);
+    logDebug("Crash Log 1");
+    logDebug("Crash Log 2");
     logDebug("Crash Log 2 = {}, {}", stars, score);
     GameManager* manager = GameManager::_sm_SharedGameManager;
     DezAdiriGameManager* owner = DezAdiriGameManager::_sm_SharedDezadiriGameManager;

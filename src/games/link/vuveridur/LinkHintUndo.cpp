@@ -121,8 +121,9 @@ bool LinkRules::fnUndo() {
     for (std::size_t i = 0; i < m_vecLines.size(); ++i) {
         const std::vector<int> snapshot = m_vecLines[i].prev;
         for (std::size_t l = 0; l + 1 < snapshot.size(); ++l) {
-            // A hint's line keeps its cells: the snapshot stops where it meets one.
-            if (cell(snapshot[l]).hintLock || cell(snapshot[l + 1]).hintLock) break;
+            // A hint's line keeps its cells: the snapshot stops where it meets one, and a line whose next cell a
+            // hint took keeps at least its bulb.
+            if (cell(snapshot[l]).hintLock) break;
             if (l == 0) m_vecLines[i].cells.push_back(snapshot[0]);
             fnIntegratedLineConnect(snapshot[l], snapshot[l + 1], false, true, -1);
         }

@@ -176,6 +176,36 @@ TEST(LinkRulesTest, HintedLinesAreSavedInCellOrderAndNeitherTouchesNorUndoChange
     EXPECT_THAT(lineCells(rules, 2), IsEmpty());
 }
 
+TEST(LinkRulesTest, UndoKeepsTheBulbOfALineWhoseNextCellAHintTook) {
+    // Colour 2's solution turns through (0, 1), the cell beside colour 1's bulb.
+    const tagBAGICDATA stage = linkStage(5, {{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}},
+                                             {{0, 2}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}},
+                                             {{1, 2},
+                                              {2, 2},
+                                              {3, 2},
+                                              {4, 2},
+                                              {4, 3},
+                                              {3, 3},
+                                              {2, 3},
+                                              {1, 3},
+                                              {0, 3},
+                                              {0, 4},
+                                              {1, 4},
+                                              {2, 4},
+                                              {3, 4},
+                                              {4, 4}}});
+    LinkRules rules(stage, false);
+    drag(rules, {{0, 0}, {0, 1}});
+    drag(rules, {{1, 2}, {2, 2}});
+    rules.drawSolution(2);
+    ASSERT_THAT(lineCells(rules, 1), ElementsAre(GridPos{0, 0}));
+
+    rules.fnUndo();
+    EXPECT_THAT(lineCells(rules, 1), ElementsAre(GridPos{0, 0})) << "the snapshot stops at the hint, after the bulb";
+    EXPECT_EQ(lineCells(rules, 2).size(), 6U);
+    EXPECT_THAT(rules.hintCandidates(eHINT_STATE::Untouched), ElementsAre(3)) << "colour 1 counts as begun";
+}
+
 TEST(LinkRulesTest, UndoGivesBackWhatTheLastChangingTouchTook) {
     LinkRules rules(rows(), false);
     EXPECT_FALSE(drag(rules, {{2, 2}})) << "a touch on an empty cell changes nothing";
