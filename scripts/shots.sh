@@ -11,10 +11,11 @@ if [ "${3:-}" = "--screen" ]; then
     name=$4 options=$5 steps=$6 skin=$7
     [ "$options" = "-" ] && options=
     file="$shots/$name-skin$skin.png"
-    # The options are split into words on purpose.
+    # Every screen is held to the look check, after its shot so that a failure can be seen. LUMIDOR_DRIVE_OPTIONS
+    # adds options to every screen's, such as a language. The options are split into words on purpose.
     # shellcheck disable=SC2086
-    if ! said=$(printf '%s\nshot %s\n' "$steps" "$file" | tr ';' '\n' |
-        "$drive" $options --set CurrentSkin=$skin - 2>&1 >/dev/null); then
+    if ! said=$(printf '%s\nshot %s\ncheck\n' "$steps" "$file" | tr ';' '\n' |
+        "$drive" $options ${LUMIDOR_DRIVE_OPTIONS:-} --set CurrentSkin=$skin - 2>&1 >/dev/null); then
         echo "$said" >&2
         echo "shots: the screen \"$name\" in skin $skin failed" >&2
         exit 1

@@ -66,7 +66,6 @@ constexpr float kBannerAbove = 755;
 constexpr Vec2 kListOnGrid{0, 160};
 constexpr Rgb kBannerColour{255, 204, 50};
 constexpr float kBannerTextAt = 0.81F;
-constexpr float kBannerTextLift = 5;
 
 bool paper() {
     return select::skinIndex() == kPaperSkin;
@@ -402,7 +401,7 @@ void UIGameSelect::fnEventBannerInit() {
     std::unique_ptr<Label> label = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(
         "event time 10d:4h", "bold", 20, {}, HAlign::Centre, VAlign::Bottom);
     label->setAnchorPoint({0.5F, 0});
-    label->setPosition({0.5F * size.width, kBannerTextAt * size.height + kBannerTextLift});
+    label->setPosition({0.5F * size.width, kBannerTextAt * size.height});
     label->setColor(kBannerColour);
     m_pBannerLabel = banner->addChild(std::move(label));
     m_pEventBanner = addChild(std::move(banner));
