@@ -14,10 +14,11 @@ if [ "${3:-}" = "--screen" ]; then
     name=$4 options=$5 steps=$6 skin=$7
     [ "$options" = "-" ] && options=
     file="$shots/$name-skin$skin.png"
-    # The options are split into words on purpose.
+    # Every screen is held to the look check, after its shot so that a failure can be seen. LUMIDOR_DRIVE_OPTIONS
+    # adds options to every screen's, such as a language. The options are split into words on purpose.
     # shellcheck disable=SC2086
-    if ! said=$(printf '%s\nshot %s\n' "$steps" "$file" | tr ';' '\n' |
-        "$drive" $options --set CurrentSkin=$skin - 2>&1 >/dev/null); then
+    if ! said=$(printf '%s\nshot %s\ncheck\n' "$steps" "$file" | tr ';' '\n' |
+        "$drive" $options ${LUMIDOR_DRIVE_OPTIONS:-} --set CurrentSkin=$skin - 2>&1 >/dev/null); then
         echo "$said" >&2
         echo "shots: the screen \"$name\" in skin $skin failed" >&2
         exit 1
@@ -282,6 +283,8 @@ areaOf() {
 # Every run of the screen runner, one a line: the sheet it goes on, the file's name, its options, its steps, its skin.
 # SHOTS=quick (the CI test) shoots every screen in both skins but only a share of the extra runs, turn about, so that
 # each language, shape and edition is still seen: every 32nd language run and every sixth shape and edition run.
+# SHOTS=text (the language checks, with LUMIDOR_DRIVE_OPTIONS="--lang xx") shoots only the screens with text, in
+# both skins, and nothing more.
 runs=$(echo "$screens" | {
     turns=0
     extra() { # SHARE SHEET NAME OPTIONS SKIN
@@ -294,6 +297,11 @@ runs=$(echo "$screens" | {
         more=$options
         [ "$options" = "-" ] && more=
         area=$(areaOf "$name")
+        if [ "${SHOTS:-all}" = text ]; then
+            withText "$name" || continue
+            for skin in 0 1; do printf '%s\t%s\t%s\t%s\t%s\n' "$area-skin$skin" "$name" "$options" "$steps" "$skin"; done
+            continue
+        fi
         for skin in 0 1; do printf '%s\t%s\t%s\t%s\t%s\n' "$area-skin$skin" "$name" "$options" "$steps" "$skin"; done
         if withText "$name"; then
             skin=0

@@ -2,6 +2,7 @@
 #include "core/GameManager.h"
 #include "data/CCSVReader.h"
 #include "engine/Services.h"
+#include "engine/base/Log.h"
 #include "platform/Host.h"
 #include "present/GameLabelMgr.h"
 
@@ -23,7 +24,13 @@ bool GameManager::CSV_ReadScriptInfo(const std::string& fileName) {
 }
 
 const char* GameManager::getText_at_Index(int index) const {
-    if (index < 1 || index > static_cast<int>(m_vecScriptTexts.size())) return nullptr;
+    if (index < 1 || index > static_cast<int>(m_vecScriptTexts.size())) {
+        // Text 0 is how the tables and popups say "no text"; any other number that a loaded table lacks would show
+        // a blank where the player expects words.
+        if (index != 0 && !m_vecScriptTexts.empty())
+            logError("missing text {} in Language_{}.csv", index, m_czCurrentOptionLanguage);
+        return nullptr;
+    }
     return m_vecScriptTexts[static_cast<std::size_t>(index - 1)].c_str();
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 const fs::path kAssets = LUMIDOR_ASSETS_DIR;
-const fs::path kSources = LUMIDOR_SOURCE_DIR;
+const fs::path kSources = fs::path(LUMIDOR_SOURCE_DIR) / "src";
 
 /// What a sound marks, which sets how loud and how long it may be: a touch answered, a thing happening on the board,
 /// a reward.

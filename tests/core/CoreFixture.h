@@ -9,6 +9,7 @@
 #include "data/cipher/CHMXMLEncryptHelper.h"
 #include "engine/Services.h"
 #include "harness/HeadlessGame.h"
+#include "support/ShippedTexts.h"
 #include "support/TempFolder.h"
 
 #include <fmt/format.h>
@@ -73,7 +74,10 @@ protected:
         TestGame::journal = &journal;
         runOptions.assetFolders = {assets.path(), LUMIDOR_ASSETS_DIR};
         runOptions.profile = assets.path() / "profile";
-        table("Language/Language_en.csv", {"Index,Text", "1,One", "2,Two"});
+        // English as long as the shipped table, as a screen that asks for a text the table lacks logs an error.
+        std::string english = "Index,Text\r\n1,One\r\n2,Two\r\n";
+        for (int index = 3; index <= kShippedTexts; ++index) english += fmt::format("{},Text {}\r\n", index, index);
+        assets.write("Language/Language_en.csv", english);
         table("Language/Language_ja.csv", {"Index,Text", "1,Ichi"});
     }
     ~CoreTest() override { TestGame::journal = nullptr; }

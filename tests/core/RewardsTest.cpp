@@ -1,4 +1,5 @@
 #include "CoreFixture.h"
+#include "support/ShippedTexts.h"
 
 #include "data/Achievements.h"
 #include "engine/Services.h"
@@ -18,7 +19,7 @@ protected:
     RewardsTest() {
         gameTable();
         std::vector<std::string> rows{"Index,Text"};
-        for (int i = 1; i <= 300; ++i) rows.push_back(fmt::format("{},Text {}", i, i));
+        for (int i = 1; i <= kShippedTexts; ++i) rows.push_back(fmt::format("{},Text {}", i, i));
         std::string language;
         for (const std::string& row : rows) (language += row) += "\r\n";
         assets.write("Language/Language_en.csv", language);

@@ -1,5 +1,6 @@
 // The home list, the package list and the stage list, driven by taps on a running game.
 #include "core/CoreFixture.h"
+#include "support/ShippedTexts.h"
 
 #include "data/CGameDataMgr.h"
 #include "data/GameData.h"
@@ -72,7 +73,7 @@ protected:
         int last = 0;
         for (const auto& [index, text] : texts) last = std::max(last, index);
         std::string lines = "Index,Text\r\n";
-        for (int row = 1; row <= last; ++row) {
+        for (int row = 1; row <= std::max(last, kShippedTexts); ++row) {
             const auto* given = std::ranges::find(texts, row, &std::pair<int, std::string_view>::first);
             lines += fmt::format("{},{}\r\n", row, given == texts.end() ? "-" : given->second);
         }

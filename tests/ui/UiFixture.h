@@ -6,6 +6,7 @@
 #include "core/StageSequences.h"
 #include "engine/Services.h"
 #include "platform/HostMethods.h"
+#include "support/ShippedTexts.h"
 
 #include <map>
 
@@ -60,7 +61,7 @@ protected:
                                                     {394, "Step 1"},
                                                     {395, "Step 2"}};
         std::string texts = "Index,Text\r\n";
-        for (int index = 1; index <= 400; ++index) {
+        for (int index = 1; index <= kShippedTexts; ++index) {
             const auto found = named.find(index);
             texts += fmt::format("{},{}\r\n", index,
                                  found == named.end() ? fmt::format("text {}", index) : std::string(found->second));

@@ -80,6 +80,7 @@ const std::vector<ScriptRunner::CommandInfo> ScriptRunner::kCommands{
     {"calls", "calls", 0, 0, &ScriptRunner::calls},
     {"native", "native NAME ARGUMENT...", 1, kAnyNumber, &ScriptRunner::native},
     {"shot", "shot FILE.png", 1, 1, &ScriptRunner::shot},
+    {"check", "check", 0, 0, &ScriptRunner::check},
     {"open", "open POPUP [VALUE]", 1, 2, &ScriptRunner::open},
 };
 
@@ -192,6 +193,14 @@ std::string ScriptRunner::shot(const Words& arguments) {
     if (!picture) return "there is no picture: the offscreen view could not draw";
     if (!picture->save(arguments[0])) return fmt::format("{} cannot be written", arguments[0]);
     return {};
+}
+
+std::string ScriptRunner::check(const Words& /*arguments*/) {
+    const std::vector<std::string> problems = m_game.lookProblems();
+    if (problems.empty()) return {};
+    return fmt::format("{} on the screen: {}",
+                       problems.size() == 1 ? "a problem" : fmt::format("{} problems", problems.size()),
+                       fmt::join(problems, "; "));
 }
 
 int runScript(HeadlessGame& game, std::istream& script, std::string_view scriptName, std::ostream& out,

@@ -43,6 +43,8 @@ private:
     std::string calls(const Words& arguments);
     std::string native(const Words& arguments);
     std::string shot(const Words& arguments);
+    /// Fails on whatever the look check finds on the screen as it is now.
+    std::string check(const Words& arguments);
     /// Opens a popup through its opener, as the game's own callers would (ScriptOpen.cpp).
     std::string open(const Words& arguments);
 

@@ -3,6 +3,7 @@
 #include "engine/MessageBox.h"
 #include "engine/scene/Label.h"
 #include "harness/LoadedLibraries.h"
+#include "harness/LookCheck.h"
 #include "platform/StartEntry.h"
 #include "present/GameMath.h"
 
@@ -170,6 +171,15 @@ std::vector<VisibleText> HeadlessGame::texts() {
     if (Scene* scene = m_director.getScene()) addTextsOf(*scene, texts);
     if (Node* box = m_director.messageBox().current()) addTextsOf(*box, texts);
     return texts;
+}
+
+std::vector<std::string> HeadlessGame::lookProblems() {
+    std::vector<std::string> problems;
+    const Rect screen = m_director.getVisibleRect();
+    if (Scene* scene = m_director.getScene()) problems = lumidor::lookProblems(*scene, screen);
+    if (Node* box = m_director.messageBox().current())
+        std::ranges::move(lumidor::lookProblems(*box, screen), std::back_inserter(problems));
+    return problems;
 }
 
 std::vector<std::string> HeadlessGame::takeErrors() {

@@ -72,6 +72,8 @@ public:
 
     /// Labels that show text with their centre on the screen, the message box's included, in drawing order.
     std::vector<VisibleText> texts();
+    /// What lookProblems finds in the scene and the message box as they are drawn now.
+    std::vector<std::string> lookProblems();
     std::optional<Image> screenshot() { return m_director.screenshot(); }
 
     /// Errors logged since the last take. A sound run logs none.

@@ -32,6 +32,17 @@ Size Label::getTextSize() const {
     return m_pBlock->getSize();
 }
 
+Rect Label::getTextRect() const {
+    const Vec2 share{m_style.align == HAlign::Left    ? 0
+                     : m_style.align == HAlign::Right ? 1
+                                                      : 0.5F,
+                     m_vAlign == VAlign::Bottom ? 0
+                     : m_vAlign == VAlign::Top  ? 1
+                                                : 0.5F};
+    const Vec2 spare = getContentSize().asVec2() - getTextSize().asVec2();
+    return {spare.scaled(share), getTextSize()};
+}
+
 int Label::getLineCount() const {
     return m_pBlock->getLineCount();
 }
@@ -60,14 +71,7 @@ void Label::draw(Canvas& canvas) {
 }
 
 void Label::drawPicture(Canvas& canvas, int outline, Vec2 offset, Rgba color) const {
-    const Vec2 share{m_style.align == HAlign::Left    ? 0
-                     : m_style.align == HAlign::Right ? 1
-                                                      : 0.5F,
-                     m_vAlign == VAlign::Bottom ? 0
-                     : m_vAlign == VAlign::Top  ? 1
-                                                : 0.5F};
-    const Vec2 spare = getContentSize().asVec2() - getTextSize().asVec2();
-    const Vec2 centre = spare.scaled(share) + getTextSize().centre() + offset;
+    const Vec2 centre = getTextRect().centre() + offset;
 
     Texture& picture = m_pBlock->picture(outline);
     const Size size = picture.getSize();

@@ -20,6 +20,10 @@ public:
     void setLineHeight(float height);
     /// What the text itself takes up, whatever the box.
     Size getTextSize() const;
+    /// The box it was made with; a side that is zero follows the text.
+    Size getBox() const { return m_box; }
+    /// Where the text lies in the label's own space, placed in the content by the alignment.
+    Rect getTextRect() const;
     int getLineCount() const;
 
     /// Multiplies with the node's colour.

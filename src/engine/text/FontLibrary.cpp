@@ -91,6 +91,12 @@ FontMetrics FontLibrary::metrics(const Font& font) {
     return {TTF_FontAscent(face->at(font.size)), TTF_FontHeight(face->at(font.size))};
 }
 
+bool FontLibrary::hasGlyph(const Font& font, char32_t c) {
+    if (c < U' ') return true;
+    const Face* primary = primaryFace(font.name);
+    return (primary && primary->has(c)) || systemFace(isBold(font.name), c);
+}
+
 int FontLibrary::measure(const Font& font, std::u32string_view line) {
     int total = 0;
     for (const Run& run : runsOf(font, line)) {

@@ -27,6 +27,8 @@ public:
     void setLanguage(const std::string& code);
 
     FontMetrics metrics(const Font& font);
+    /// Whether the font or a system face can draw the character; it logs nothing.
+    bool hasGlyph(const Font& font, char32_t c);
     int measure(const Font& font, std::u32string_view line);
     /// Draws the line in white; y counts down from the image's top.
     void draw(const Font& font, std::u32string_view line, Image& image, int x, int baseline);

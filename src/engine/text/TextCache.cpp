@@ -94,6 +94,13 @@ void TextCache::setLanguage(const std::string& code) {
     clear();
 }
 
+std::u32string TextCache::missingGlyphs(std::string_view text, const Font& font) {
+    std::u32string missing;
+    for (const char32_t c : decodeUtf8(text))
+        if (missing.find(c) == missing.npos && !m_fonts.hasGlyph(font, c)) missing.push_back(c);
+    return missing;
+}
+
 void TextCache::clear() {
     m_recent.clear();
     m_blocks.clear();

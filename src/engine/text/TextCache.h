@@ -35,6 +35,8 @@ public:
     std::shared_ptr<TextBlock> layOut(const std::string& text, const TextStyle& style);
     void setLanguage(const std::string& code);
     void clear();
+    /// The characters of the text that no face can draw in the font, each once.
+    std::u32string missingGlyphs(std::string_view text, const Font& font);
 
 private:
     FontLibrary m_fonts;

@@ -28,7 +28,8 @@ constexpr Vec2 kTitleAt{0.5F, 0.686F};
 constexpr float kTitleSize = 48;
 constexpr Vec2 kCoinIconAt{0.4F, 0.515F};
 constexpr float kCoinIconScale = 0.88F;
-constexpr float kAmountGap = 50;
+// The amount begins this far right of the coin's rim.
+constexpr float kAmountGap = 12;
 constexpr float kAmountSize = 60;
 constexpr int kAmountZ = 49;
 constexpr float kMissionIconX = 0.45F;
@@ -158,7 +159,9 @@ void UIBluePopupBox::smallRewardBoard(const std::string& title, Vec2 offset, int
     if (m_pBigIcon && m_pBoard) {
         auto label = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(fmt::format("+ {}", amount), "", kAmountSize);
         const Vec2 icon = m_pBigIcon->getPosition();
-        label->setPosition({icon.x + m_pBigIcon->getContentSize().width / 2 + kAmountGap, icon.y});
+        const float rim = m_pBigIcon->getBoundingBox().maxX();
+        label->setAnchorPoint({0, 0.5F});
+        label->setPosition({rim + kAmountGap, icon.y});
         m_pText = m_pBoard->addChild(std::move(label), kAmountZ);
     }
     const bool freeCoins = m_nKind == eBLUE_FREE_COIN;

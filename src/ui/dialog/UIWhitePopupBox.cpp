@@ -94,11 +94,9 @@ void UIWhitePopupBox::initUI() {
         if (isPaperSkin()) dimmer->setColor(kBlack);
         m_pDimmer = addChild(std::move(dimmer), 0);
     }
-    auto container = images.fnCreateImg("ui/board_popup_pause_event_blank.png");
-    if (!container) {
-        setVisible(false);
-        return;
-    }
+    // The boards are drawn on canvases of the design screen, so their carrier is one too; it shows nothing itself.
+    auto container = std::make_unique<Sprite>();
+    container->setContentSize(kDesignSize);
     m_pContainer = addChild(std::move(container), 0);
     const Vec2 middle = m_pContainer->getContentSize().centre();
     for (auto [board, path] : {std::pair{&m_pRewardBoard, "ui/board_popup_reward.png"},

@@ -35,9 +35,12 @@ constexpr Vec2 kStripShownAt{360, 1166};
 constexpr float kNoAccountDrop = 72;
 constexpr float kStripNarrowScale = 0.92F;
 constexpr float kListGap = 30;
-constexpr Vec2 kMedalAt{143, 76};
-constexpr Vec2 kIconAt{143, 81};
-constexpr Vec2 kTitleAt{143, 40};
+// The medal, the icon and the title sit in the strip's pocket, which spans 22 to 186 of its width.
+constexpr Vec2 kMedalAt{104, 76};
+constexpr Vec2 kIconAt{104, 81};
+constexpr Vec2 kTitleAt{104, 40};
+// A title longer than the pocket is set smaller.
+constexpr float kTitleWidest = 152;
 constexpr Vec2 kGaugeAt{407, 110};
 constexpr Vec2 kStepAt{219, 78};
 constexpr float kCongratsX = 0.58F;
@@ -65,7 +68,6 @@ constexpr Vec2 kBannerOnGrid{240, 690};
 constexpr Rgb kBannerColour{255, 204, 50};
 // The time left stands in the dark tab at the banner's top.
 constexpr float kBannerTextAt = 0.675F;
-constexpr float kBannerTextLift = 5;
 
 bool paper() {
     return select::skinIndex() == kPaperSkin;
@@ -249,7 +251,10 @@ void UIGameSelect::fnDailyMissionShow(bool slideIn) {
     else
         for (Sprite* twinkle : m_twinkles)
             if (twinkle) twinkle->stopAllActions();
-    if (m_pTitleLabel) m_pTitleLabel->setString(select::text(allComplete ? kCompleteText : kTitleText));
+    if (m_pTitleLabel) {
+        m_pTitleLabel->setString(select::text(allComplete ? kCompleteText : kTitleText));
+        m_pTitleLabel->setScale(std::min(1.0F, kTitleWidest / std::max(1.0F, m_pTitleLabel->getTextSize().width)));
+    }
     if (m_pGauge) m_pGauge->setPercentage(missions > 0 ? 100.0F * static_cast<float>(done) / missions : 0);
 
     if (!m_pStrip || !m_pGaugeBack) return;
@@ -405,7 +410,7 @@ void UIGameSelect::fnEventBannerInit() {
     std::unique_ptr<Label> label = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(
         "event time 10d:4h", "bold", 20, {}, HAlign::Centre, VAlign::Bottom);
     label->setAnchorPoint({0.5F, 0});
-    label->setPosition({0.5F * size.width, kBannerTextAt * size.height + kBannerTextLift});
+    label->setPosition({0.5F * size.width, kBannerTextAt * size.height});
     label->setColor(kBannerColour);
     m_pBannerLabel = banner->addChild(std::move(label));
     m_pEventBanner = addChild(std::move(banner));

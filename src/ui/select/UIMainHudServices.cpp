@@ -40,13 +40,13 @@ constexpr float kTutorialTextSize = 30;
 
 constexpr std::array<TutorialCaption, 9> kCaptions{{{2, 314, {240, 640}},
                                                     {3, 315, {240, 640}},
-                                                    {4, 316, {240, 680}},
+                                                    {4, 316, {240, 648}},
                                                     {6, 317, {240, 640}},
                                                     {7, 318, {240, 640}},
                                                     {8, 319, {240, 640}},
-                                                    {9, 320, {240, 670}},
-                                                    {11, 321, {240, 680}},
-                                                    {12, 322, {240, 680}}}};
+                                                    {9, 320, {240, 648}},
+                                                    {11, 321, {240, 648}},
+                                                    {12, 322, {240, 648}}}};
 
 /// Up and straight back, from where the node stood when the clear came.
 void leaveUp(Node* node) {

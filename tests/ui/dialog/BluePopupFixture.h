@@ -3,6 +3,7 @@
 
 #include "engine/scene/Label.h"
 #include "engine/widget/Button.h"
+#include "support/ShippedTexts.h"
 #include "ui/UiFixture.h"
 #include "ui/dialog/UIBluePopupBox.h"
 
@@ -80,7 +81,7 @@ protected:
                                                     {630, "Night"},
                                                     {631, "Paper"}};
         std::string texts = "Index,Text\r\n";
-        for (int index = 1; index <= 650; ++index) {
+        for (int index = 1; index <= kShippedTexts; ++index) {
             const auto found = named.find(index);
             texts += fmt::format("{},{}\r\n", index,
                                  found == named.end() ? fmt::format("text {}", index) : std::string(found->second));

@@ -2,6 +2,7 @@
 // ask box, the white notice, the analytics events and the coins.
 #pragma once
 
+#include "support/ShippedTexts.h"
 #include "ui/UiFixture.h"
 #include "ui/dialog/UIAskBox.h"
 #include "ui/dialog/UIWhitePopupBox.h"
@@ -18,7 +19,7 @@ protected:
     DialogTest() {
         // Each row reads "text N", so a test sees which row a label shows; a few carry placeholders.
         std::string texts = "Index,Text\r\n";
-        for (int index = 1; index <= 600; ++index) {
+        for (int index = 1; index <= kShippedTexts; ++index) {
             std::string text = fmt::format("text {}", index);
             if (index == 38) text = "Ends in %s";
             if (index == 249) text = "Can't Connect";

@@ -1,3 +1,4 @@
+#include "support/ShippedTexts.h"
 #include "ui/UiFixture.h"
 
 #include "data/DesignRecords.h"
@@ -27,7 +28,7 @@ protected:
                                                     {641, "Japan"},       {642, "Egypt"},
                                                     {643, "Netherlands"}, {644, "Brazil"}};
         std::string texts = "Index,Text\r\n";
-        for (int index = 1; index <= 650; ++index) {
+        for (int index = 1; index <= kShippedTexts; ++index) {
             const auto found = named.find(index);
             texts += fmt::format("{},{}\r\n", index,
                                  found == named.end() ? fmt::format("text {}", index) : std::string(found->second));

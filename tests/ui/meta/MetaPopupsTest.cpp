@@ -1,3 +1,4 @@
+#include "support/ShippedTexts.h"
 #include "ui/UiFixture.h"
 
 #include "engine/Director.h"
@@ -39,7 +40,7 @@ protected:
 
     void writeTexts(const char* code, const std::map<int, std::string_view>& named) {
         std::string texts = "Index,Text\r\n";
-        for (int index = 1; index <= 650; ++index) {
+        for (int index = 1; index <= kShippedTexts; ++index) {
             const auto found = named.find(index);
             texts += fmt::format("{},{}\r\n", index,
                                  found == named.end() ? fmt::format("{} {}", code, index) : std::string(found->second));

@@ -4,6 +4,7 @@
 
 #include "core/CoreFixture.h"
 #include "core/OwnHost.h"
+#include "support/ShippedTexts.h"
 #include "ui/select/UIMainHud.h"
 #include "ui/select/UITutorial.h"
 
@@ -61,8 +62,6 @@ private:
 
 class HudTest : public CoreTest {
 protected:
-    static constexpr int kLanguageRows = 620;
-
     HudTest() {
         HudGame::journal = &journal;
         HudGame::tutorial = false;
@@ -74,7 +73,7 @@ protected:
             {300, "Join the pairs."}, {309, "Swap the tiles."},      {314, "Caption two"},
             {316, "Caption four"},    {358, "Step %d (%d/%d) %s%n"}, {528, "Fill every cell."}};
         std::string language = "Index,Text\r\n";
-        for (int i = 1; i <= kLanguageRows; ++i) {
+        for (int i = 1; i <= kShippedTexts; ++i) {
             const auto found = named.find(i);
             language += fmt::format("{},{}\r\n", i, found == named.end() ? fmt::format("Text {}", i) : found->second);
         }

@@ -62,7 +62,6 @@ void CLightMap::initLightMap(int stage) {
     const UserSaveData& saved = *UserSaveData::getInstance();
     m_nPackage = saved.m_nPackage;
     m_nStage = saved.m_nStage;
-    GameImageMgr::getShareGameImageMgr()->fnImageFileReadPlist(kLightSheet, kLightSheetImage);
     if (DezAdiriGameManager* owner = host()) owner->Change_BackGround_Image(m_bIsReset);
     m_bIsReset = true;
     if (GameManager* manager = GameManager::_sm_SharedGameManager)

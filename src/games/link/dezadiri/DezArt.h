@@ -10,8 +10,6 @@
 
 namespace lumidor {
 
-inline const std::string kLightSheet = "light/light.plist";
-inline const std::string kLightSheetImage = "light/light.png";
 inline const std::string kLightAtlas = "light/light3.png";
 inline const std::string kLineAtlas = "light/line.png";
 inline const std::string kHintLineAtlas = "light/linehint.png";

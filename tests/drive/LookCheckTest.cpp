@@ -1,0 +1,110 @@
+#include "harness/LookCheck.h"
+#include "engine/Headless.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/ScrollView.h"
+
+#include <gmock/gmock.h>
+
+// The look check on small scenes that each hold one fault, or a near miss that is none.
+namespace lumidor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr Vec2 kMiddle{360, 640};
+constexpr float kTextSize = 24;
+
+std::unique_ptr<Sprite> picture(Size size) {
+    auto sprite = std::make_unique<Sprite>();
+    sprite->setContentSize(size);
+    return sprite;
+}
+
+std::unique_ptr<Label> label(const std::string& text, Size box = {}) {
+    return std::make_unique<Label>(text, Font{Font::kSystem, kTextSize}, box, HAlign::Centre, VAlign::Centre);
+}
+
+class LookCheckTest : public HeadlessTest {
+protected:
+    std::vector<std::string> problems() { return lookProblems(scene(), engine().getVisibleRect()); }
+
+    /// A button of the given width with the text as its title, in the middle of the screen.
+    void addButton(float width, const std::string& title) {
+        auto button = std::make_unique<Button>(Looks{.normal = picture({width, 80})});
+        button->setPosition(kMiddle);
+        button->setTitleLabel(label(title));
+        scene().addChild(std::move(button));
+    }
+
+    Label* addLabel(const std::string& text, Vec2 at, Size box = {}) {
+        Label* added = scene().addChild(label(text, box));
+        added->setPosition(at);
+        return added;
+    }
+};
+
+TEST_F(LookCheckTest, ATitleThatFitsItsButtonIsFineAndOneTooLongLeavesIt) {
+    addButton(300, "Play");
+    EXPECT_THAT(problems(), IsEmpty());
+
+    scene().removeAllChildren();
+    addButton(120, "A title far too long for its button");
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("leaves its button")));
+}
+
+TEST_F(LookCheckTest, ALetterWiderThanTheLabelsOwnBoxAndLinesHigherThanItAreCaught) {
+    // A long word breaks between its letters, but one letter cannot.
+    addLabel("W", kMiddle, {8, 0});
+    addLabel("one two three four five six seven", {360, 300}, {120, 40});
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("wider than its box"), HasSubstr("higher than its box")));
+}
+
+TEST_F(LookCheckTest, TextCutByTheScreensEdgeIsCaughtUnlessAScrollingViewCutsIt) {
+    addLabel("Half off the screen", {20, 640});
+    addLabel("Wholly off the screen", {-400, 640});
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("\"Half off the screen\" at 20 640 leaves the screen")));
+
+    scene().removeAllChildren();
+    auto list = std::make_unique<ScrollView>(Size{720, 400});
+    list->addChild(label("Scrolled half out"))->setPosition({20, 200});
+    scene().addChild(std::move(list));
+    EXPECT_THAT(problems(), IsEmpty());
+}
+
+TEST_F(LookCheckTest, TextOverAPictureMustStayOnItAndTextBesideAnIconMustNotRunIntoIt) {
+    Sprite* tile = scene().addChild(picture({100, 100}));
+    tile->setPosition(kMiddle);
+    addLabel("A caption wider than its tile", kMiddle);
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("leaves its picture of 100 by 100")));
+
+    scene().removeAllChildren();
+    Sprite* icon = scene().addChild(picture({60, 60}));
+    icon->setPosition({200, 640});
+    // The caption's centre lies right of the icon, but its start covers half of it.
+    addLabel("Overlapping caption", {330, 640});
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("runs into a picture beside it")));
+
+    scene().removeAllChildren();
+    icon = scene().addChild(picture({60, 60}));
+    icon->setPosition({200, 640});
+    addLabel("Clear caption", {330, 640});
+    EXPECT_THAT(problems(), IsEmpty());
+}
+
+TEST_F(LookCheckTest, AGlyphThatNoFontHasAndAnUnfilledPlaceholderAreCaught) {
+    addLabel("Lamp \U0010FFFD", {360, 900});
+    addLabel("Ends in %s", {360, 300});
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("no font has: U+10FFFD"), HasSubstr("placeholder %s")));
+}
+
+TEST_F(LookCheckTest, HiddenAndSeeThroughLabelsAreNotLookedAt) {
+    addLabel("Hidden and far too wide for its own small box", kMiddle, {40, 0})->setVisible(false);
+    addLabel("Clear and far too wide for its own small box", {360, 300}, {40, 0})->setOpacity(0);
+    EXPECT_THAT(problems(), IsEmpty());
+}
+
+} // namespace
+} // namespace lumidor
