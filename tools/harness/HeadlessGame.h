@@ -54,6 +54,9 @@ public:
     void advance(int frames);
     void wait(float seconds);
     long framesRun() const { return m_frames; }
+    /// The wall clock the game reads, which a player may also set forward or back.
+    std::time_t now() const;
+    void moveClock(std::time_t seconds) { m_startTime += seconds; }
 
     void tap(Vec2 point);
     /// Down at the first point, through the others, and up at the last.
@@ -72,6 +75,8 @@ public:
 
     /// Labels that show text with their centre on the screen, the message box's included, in drawing order.
     std::vector<VisibleText> texts();
+    /// The centres of the buttons and menu items that a touch could press now, the message box's included.
+    std::vector<Vec2> pressables();
     std::optional<Image> screenshot() { return m_director.screenshot(); }
 
     /// Errors logged since the last take. A sound run logs none.
