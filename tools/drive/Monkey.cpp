@@ -92,6 +92,7 @@ public:
 
     void report(std::ostream& out) const {
         std::vector<std::string> counts;
+        counts.reserve(kKindNames.size());
         for (int kind = 0; kind < static_cast<int>(Kind::Count); ++kind)
             counts.push_back(fmt::format("{} {}", m_counts[kind], kKindNames[kind]));
         fmt::print(out,
@@ -179,6 +180,7 @@ private:
         for (Vec2& point : points) point = m_dice.oneIn(2) ? nearAButton() : anyPoint();
         m_pGame->drag(points);
         std::vector<std::string> words;
+        words.reserve(points.size());
         for (const Vec2 point : points) words.push_back(fmt::format("{} {}", point.x, point.y));
         return fmt::format("drag {}", fmt::join(words, " "));
     }
