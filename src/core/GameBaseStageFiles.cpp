@@ -3,22 +3,11 @@
 #include "data/GameData.h"
 #include "data/StageRecords.h"
 #include "data/TableFile.h"
-#include "engine/base/Log.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 
 namespace lumidor {
 namespace {
-
-std::string stageFile(EN_GAME_NAME game, std::string_view name) {
-    logDebug("### fnGetPuzzleGameDataRemoteConfigAtGameIndex nindex = {} ####", static_cast<int>(game));
-    logDebug("### fnGetPuzzleGameDataRemoteConfigAtGameIndex 1 ####");
-    const std::string suffix = GameData::getShareGameData()->fnGetPuzzleGameDataRemoteConfigAtGameIndex(game);
-    logDebug("### puzzle data remote config check {} ###", suffix);
-    return fmt::format("data{}/{}", suffix, name);
-}
 
 /// The cells of a list of cell numbers on a grid of the width; negative numbers are no cells.
 std::vector<Vec2> cellsOf(std::string_view list, char separator, int width) {
@@ -71,7 +60,8 @@ const Record* firstOfStage(const std::vector<Record>& records, int stage) {
 } // namespace
 
 void GameBase::fnMapLoad() {
-    m_vecMapInfo = loadRecords(stageFile(ONELINE, "OneLine.csv"), TableForm::Enciphered, readOneLineStage);
+    m_vecMapInfo = loadRecords(GameData::getShareGameData()->stagePath(ONELINE, "OneLine.csv"), TableForm::Enciphered,
+                               readOneLineStage);
 }
 
 const tagMAPINFO* GameBase::fnGetMapInfoAtStageNum(int stage) const {
@@ -79,7 +69,8 @@ const tagMAPINFO* GameBase::fnGetMapInfoAtStageNum(int stage) const {
 }
 
 void GameBase::fnMapDataLoad_Honeycell() {
-    m_vecHCMapData = loadRecords(stageFile(HONEYCELL, "Honeycell.csv"), TableForm::Enciphered, readHoneycellStage);
+    m_vecHCMapData = loadRecords(GameData::getShareGameData()->stagePath(HONEYCELL, "Honeycell.csv"),
+                                 TableForm::Enciphered, readHoneycellStage);
 }
 
 const tagHCMAPDATA* GameBase::fnGetMapInfoAtStageNum_Honeycell(int stage) const {

@@ -76,6 +76,13 @@ std::string GameData::fnGetPuzzleGameDataRemoteConfigAtGameIndex(int game) const
 std::string GameData::stagePath(int game, std::string_view file) const {
     std::string path = fmt::format("data{}/{}", fnGetPuzzleGameDataRemoteConfigAtGameIndex(game), file);
     logDebug("### puzzle data remote config check {} ###", path);
+    // A configuration may name a folder that this build does not carry; the game then plays its own stages rather
+    // than none.
+    if (!files().exists(path)) {
+        std::string own = fmt::format("data/{}", file);
+        if (own != path) logWarning("{} is missing; {} is read instead", path, own);
+        return own;
+    }
     return path;
 }
 

@@ -139,9 +139,11 @@ public:
     int fnGetDailyMissionRewardNumber() const { return m_nDailyMissionRewardNumber; }
     int fnGetNoRewardADSCoolTime() const { return nNoRewardADSCoolTime; }
     bool isEventOn() const { return m_bEventOn; }
+    /// The stage file under the folder that remote configuration chose for the game, or under the data folder
+    /// when that folder lacks it.
+    std::string stagePath(int game, std::string_view file) const;
 
 private:
-    std::string stagePath(int game, std::string_view file) const;
     std::vector<std::string> readStageLines(int game, std::string_view file) const;
     bool stageTableEmpty(EN_GAME_NAME game) const;
     tagPACKAGEOPENCONDITION* packageRules(int game);

@@ -66,7 +66,7 @@ void UserSaveData::mergeCombinedSnapshot(std::string_view text) {
     std::string buffer;
     for (const char c : text) {
         if (c == '#') {
-            m_nExp = std::max(m_nExp, parseInt(buffer));
+            raiseExperience(parseInt(buffer));
         } else if (c == '^') {
             for (std::size_t i = 0; i < buffer.size() && i < kMissionTypeCount; ++i)
                 if (const auto tier = tierValue(buffer[i]); tier && *tier > m_cMissionTier[i])
@@ -104,7 +104,7 @@ void UserSaveData::GetUserUserdata_from_Cloud(std::string_view data) {
     int values[kUserRecordNumbers] = {};
     for (std::size_t i = 0; i < numbers.size() && i < kUserRecordNumbers; ++i) values[i] = parseInt(numbers[i]);
     logDebug("GetUserUserdata_from_Cloud :: {}, {}, {}", values[0], values[1], values[2]);
-    m_nExp = std::max(m_nExp, values[0]);
+    raiseExperience(values[0]);
     dataHost().refreshGameSelect();
 }
 

@@ -3,6 +3,7 @@
 
 #include "data/DesignRecords.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@ constexpr int kOldProgressLength = 7 * kStagesPerPackage;
 constexpr int kNoStage = -1;
 constexpr int kMaxStageClearCount = 10;
 constexpr int kDataVersion = 109;
+/// Far beyond the top level. A snapshot that claims more is read as this, so that later gains cannot overflow.
+constexpr int kMostExperience = 1'000'000'000;
 
 /// A progress digit: which tabs' packages have the stage cleared. Package p and p + 9 share a cell.
 enum eCLEAR_DIGIT : signed char { eCLEAR_NONE, eCLEAR_FIRST_TAB, eCLEAR_SECOND_TAB, eCLEAR_BOTH };
@@ -86,6 +89,8 @@ public:
     int m_nStageClearCount = 0;
 
 private:
+    /// The experience of a snapshot, when it is more than held.
+    void raiseExperience(int experience) { m_nExp = std::max(m_nExp, std::min(experience, kMostExperience)); }
     void fnRaiseCoins10Times();
     void applyStoredProgress(int game, std::string_view text);
     void loadAchieveData();

@@ -65,6 +65,14 @@ TEST_F(GameDataTest, StageTablesLoadOnEntryAndGoOnTheWayBackToTheList) {
     EXPECT_THAT(host.takeCalls(), ElementsAre("load 1"));
 }
 
+TEST_F(GameDataTest, ARemoteFolderWithoutTheFileLeavesTheGameItsOwnStages) {
+    slideTable("", "own");
+    data().fnPuzzleGameDataRemoteConfig("0#0#0#0#1");
+    data().fnLoadStageTable(SLIDE);
+    ASSERT_EQ(data().fnGetSlideStageList().size(), 1U);
+    EXPECT_EQ(data().fnGetSlideStageList().at(0).stageneme, "own");
+}
+
 TEST_F(GameDataTest, VuveridurPacksHoldTheirStagesAndPaths) {
     table("data/datafile.csv", {"index,datafilename,packagetitle,packagetext,packopen,stageopen", "0,pack0,11,12,1,0",
                                 "1,pack1,13,14,0,7", "2,missing,15,16,0,0"});

@@ -174,6 +174,12 @@ TEST_F(ProgressMergeTest, TheUserAndMissionRecordsOnlyRaise) {
     EXPECT_EQ(save->m_nCoin, 7);
     save->GetUserUserdata_from_Cloud("20#");
     EXPECT_EQ(save->m_nExp, 100);
+    // A figure past any level, even past what an int holds, leaves room for the gains still to come.
+    save->GetUserUserdata_from_Cloud("99999999999999#");
+    EXPECT_EQ(save->m_nExp, kMostExperience);
+    save->m_nExp = 100;
+    save->GetUserMapdata_from_Cloud(HUE, combined("2147483647#0^@", "").c_str());
+    EXPECT_EQ(save->m_nExp, kMostExperience);
 
     save->m_cMissionTier[4] = 2;
     save->get_MissionData_for_cloud("36x0077");

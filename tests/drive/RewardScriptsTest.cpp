@@ -94,5 +94,17 @@ TEST(RewardScripts, OneVideoOpensTheTryOutAndAfterARestartItNeedsNoOther) {
     EXPECT_THAT(again.substr(again.find("Pressed=")), Not(HasSubstr("ShowADs"))) << again;
 }
 
+TEST(RewardScripts, TheCoinsOfAVideoOverTheStageListCloseByTheirOwnOk) {
+    // Back from a stage shows its list; the coins show over it, and their OK lies over the list's slots.
+    const TempFolder profile;
+    const std::string shown = drive(profile, "home;stage 0 0 1;wait 1;back;wait 1;native RewardTypeCall 0;wait 2.5;"
+                                             "texts;get Tapped;tap 360 261;wait 1;texts");
+    const auto tapped = shown.find("Tapped=");
+    ASSERT_NE(tapped, std::string::npos);
+    EXPECT_THAT(shown.substr(0, tapped), HasSubstr("\"+25\""));
+    EXPECT_THAT(shown.substr(tapped), Not(HasSubstr("\"+25\"")));
+    EXPECT_THAT(shown.substr(tapped), HasSubstr("\"1\" ")) << "the stage list is still there";
+}
+
 } // namespace
 } // namespace lumidor

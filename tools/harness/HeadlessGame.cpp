@@ -2,6 +2,7 @@
 
 #include "engine/MessageBox.h"
 #include "engine/scene/Label.h"
+#include "engine/widget/Button.h"
 #include "harness/LoadedLibraries.h"
 #include "harness/LookCheck.h"
 #include "platform/StartEntry.h"
@@ -21,6 +22,15 @@ constexpr int kFramesAfter = 3;
 constexpr float kDragStep = 24;
 
 constexpr std::array<std::string_view, 4> kLevelNames{"debug", "info", "warning", "error"};
+
+void addPressablesOf(Node& root, std::vector<Vec2>& centres) {
+    root.forEachShown([&](Node& node) {
+        const auto* pressable = dynamic_cast<const Pressable*>(&node);
+        if (!pressable || !pressable->isEnabled()) return;
+        const Vec2 centre = HeadlessGame::toDesign(pressable->getWorldBoundingBox().centre());
+        if (onScreen(centre)) centres.push_back(centre);
+    });
+}
 
 ServiceOptions servicesOf(const HeadlessOptions& options, std::function<std::time_t()> wallClock) {
     return {options.assetFolders, options.profile, std::move(wallClock), options.seed};
@@ -66,8 +76,7 @@ void HeadlessGame::LogWatch::keep(LogLevel level, std::string_view line) {
 
 HeadlessGame::HeadlessGame(const HeadlessOptions& options)
     : m_startTime(options.startTime), m_view(options.size),
-      m_director(servicesOf(options, [this] { return m_startTime + m_frames / kFramesPerSecond; }), m_view,
-                 std::make_unique<SoundRecorder>(m_pSounds)) {
+      m_director(servicesOf(options, [this] { return now(); }), m_view, std::make_unique<SoundRecorder>(m_pSounds)) {
     m_host.language = options.language;
     m_host.edition = options.edition;
     m_host.network = options.network;
@@ -95,6 +104,10 @@ void HeadlessGame::advance(int frames) {
         m_director.update(kFrameSeconds);
         ++m_frames;
     }
+}
+
+std::time_t HeadlessGame::now() const {
+    return m_startTime + m_frames / kFramesPerSecond;
 }
 
 void HeadlessGame::wait(float seconds) {
@@ -180,6 +193,14 @@ std::vector<std::string> HeadlessGame::lookProblems() {
     if (Node* box = m_director.messageBox().current())
         std::ranges::move(lumidor::lookProblems(*box, screen), std::back_inserter(problems));
     return problems;
+}
+
+std::vector<Vec2> HeadlessGame::pressables() {
+    // The box closes at a tap anywhere, and takes every touch while it is open.
+    if (m_director.messageBox().isOpen()) return {kDesignSize.centre()};
+    std::vector<Vec2> centres;
+    if (Scene* scene = m_director.getScene()) addPressablesOf(*scene, centres);
+    return centres;
 }
 
 std::vector<std::string> HeadlessGame::takeErrors() {

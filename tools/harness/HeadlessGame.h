@@ -54,6 +54,9 @@ public:
     void advance(int frames);
     void wait(float seconds);
     long framesRun() const { return m_frames; }
+    /// The wall clock the game reads, which a player may also set forward or back.
+    std::time_t now() const;
+    void moveClock(std::time_t seconds) { m_startTime += seconds; }
 
     void tap(Vec2 point);
     /// Down at the first point, through the others, and up at the last.
@@ -74,6 +77,8 @@ public:
     std::vector<VisibleText> texts();
     /// What lookProblems finds in the scene and the message box as they are drawn now.
     std::vector<std::string> lookProblems();
+    /// The centres of the buttons and menu items that a touch could press now, the message box's included.
+    std::vector<Vec2> pressables();
     std::optional<Image> screenshot() { return m_director.screenshot(); }
 
     /// Errors logged since the last take. A sound run logs none.

@@ -81,6 +81,11 @@ float gridScrollPercent(int furthest, int stageCount, float contentHeight, float
     return static_cast<float>(above) * contentHeight / (contentHeight - viewHeight);
 }
 
+bool UISelectStage::passesTouchToChildren(Vec2 /*world*/) const {
+    const UIManager* popups = UIManager::_sm_SharedUIManager;
+    return !popups || !popups->IsPopupTouched();
+}
+
 void UISelectStage::initUI() {
     select::fitToVisibleHeight(*this);
     m_pBackground = addChild(select::makeBackground(), 0);

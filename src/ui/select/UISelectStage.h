@@ -48,6 +48,9 @@ public:
     void UIShow() override { setShow_SelectStageUI(true); }
     bool UITouchBegan(const Touch&) override { return true; }
     void UITouchEnded(const Touch&) override {}
+    /// The lists stand above the tree, and so above the buttons of every popup over them; while a popup holds the
+    /// touches, the lists give them up to it.
+    bool passesTouchToChildren(Vec2 world) const override;
 
     void setShow_SelectStageUI(bool show);
     void setting_UI();
