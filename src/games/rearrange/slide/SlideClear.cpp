@@ -177,11 +177,15 @@ void SlideGamePlay::fnBlockAnimation(float start) {
     m_bRouleteShow = countClearForRoulette();
     if (m_pBackground) m_pBackground->runAction(sequence({delay(start), fadeOut(kBackgroundFade), hide()}));
     // The shared production moves the board to the result height and opens the result at its start; the lit line's
-    // box, not the board, comes to that height, since the blocks off the line have flown away.
+    // box, not the board, comes to the board's x and that height, since the blocks off the line have flown away.
     ResultMotion motion = kGameTable[SLIDE].result;
     motion.delay = start;
-    if (maxY >= minY)
-        motion.lift = (m_pBoardNode->getContentSize().height / 2 - (minY + maxY) / 2) * resultBoardScale(motion);
+    if (maxY >= minY) {
+        const Size board = m_pBoardNode->getContentSize();
+        const float scale = resultBoardScale(motion);
+        motion.sideways = (board.width / 2 - (minX + maxX) / 2) * scale;
+        motion.lift = (board.height / 2 - (minY + maxY) / 2) * scale;
+    }
     runResultProduction(*m_pBoardNode, motion, m_bRouleteShow);
     m_pBoardNode->runAction(sequence({delay(start + motion.duration), call([this] { fnNextStage(); })}));
 }
