@@ -104,7 +104,7 @@ void runClearAction() {
 void runResultProduction(Node& board, const ResultMotion& motion, bool roulette) {
     UIManager* ui = UIManager::_sm_SharedUIManager;
     if (!ui) return;
-    const Vec2 target{board.getPosition().x, ui->fResultUICenterValue() + motion.lift};
+    const Vec2 target{board.getPosition().x + motion.sideways, ui->fResultUICenterValue() + motion.lift};
     board.runAction(sequence({delay(motion.delay), spawn({moveTo(motion.duration, target),
                                                           scaleTo(motion.duration, resultBoardScale(motion))})}));
     // The result screen may come in while the board still moves; its time runs beside the move.

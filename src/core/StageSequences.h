@@ -31,6 +31,8 @@ struct ResultMotion {
     float resultAt = -1;
     /// Frees the result screen's continue at once when no roulette follows.
     bool unlocksWithoutRoulette = false;
+    /// Added to the board's own x, so that a figure off the board's middle comes to the screen's middle.
+    float sideways = 0;
 };
 
 /// The progress digit of a stage: which of the two tabs have cleared it.

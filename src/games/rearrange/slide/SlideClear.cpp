@@ -9,13 +9,16 @@
 #include "data/CGameDataMgr.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "platform/GameJniHelper.h"
 #include "present/GameMath.h"
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace lumidor {
 namespace {
@@ -39,6 +42,35 @@ constexpr float kJumpDrop = 500;
 constexpr std::uint8_t kGlowLow = 10;
 constexpr std::uint8_t kGlowHigh = 180;
 constexpr float kBackgroundFade = 0.2F;
+
+constexpr float kFull = 100;
+constexpr float kLevel = 0, kUpright = 90;
+constexpr Vec2 kCurveCorner{0.9999F, 0.9999F};
+
+ProgressTimer* timerOf(Sprite* sprite) {
+    return dynamic_cast<ProgressTimer*>(sprite);
+}
+
+// Aims the light of a straight along the travel, so it fills the piece the way the line runs.
+void aimStraight(ProgressTimer& timer, SlideTravel exit) {
+    const bool level = exit == SlideTravel::Right || exit == SlideTravel::Left;
+    const float turn = level ? kLevel : kUpright;
+    if (std::lround(timer.getRotation()) != std::lround(turn)) timer.setRotation(turn);
+    const bool forward = exit == SlideTravel::Right || exit == SlideTravel::Down;
+    timer.setMidpoint({forward ? 0.0F : 1.0F, 0});
+    timer.setBarChangeRate({1, 0});
+}
+
+// Sets a curve's sector about its inner corner by exit and entry; gives the shares the sweep runs from and to.
+std::pair<float, float> aimCurve(ProgressTimer& timer, SlideTravel entry, SlideTravel exit) {
+    using enum SlideTravel;
+    constexpr float kQuarter = 25, kHalfWay = 50, kThreeQuarters = 75;
+    const bool reversed = (exit == Right && entry == Down) || (exit == Down && entry == Left) ||
+                          (exit == Left && entry == Up) || (exit == Up && entry == Right);
+    timer.setMidpoint(kCurveCorner);
+    timer.setReverseDirection(reversed);
+    return reversed ? std::pair{kQuarter, kHalfWay} : std::pair{kHalfWay, kThreeQuarters};
+}
 
 void showAfter(Sprite* sprite, float after) {
     if (sprite) sprite->runAction(sequence({delay(after), show()}));
@@ -65,12 +97,18 @@ void SlideGamePlay::lightAnimated(const SlideWalk& walk) {
             showAfter(tile.pBulbOn, kFirstLight);
             if (tile.pGlowA) tile.pGlowA->setOpacity(kGlowOpacity);
             showAfter(tile.pGlowA, kFirstLight);
-            showAfter(tile.pLineOn, kFirstLight);
+            if (ProgressTimer* timer = timerOf(tile.pLineOn)) {
+                timer->stopAllActions();
+                timer->setPercentage(0);
+                timer->setVisible(true);
+                timer->runAction(sequence({delay(kFirstLight), progressTo(0, kFull)}));
+            }
             d = kFirstLight;
         } else if (line == kSlideEndBulb) {
             m_bClearAction = true;
             if (UIManager* ui = UIManager::_sm_SharedUIManager) ui->setTouchEnabled(false);
             runClearAction();
+            if (ProgressTimer* timer = timerOf(tile.pLineOn)) timer->setPercentage(kFull);
             showAfter(tile.pLineOn, d);
             if (tile.pBulbOn) tile.pBulbOn->setVisible(false);
             showAfter(tile.pBulbOn, d);
@@ -86,11 +124,18 @@ void SlideGamePlay::lightAnimated(const SlideWalk& walk) {
             showAfter(tile.pGlowA, d);
             flare(tile.pGlowA2, d, tile.fScale);
             fnBlockAnimation(d + kBlocksAfter);
-        } else if (tile.pLineOn && !tile.bLight) {
+        } else if (ProgressTimer* timer = timerOf(tile.pLineOn); timer && !tile.bLight) {
             tile.bLight = true;
-            tile.pLineOn->stopAllActions();
-            tile.pLineOn->setOpacity(0);
-            tile.pLineOn->runAction(sequence({delay(d), show(), fadeIn(kPieceLight)}));
+            timer->stopAllActions();
+            timer->setPercentage(0);
+            timer->setVisible(true);
+            std::pair<float, float> sweep{0, kFull};
+            if (line == kSlideStraight)
+                aimStraight(*timer, step.exit);
+            else
+                sweep = aimCurve(*timer, step.entry, step.exit);
+            timer->setPercentage(sweep.first);
+            timer->runAction(sequence({delay(d), progressFromTo(kPieceLight, sweep.first, sweep.second)}));
             d += kPieceLight;
         }
     }
@@ -131,9 +176,16 @@ void SlideGamePlay::fnBlockAnimation(float start) {
     if (flew) start += kFlightAdds;
     m_bRouleteShow = countClearForRoulette();
     if (m_pBackground) m_pBackground->runAction(sequence({delay(start), fadeOut(kBackgroundFade), hide()}));
-    // The shared production moves the board to the result height and opens the result at its start.
+    // The shared production moves the board to the result height and opens the result at its start; the lit line's
+    // box, not the board, comes to the board's x and that height, since the blocks off the line have flown away.
     ResultMotion motion = kGameTable[SLIDE].result;
     motion.delay = start;
+    if (maxY >= minY) {
+        const Size board = m_pBoardNode->getContentSize();
+        const float scale = resultBoardScale(motion);
+        motion.sideways = (board.width / 2 - (minX + maxX) / 2) * scale;
+        motion.lift = (board.height / 2 - (minY + maxY) / 2) * scale;
+    }
     runResultProduction(*m_pBoardNode, motion, m_bRouleteShow);
     m_pBoardNode->runAction(sequence({delay(start + motion.duration), call([this] { fnNextStage(); })}));
 }

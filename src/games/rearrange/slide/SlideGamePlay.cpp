@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "present/GameImageMgr.h"
 #include "present/GameMath.h"
@@ -43,6 +44,13 @@ constexpr int kBackgroundZ = -1;
 
 std::unique_ptr<Sprite> image(const std::string& path, bool additive = false) {
     return GameImageMgr::getShareGameImageMgr()->fnCreateImg(path, additive);
+}
+
+// The lit line grows over its picture: a bar along a straight or a bulb's stub, a sector round a curve's corner.
+std::unique_ptr<Sprite> lightImage(const std::string& path, ProgressTimer::Type kind) {
+    const std::unique_ptr<Sprite> picture = image(path);
+    if (!picture) return nullptr;
+    return std::make_unique<ProgressTimer>(picture->getSpriteFrame(), kind);
 }
 
 std::string inSet(const char* pattern, int set) {
@@ -180,7 +188,9 @@ void SlideGamePlay::buildTile(int index, Size base) {
         const bool start = rule.piece.lineType == kSlideStartBulb;
         tile.pLineOff = put(image("game/slideplay/slide_line_goal_off.png"), kLineOffZ, true, true);
         tile.pLineMid = put(image(inSet("game/slideplay/slide_line_goal_mid{:04d}.png", set)), kLineMidZ, false, true);
-        tile.pLineOn = put(image(inSet("game/slideplay/slide_line_goal_on{:04d}.png", set)), kLineOnZ, false, true);
+        tile.pLineOn =
+            put(lightImage(inSet("game/slideplay/slide_line_goal_on{:04d}.png", set), ProgressTimer::Type::Bar),
+                kLineOnZ, false, true);
         if (!start) tile.pBulbEndOff = put(image("game/slideplay/slide_bulb_end_off.png"), kBulbEndOffZ, true, true);
         tile.pBulbNormal = put(image(inSet(start ? "game/slideplay/slide_bulb_start_normal{:04d}.png"
                                                  : "game/slideplay/slide_bulb_end_normal{:04d}.png",
@@ -198,8 +208,10 @@ void SlideGamePlay::buildTile(int index, Size base) {
         tile.pLineOff = put(image(fmt::format("game/slideplay/slide_line_{}_off.png", kind)), kLineOffZ, true, true);
         tile.pLineMid =
             put(image(fmt::format("game/slideplay/slide_line_{}_mid{:04d}.png", kind, set)), kLineMidZ, false, true);
-        tile.pLineOn =
-            put(image(fmt::format("game/slideplay/slide_line_{}_on{:04d}.png", kind, set)), kLineOnZ, false, true);
+        tile.pLineOn = put(
+            lightImage(fmt::format("game/slideplay/slide_line_{}_on{:04d}.png", kind, set),
+                       rule.piece.lineType == kSlideStraight ? ProgressTimer::Type::Bar : ProgressTimer::Type::Radial),
+            kLineOnZ, false, true);
         break;
     }
     default: break;

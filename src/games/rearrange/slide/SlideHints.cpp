@@ -94,8 +94,9 @@ void SlideGamePlay::makeTutorial() {
     const auto put = [this](std::unique_ptr<Sprite> sprite) -> Sprite* {
         return sprite ? m_pBoardNode->addChild(std::move(sprite), kTutorialZ) : nullptr;
     };
-    m_pTutoHand = put(GameImageMgr::getShareGameImageMgr()->fnCreateImg(kHandImage));
+    // The dot goes in first so the hand passes over it.
     m_pTutoDot = put(GameImageMgr::getShareGameImageMgr()->fnCreateImg(kDotImage));
+    m_pTutoHand = put(GameImageMgr::getShareGameImageMgr()->fnCreateImg(kHandImage));
     fnChangeLanguage();
     fnTutorialAction();
 }

@@ -42,7 +42,8 @@ void UnCrossGamePlay::Play_Complete_Action() {
         Delete_Sprite(*point);
     }
     if (m_pBoardNode) {
-        // The figure, not the board, comes to the result screen's height: the middle of the points' box.
+        // The figure, not the board, comes to the board's own x and the result screen's height: the middle of the
+        // points' box.
         Vec2 low{kFarAway, kFarAway}, high{};
         for (const Sprite* point : m_vecPointSprite) {
             const Vec2 at = m_pBoardNode->convertToWorldSpace(point->getPosition());
@@ -50,7 +51,10 @@ void UnCrossGamePlay::Play_Complete_Action() {
             high = {std::max(high.x, at.x), std::max(high.y, at.y)};
         }
         ResultMotion motion = kGameTable[UNCROSS].result;
-        if (!m_vecPointSprite.empty()) motion.lift = m_pBoardNode->getPosition().y - (low.y + high.y) / 2;
+        if (!m_vecPointSprite.empty()) {
+            motion.sideways = m_pBoardNode->getPosition().x - (low.x + high.x) / 2;
+            motion.lift = m_pBoardNode->getPosition().y - (low.y + high.y) / 2;
+        }
         m_bRoulette = countClearForRoulette();
         runResultProduction(*m_pBoardNode, motion, m_bRoulette);
     }

@@ -1,6 +1,7 @@
 #include "core/CoreFixture.h"
 
 #include "data/GameData.h"
+#include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "games/rearrange/slide/SlideGamePlay.h"
 
@@ -61,6 +62,11 @@ TEST_F(SlideGamePlayTest, AMoveIntoTheGapClearsOnceAndASolvedBoardTakesNoHintNor
     ASSERT_TRUE(board.fnIsSolved());
     EXPECT_EQ(saved().stageState(SLIDE, 0, 2), 1);
     EXPECT_TRUE(hub().getbIsFirstStageClear());
+    game->wait(kSettle);
+    const auto* light = dynamic_cast<const ProgressTimer*>(board.tiles()[4].pLineOn);
+    ASSERT_NE(light, nullptr) << "the light sweeps along the moved straight";
+    EXPECT_TRUE(light->isVisible());
+    EXPECT_EQ(light->getPercentage(), 100);
     saved().m_nCoin = 100;
     board.fnHint(0);
     board.fnHint(50);
@@ -136,6 +142,9 @@ TEST_F(SlideGamePlayTest, ANonSquareBoardHasSizeHColumnsAndAMissingStageIsLogged
     slide(wide, 2, 3);
     EXPECT_TRUE(wide.fnIsSolved());
     game->wait(3);
+    // The line runs along the top row, and that row, not the board's middle, comes to the result screen's height.
+    const float topRow = wide.board()->convertToWorldSpace(wide.tiles()[1].posScreen).y;
+    EXPECT_NEAR(topRow, popups().fResultUICenterValue(), 0.01F);
     game->takeErrors();
     saved().m_nCoin = 100;
     SlideGamePlay& board = play(40);

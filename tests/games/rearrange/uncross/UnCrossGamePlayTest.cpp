@@ -81,15 +81,20 @@ TEST_F(UnCrossGamePlayTest, TheTutorialDragSolvesTheRingOnReleaseOnlyAndSavesOnc
     game->wait(0.2F);
     EXPECT_EQ(saved().stageState(UNCROSS, 0, 1), 1);
     // The board moves so that the middle of the points' box would come to the result screen's height.
-    float low = 1e4F, high = 0;
+    float low = 1e4F, high = 0, left = 1e4F, right = 0;
     for (const Sprite* point : board.points()) {
-        low = std::min(low, board.board()->convertToWorldSpace(point->getPosition()).y);
-        high = std::max(high, board.board()->convertToWorldSpace(point->getPosition()).y);
+        const Vec2 at = board.board()->convertToWorldSpace(point->getPosition());
+        low = std::min(low, at.y);
+        high = std::max(high, at.y);
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
     }
-    const float boardY = board.board()->getPosition().y;
+    const float boardX = board.board()->getPosition().x, boardY = board.board()->getPosition().y;
     host().ResetGame_NowStage();
     game->wait(3);
     EXPECT_NEAR(board.board()->getPosition().y, popups().fResultUICenterValue() + boardY - (low + high) / 2, 0.01F);
+    EXPECT_NEAR(board.board()->getPosition().x, 2 * boardX - (left + right) / 2, 0.01F)
+        << "and the middle of its width to the board's own x";
     EXPECT_TRUE(board.fnIsSolved()) << "the reset came after the solve and is ignored";
     EXPECT_TRUE(popups().isShown(Popup::GameResult));
     EXPECT_EQ(saved().stageState(UNCROSS, 0, 1), 1);
