@@ -330,6 +330,11 @@ void GameData::fnUncross_File_Load_Data() {
     for (std::string& line : readStageLines(UNCROSS, "uncross.csv")) m_vecUncrossLine.push_back(std::move(line));
 }
 
+void GameData::fnDropKeptStageTable(EN_GAME_NAME game) {
+    if (game == UNCROSS) m_vecUncrossLine.clear();
+    if (game == ROLLER_SPLAT) m_vecRollerSplatLine.clear();
+}
+
 void GameData::File_Load_Data_RollerSplat() {
     for (std::string& line : readStageLines(ROLLER_SPLAT, "rollersplat.csv"))
         m_vecRollerSplatLine.push_back(std::move(line));
