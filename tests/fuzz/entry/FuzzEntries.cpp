@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 namespace lumidor::fuzz {
 namespace {
@@ -87,10 +88,25 @@ std::vector<StageFile> stageFilesOf(EN_GAME_NAME game) {
     }
 }
 
-/// Builds the running stage's board the ways a player reaches: its start, a hint and a restart.
+/// Design points over the middle of the screen, where every game lays its board.
+constexpr std::array<Vec2, 5> kBoardTaps{{{360, 640}, {250, 520}, {470, 520}, {250, 760}, {470, 760}}};
+constexpr std::array<Vec2, 4> kBoardDrag{{{220, 500}, {360, 640}, {500, 640}, {500, 800}}};
+
+/// A player's first touches: taps over the board, then one drag across it.
+void touchBoard(HeadlessGame& game) {
+    for (const Vec2 point : kBoardTaps) {
+        game.tap(point);
+        game.advance(kFramesPerStep);
+    }
+    game.drag(kBoardDrag);
+    game.advance(kFramesPerStep);
+}
+
+/// Builds the running stage's board the ways a player reaches: its start, touches, a hint and a restart.
 std::string playStage(HeadlessGame& game, const StageId& id) {
     if (std::string error = startAsTheStageListDoes(game, id); !error.empty()) return error;
     game.advance(kFramesPerStep);
+    touchBoard(game);
     GameBase& host = *GameBase::getShareGameBase();
     if (GameLayer* board = host.getRunningGame()) {
         board->fnHint(0);
