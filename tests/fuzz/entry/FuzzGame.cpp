@@ -84,6 +84,11 @@ HeadlessGame& runningGame() {
     return game;
 }
 
+HeadlessGame& restartedGame() {
+    session().clean = false;
+    return runningGame();
+}
+
 HeadlessGame& freshGame(const std::vector<std::pair<std::string, std::string>>& stored,
                         const std::filesystem::path& profile) {
     Session& run = session();

@@ -12,6 +12,8 @@ namespace lumidor::fuzz {
 
 /// The running game, started and settled on first use; it stays between inputs, as a player's session does.
 HeadlessGame& runningGame();
+/// The running game ended and started again.
+HeadlessGame& restartedGame();
 /// A new game that starts on a store holding the values, in the profile folder or in memory, the running one ended
 /// first.
 HeadlessGame& freshGame(const std::vector<std::pair<std::string, std::string>>& stored,
