@@ -15,6 +15,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
     add_compile_options(-Wno-restrict) # GCC 12 raises it falsely inside std::string.
 endif()
 
+if(LUMIDOR_FUZZ)
+    # Coverage for the fuzzer everywhere; only the targets link its driver.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 if(LUMIDOR_SANITIZE)
     add_compile_options(-fsanitize=${LUMIDOR_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)

@@ -33,6 +33,8 @@ public:
     // The stage tables as the player enters and leaves games
     void fnLoadStageTable(EN_GAME_NAME game);
     void fnFreeStageTable(EN_GAME_NAME game);
+    /// Also the tables that fnFreeStageTable keeps once loaded, so that the next load reads the files again.
+    void fnDropKeptStageTable(EN_GAME_NAME game);
     /// On the way back to the game list, and into a daily mission: all but those kept once loaded.
     void fnFreeStageTablesForGameList();
     /// The rules are read on the first entry into any game.

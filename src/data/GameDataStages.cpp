@@ -232,7 +232,9 @@ void GameData::fnFillReadData() {
     for (const TableRow& row : loadTable(stagePath(FILL_ONE_LINE, "fillonline.csv"), TableForm::Enciphered)) {
         const int width = row.number("w");
         const Size size{static_cast<float>(width), static_cast<float>(row.number("h"))};
-        m_FillMaxSize = {std::max(m_FillMaxSize.width, size.width), std::max(m_FillMaxSize.height, size.height)};
+        // The board is laid out for the largest stage, so one that cannot be played must not swell it.
+        if (size.width <= kFillMostSide && size.height <= kFillMostSide)
+            m_FillMaxSize = {std::max(m_FillMaxSize.width, size.width), std::max(m_FillMaxSize.height, size.height)};
         m_vecFillData.push_back({row.number("stage"), size, cells(row.text("data"), width)});
     }
 }
@@ -328,6 +330,11 @@ std::vector<std::string> GameData::readStageLines(int game, std::string_view fil
 
 void GameData::fnUncross_File_Load_Data() {
     for (std::string& line : readStageLines(UNCROSS, "uncross.csv")) m_vecUncrossLine.push_back(std::move(line));
+}
+
+void GameData::fnDropKeptStageTable(EN_GAME_NAME game) {
+    if (game == UNCROSS) m_vecUncrossLine.clear();
+    if (game == ROLLER_SPLAT) m_vecRollerSplatLine.clear();
 }
 
 void GameData::File_Load_Data_RollerSplat() {

@@ -99,6 +99,9 @@ struct tagSQUAREMAPDATA {
 
 // FILL_ONE_LINE
 
+/// The widest and tallest board that the game lays out; a stage beyond it cannot be played.
+constexpr int kFillMostSide = 12;
+
 struct tagFILLBASICDATA {
     int stage = 0;
     Size size;

@@ -6,6 +6,8 @@
 #include "engine/Services.h"
 #include "engine/base/Log.h"
 
+#include <algorithm>
+
 namespace lumidor {
 
 std::unique_ptr<UserSaveData> UserSaveData::m_pInstance;
@@ -29,6 +31,11 @@ int progressSlot(int game) {
     }
 }
 
+/// Coins and experience never fall below nothing; a store that holds less is damaged there, and nothing is read.
+int storedCount(std::string_view key) {
+    return std::max(0, store().getInt(key));
+}
+
 } // namespace
 
 std::string progressKey(int game) {
@@ -46,7 +53,7 @@ EN_GAME_NAME gameOfSnapshot(std::string_view name) {
 }
 
 UserSaveData::UserSaveData()
-    : m_nCoin(store().getInt("UserCoinData")), m_nExp(store().getInt("UserExpData")), m_nTheme(store().getInt("Theme")),
+    : m_nCoin(storedCount("UserCoinData")), m_nExp(storedCount("UserExpData")), m_nTheme(store().getInt("Theme")),
       m_nStageClearCount(store().getInt("StageClearCount")) {}
 
 UserSaveData* UserSaveData::getInstance() {
@@ -54,8 +61,8 @@ UserSaveData* UserSaveData::getInstance() {
 }
 
 void UserSaveData::Get_UserGameData() {
-    m_nCoin = store().getInt("UserCoinData");
-    m_nExp = store().getInt("UserExpData");
+    m_nCoin = storedCount("UserCoinData");
+    m_nExp = storedCount("UserExpData");
     get_MissionData();
     for (int game = 0; game < kGameCount; ++game) {
         const std::string text = widenOldProgress(game, store().getString(progressKey(game)));

@@ -65,7 +65,8 @@ TEST_F(StageFilesTest, SquarePiecesFindTheirTrayOffsets) {
 }
 
 TEST_F(StageFilesTest, FillPipeAndUnblockStages) {
-    hiddenTable("data/fillonline.csv", {"stage,w,h,data", "1,4,2,0#1#5", "2,3,6,0"});
+    // A stage too tall to be played does not swell the board of the others.
+    hiddenTable("data/fillonline.csv", {"stage,w,h,data", "1,4,2,0#1#5", "2,3,6,0", "3,4,132,0"});
     hiddenTable("data/pipedata.csv", {"stage,w,h,data", "5,4,4,2#3!1#1^1#2^3^4#1^5#6#7"});
     hiddenTable("data/unblock.csv", {"Goal,stage,size_w,size_h,data", "17,9,6,6,2@1@12#13!1@2!1@2@0#6"});
     data().fnFillReadData();

@@ -120,9 +120,10 @@ std::optional<KeyPolygon> outlineOf(const QuarterSet& quarters, int side) {
         if (here.x % 2 != 0 || here.y % 2 != 0) return std::nullopt;
         corners.push_back({here.x / 2, here.y / 2});
     }
-    std::ranges::rotate(corners, std::ranges::min_element(corners, [](GridPoint a, GridPoint b) {
-                            return a.y != b.y ? a.y < b.y : a.x < b.x;
-                        }));
+    std::rotate(
+        corners.begin(),
+        std::ranges::min_element(corners, [](GridPoint a, GridPoint b) { return a.y != b.y ? a.y < b.y : a.x < b.x; }),
+        corners.end());
     return corners;
 }
 

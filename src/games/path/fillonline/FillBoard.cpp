@@ -168,6 +168,8 @@ const tagFILLBASICDATA* FillOneLineGamePlay::playableRecord() const {
         return nullptr;
     };
     if (!record) return refuse("no such stage");
+    if (record->size.width > kFillMostSide || record->size.height > kFillMostSide)
+        return refuse(fmt::format("the board is larger than {} by {}", kFillMostSide, kFillMostSide));
     if (record->data.size() < 2) return refuse("fewer than two cells");
     std::set<std::pair<int, int>> seen;
     for (std::size_t i = 0; i < record->data.size(); ++i) {

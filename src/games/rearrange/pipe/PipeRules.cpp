@@ -17,6 +17,11 @@ bool horizontal(int direct) {
     return direct == kRight || direct == kLeft;
 }
 
+/// A rotation as quarter turns 0 to 3, whatever the number of whole turns a table writes with it.
+int quarterTurns(int rot) {
+    return ((rot % kSides) + kSides) % kSides;
+}
+
 bool straightAccepts(int direct, int rot) {
     if (direct == kFromSource) return false;
     return horizontal(direct) == (rot % 2 == 0);
@@ -29,7 +34,7 @@ int curveTurn(int direct, int rot) {
                                            {kUp, kDown, -1, -1},
                                            {-1, kRight, kLeft, -1}};
     if (direct < 0 || direct >= kSides) return -1;
-    return kTurn[direct][((rot % kSides) + kSides) % kSides];
+    return kTurn[direct][quarterTurns(rot)];
 }
 
 } // namespace
@@ -43,7 +48,7 @@ int stepY(int direct) {
 }
 
 int openSides(int type, int rot) {
-    rot = ((rot % kSides) + kSides) % kSides;
+    rot = quarterTurns(rot);
     switch (type) {
     case kSource:
     case kGoal:
@@ -57,6 +62,11 @@ int openSides(int type, int rot) {
 PipeRules::PipeRules(const tagPIPESTAGEINFO& stage)
     : m_width(std::max(0, static_cast<int>(stage.size.width))),
       m_height(std::max(0, static_cast<int>(stage.size.height))) {
+    if (m_width > kPipeMostSide || m_height > kPipeMostSide) {
+        m_width = m_height = 0;
+        m_complete = false;
+        return;
+    }
     m_grid.assign(static_cast<std::size_t>(m_width) * m_height, -1);
     for (int y = 0; y < m_height; ++y)
         for (int x = 0; x < m_width; ++x) {
@@ -71,8 +81,8 @@ PipeRules::PipeRules(const tagPIPESTAGEINFO& stage)
         }
         PipeTile& tile = m_tiles[index];
         const int types[kLayers] = {record.m_nType0, record.m_nType1};
-        const int answers[kLayers] = {record.m_nAnswer0, record.m_nAnswer1};
-        const int starts[kLayers] = {record.m_nStart0, record.m_nStart1};
+        const int answers[kLayers] = {quarterTurns(record.m_nAnswer0), quarterTurns(record.m_nAnswer1)};
+        const int starts[kLayers] = {quarterTurns(record.m_nStart0), quarterTurns(record.m_nStart1)};
         const int colors[kLayers] = {record.m_nColor0, record.m_nColor1};
         for (int l = 0; l < kLayers; ++l) {
             PipeLayer& layer = tile.layer[l];

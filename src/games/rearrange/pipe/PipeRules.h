@@ -59,10 +59,14 @@ int stepY(int direct);
 /// The sides a layer joins at its rotation, as a bit per side; a source's and goal's single side.
 int openSides(int type, int rot);
 
+/// The widest and tallest board that fits the screen with tiles a finger can turn.
+constexpr int kPipeMostSide = 12;
+
 class PipeRules {
 public:
     PipeRules() = default;
     /// The board of a stage record: w × h empty tiles, then the record's tiles up to the first one outside the board.
+    /// A side beyond kPipeMostSide gives an empty board that is not complete.
     explicit PipeRules(const tagPIPESTAGEINFO& stage);
 
     int width() const { return m_width; }

@@ -8,8 +8,14 @@ namespace {
 
 const UnblockPiece kNoPiece{};
 
+/// Far outside any board, and well inside an int, where a table's cell beyond an int's range is taken to lie.
+constexpr float kFarOutside = 1e6F;
+
 UnblockPoint pointOf(Vec2 v) {
-    return {static_cast<int>(std::floor(v.x)), static_cast<int>(std::floor(v.y))};
+    const auto coordinate = [](float c) {
+        return static_cast<int>(std::clamp(std::floor(c), -kFarOutside, kFarOutside));
+    };
+    return {coordinate(v.x), coordinate(v.y)};
 }
 
 UnblockPoint along(int axis, int sign) {
@@ -25,7 +31,7 @@ UnblockPoint plus(UnblockPoint a, UnblockPoint b) {
 UnblockBoard::UnblockBoard(const tagUNBLOCKSTAGEINFO& stage)
     : m_width(static_cast<int>(stage.size.width)), m_height(static_cast<int>(stage.size.height)),
       m_goal(pointOf(stage.Goal)) {
-    if (m_width <= 0 || m_height <= 0) m_width = m_height = 0;
+    if (m_width <= 0 || m_height <= 0 || m_width > kMostBoardSide || m_height > kMostBoardSide) m_width = m_height = 0;
     m_cells.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), {});
     int id = 0;
     for (const tagUNBLOCKONEBLOCKINFO& block : stage.data) {

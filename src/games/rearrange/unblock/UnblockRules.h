@@ -38,10 +38,14 @@ struct UnblockMove {
     int blockId = 0;
 };
 
+/// The widest board whose cells, fitted into the board's square, a finger can still tell apart.
+constexpr int kMostBoardSide = 16;
+
 class UnblockBoard {
 public:
     UnblockBoard() = default;
-    /// The stage's blocks, with ids from 1 in record order; cells outside the board are left out.
+    /// The stage's blocks, with ids from 1 in record order; cells outside the board are left out. A side of none or
+    /// beyond kMostBoardSide gives no board at all.
     explicit UnblockBoard(const tagUNBLOCKSTAGEINFO& stage);
 
     int width() const { return m_width; }

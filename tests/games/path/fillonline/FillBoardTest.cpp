@@ -200,6 +200,7 @@ TEST_F(FillBoardTest, AStageThatCannotBePlayedIsLoggedNeverClearsAndChargesNothi
         {"a diagonal step", "2,3,3,0#4#8", "not side by side"},
         {"a cell twice", "2,3,3,0#1#0#1", "comes twice"},
         {"a cell beyond the rectangle", "2,2,2,0#1#3#2#7", "outside the board"},
+        {"a board too tall to lay out", "2,3,13,0#1#2", "larger than 12 by 12"},
     };
     for (const Case& c : cases) {
         stages({c.row});

@@ -48,6 +48,25 @@ TEST(PipeRulesTest, JunctionNeedsBothBranches) {
     EXPECT_FALSE(turned.check().solved);
 }
 
+TEST(PipeRulesTest, TurnsReadAsQuarterTurnsAndABoardTooLargeIsNotComplete) {
+    // A straight whose answer and start are written with whole turns added: 2^31 - 1 and -3 quarter turns.
+    PipeRules rules(stageOf(3, 1,
+                            {{0, 0, kSource, 0, kRight, 0, kRight, 0, 1},
+                             {1, 0, kStraight, 0, 2147483647, 0, -3, 0, 0},
+                             {2, 0, kGoal, 0, kLeft, 0, kLeft, 0, 1}}));
+    const PipeLayer& straight = rules.tiles()[rules.tileAt(1, 0)].layer[0];
+    EXPECT_EQ(straight.answer, 3);
+    EXPECT_EQ(straight.rot, 1);
+    EXPECT_FALSE(rules.check().solved) << "a straight turned by one quarter stands upright";
+    rules.turn(rules.tileAt(1, 0));
+    EXPECT_TRUE(rules.check().solved);
+
+    const PipeRules wide(stageOf(kPipeMostSide + 1, 2, {{0, 0, kSource, 0, kRight, 0, kRight, 0, 1}}));
+    EXPECT_FALSE(wide.complete());
+    EXPECT_TRUE(wide.tiles().empty());
+    EXPECT_TRUE(PipeRules(stageOf(kPipeMostSide, kPipeMostSide, {})).complete());
+}
+
 TEST(PipeRulesTest, CrossingCarriesTwoColours) {
     // Colour 1 runs left to right along row 1, colour 2 bottom to top along column 1; they share the middle tile.
     PipeRules rules(stageOf(3, 3,

@@ -30,6 +30,17 @@ TEST(UnblockRulesTest, BuildsPiecesWithEndsMiddlesAndColours) {
     EXPECT_EQ(board.cellsOf(3), (std::vector<UnblockPoint>{{5, 5}}));
 }
 
+TEST(UnblockRulesTest, ABoardTooLargeToTouchIsNoBoardAndACellBeyondAnIntIsLeftOut) {
+    tagUNBLOCKSTAGEINFO tall = stageOf({5, 2}, {block(kRoleGoal, kAxisHorizontal, {{0, 2}, {1, 2}})});
+    tall.size = {5, 5222};
+    EXPECT_EQ(UnblockBoard(tall).width(), 0);
+    EXPECT_EQ(UnblockBoard(tall).cells().size(), 0U);
+
+    const UnblockBoard far(stageOf({5, 2}, {block(kRoleGoal, kAxisHorizontal, {{0, 2}, {1, 2}}),
+                                            block(kRoleOrdinary, kAxisVertical, {{3, 0}, {3, 2.2e9F}})}));
+    EXPECT_EQ(far.cellsOf(2), (std::vector<UnblockPoint>{{3, 0}}));
+}
+
 TEST(UnblockRulesTest, BlocksSlideOneCellAndNeverPassEachOther) {
     UnblockBoard board = teachingBoard();
     EXPECT_FALSE(board.slide(1, +1)) << "block 2 stands in the way";
