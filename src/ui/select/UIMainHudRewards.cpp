@@ -270,9 +270,11 @@ void UIMainHud::Make_GetAction(const std::string& icon, int /*amount*/, bool bon
     const int icons = bonus && count != 0 ? count : kCoinFlyIcons;
     const Vec2 centre = director().getVisibleSize().asVec2() * 0.5F;
     GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
+    int flown = 0;
     for (int i = 0; i < icons; ++i) {
         std::unique_ptr<Sprite> coin = images.fnCreateImgAtCash(frame);
         if (!coin) continue;
+        ++flown;
         coin->setGlobalZOrder(kFlyingZ);
         coin->setPosition(centre);
         const auto dx = static_cast<float>(randomInt(0, kBurstSpread) - kBurstHalf);
@@ -292,6 +294,12 @@ void UIMainHud::Make_GetAction(const std::string& icon, int /*amount*/, bool bon
              jumpTo(kThirdHopTime, centre + Vec2{1.75F * dx, dy}, h / 6, 1), delay(static_cast<float>(r * kMostWait)),
              bezierTo(kFlightTime, centre + kFirstControl, centre + kSecondControl, grid(kCoinCounterOnGrid)),
              call([this, flying] { Delete_ActionImage(flying); })}));
+    }
+    // The counter waits for the first coin to arrive; with none in the air it would wait for good, so it shows the
+    // new total at once.
+    if (flown == 0) {
+        m_bCoinLock = false;
+        return;
     }
     runAction(sequence({delay(kCoinSoundDelay), call([this] { fnCoinSound(); })}));
     m_bCoinLock = true;

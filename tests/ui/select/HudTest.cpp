@@ -359,6 +359,22 @@ TEST_F(HudTest, ACoinFlightFliesTenIconsOrTheBonusCount) {
     }
 }
 
+TEST_F(HudTest, AFlightWithNoCoinToFlyLeavesTheCounterFree) {
+    HeadlessGame& run = startAndSettle();
+    for (const auto& [icon, count] : {std::pair{std::string{}, -1}, std::pair{std::string{"no_such_coin.png"}, 3}}) {
+        saved().m_nCoin = 100;
+        run.advance(1);
+        hud().fnSetCoinLock();
+        saved().m_nCoin = 120;
+        const int before = hud().getChildrenCount();
+        hud().Make_GetAction(icon, 20, true, count);
+        EXPECT_EQ(hud().getChildrenCount(), before) << icon;
+        EXPECT_FALSE(hud().isCoinLocked()) << icon;
+        run.advance(1);
+        EXPECT_EQ(hud().coinLabel()->getString(), "120") << icon;
+    }
+}
+
 TEST_F(HudTest, ATapOnAFullBoxPaysOnceEvenWithNoPopupInFront) {
     HeadlessGame& run = startAndSettle();
     saved().m_nCoin = 100;
