@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -192,7 +193,10 @@ TEST_F(KillDrive, EveryRestartLoadsWithNoPriceWithoutItsPurchaseAndNoClearLost) 
         const bool buying = round % 2 == 0;
         const std::string script = buying ? purchaseRound(random) : playRound(look(), round / 2);
         const Saved before = look();
-        const Seconds killAfter = m_typical[buying] * kPastTheEnd * std::generate_canonical<double, 32>(random);
+        // Every fifth purchase runs to its end, so that the typical length follows a machine that slows down under
+        // load and some purchases always complete.
+        std::optional<Seconds> killAfter;
+        if (round % 10 != 8) killAfter = m_typical[buying] * kPastTheEnd * std::generate_canonical<double, 32>(random);
         kills += runAndKill(script, buying, killAfter) ? 1 : 0;
         rounds = round + 1;
 
