@@ -118,6 +118,11 @@ public:
     MenuItem* rouletteButton() const { return m_pRouletteGiftBtn; }
     MenuItem* undoButton() const { return m_pUndoBtn; }
     MenuItem* hintButton() const { return m_pHintBtn; }
+    MenuItem* albumButton() const { return m_pAlbumBtn; }
+    MenuItem* missionButton() const { return m_pMissionBtn; }
+    MenuItem* optionButton() const { return m_pOptionBtn; }
+    MenuItem* shopButton() const { return m_pShopBtn; }
+    MenuItem* moreGameButton() const { return m_pMoreGameBtn; }
     Sprite* helpHand(int which) const { return which == 0 ? m_pHelpHand1 : m_pHelpHand2; }
     const std::vector<Node*>& topNodes() const { return m_vecTopNodes; }
     const std::vector<Node*>& bottomNodes() const { return m_vecBottomNodes; }

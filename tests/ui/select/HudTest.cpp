@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widget/Button.h"
 #include "present/GameImageMgr.h"
+#include "present/GameMath.h"
 
 namespace lumidor {
 namespace {
@@ -50,6 +51,50 @@ TEST_F(HudTest, EachScreenShowsItsOwnButtonsAndTitles) {
     hud().setShow_MainHud(4);
     EXPECT_FALSE(hud().tutorialLabel()->isVisible());
     EXPECT_TRUE(hud().hintButton()->isVisible());
+}
+
+void expectAt(const Node* node, Vec2 place) {
+    EXPECT_NEAR(node->getPosition().x, place.x, 0.01F);
+    EXPECT_NEAR(node->getPosition().y, place.y, 0.01F);
+}
+
+TEST_F(HudTest, TheGaugeAndCounterSlideInAfreshOnEverySwitch) {
+    HeadlessGame& run = startAndSettle();
+    const Vec2 counterFrom = GameMath::fnDisPlaySizeToPos({678, 1219}) + Vec2{0, 120};
+    const Vec2 counterTo = GameMath::fnDisPlaySizeToPos({662, 1219});
+    const Node* gauge = hud().topNodes()[3];
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        hud().setShow_MainHud(kGameSelectMode);
+        expectAt(gauge, GameManager::Change_Position({130, 881}));
+        expectAt(hud().coinLabel(), counterFrom);
+        run.wait(2);
+        expectAt(gauge, GameManager::Change_Position({130, 763}));
+        expectAt(hud().coinLabel(), counterTo);
+    }
+    hud().setShow_MainHud(kPackageListMode);
+    expectAt(hud().coinLabel(), counterFrom);
+    run.wait(2);
+    expectAt(hud().coinLabel(), counterTo);
+}
+
+TEST_F(HudTest, TheSecondEditionStandsItsGameListButtonsInARowAtTheTop) {
+    HeadlessGame& run = startAndSettle();
+    hub().setBuildCategory(eBUILD_CATEGORY::NoAccount);
+    hud().setShow_MainHud(kGameSelectMode);
+    run.wait(2);
+    EXPECT_FALSE(hud().shopButton()->isVisible());
+    EXPECT_FALSE(hud().moreGameButton()->isVisible());
+    const float y = GameManager::Change_Position({130, 761}).y - 72;
+    expectAt(hud().optionButton(), {GameMath::fnDisPlaySizeToPos({627, 0}).x, y});
+    expectAt(hud().missionButton(), {GameMath::fnDisPlaySizeToPos({624, 0}).x - 92, y});
+    expectAt(hud().albumButton(), {GameMath::fnDisPlaySizeToPos({627, 0}).x - 184, y});
+    for (const MenuItem* shown : {hud().optionButton(), hud().missionButton(), hud().albumButton()})
+        EXPECT_TRUE(shown->isVisible());
+    hub().setBuildCategory(eBUILD_CATEGORY::Standard);
+    hud().setShow_MainHud(kGameSelectMode);
+    EXPECT_TRUE(hud().shopButton()->isVisible());
+    EXPECT_TRUE(hud().moreGameButton()->isVisible());
 }
 
 TEST_F(HudTest, TheTitlesNameThePackageAndTheDailyStepTakesOnlyItsNumbers) {
