@@ -158,14 +158,19 @@ void PipeGamePlay::fnResultAction() {
         motion.lift = m_pBoardNode->getPosition().y + kPaperRise - ui->fResultUICenterValue();
     else if (!m_vecTileInfo.empty()) {
         // The tiles' box, not the board, comes to the result screen's centre.
-        float low = 10000, high = 0;
+        Vec2 low{10000, 10000}, high{0, 0};
         for (int i = 0; i < std::ssize(m_vecTileInfo); ++i)
             if (m_rules.tiles()[i].layer[0].type != kNothing) {
-                low = std::min(low, m_vecTileInfo[static_cast<std::size_t>(i)].vPos.y);
-                high = std::max(high, m_vecTileInfo[static_cast<std::size_t>(i)].vPos.y);
+                const Vec2 at = m_vecTileInfo[static_cast<std::size_t>(i)].vPos;
+                low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+                high = {std::max(high.x, at.x), std::max(high.y, at.y)};
             }
-        const float middle = m_pBoardNode->getContentSize().height / 2;
-        if (high >= low) motion.lift = (middle - (low + high) / 2) * resultBoardScale(motion);
+        const Size board = m_pBoardNode->getContentSize();
+        const float scale = resultBoardScale(motion);
+        if (high.x >= low.x && high.y >= low.y) {
+            motion.sideways = (board.width / 2 - (low.x + high.x) / 2) * scale;
+            motion.lift = (board.height / 2 - (low.y + high.y) / 2) * scale;
+        }
     }
     m_bRouleteShow = countClearForRoulette();
     runResultProduction(*m_pBoardNode, motion, m_bRouleteShow);

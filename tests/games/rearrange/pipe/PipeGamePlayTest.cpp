@@ -1,5 +1,7 @@
 #include "core/CoreFixture.h"
 
+#include "core/GameBase.h"
+#include "core/StageSequences.h"
 #include "data/GameData.h"
 #include "games/rearrange/pipe/PipeGamePlay.h"
 #include "present/GameImageMgr.h"
@@ -136,6 +138,26 @@ TEST_F(PipeGamePlayTest, TheTutorialHandPassesOverAHintedTile) {
     tap(board, 2, 1);
     EXPECT_TRUE(board.fnIsSolved());
     EXPECT_EQ(board.tutorialHand(), nullptr) << "the hand goes with the clear";
+}
+
+TEST_F(PipeGamePlayTest, TheClearBringsTheTilesBoxNotTheBoardToTheResultCentre) {
+    // The line fills the left four of six columns, so the board must shift right to centre it.
+    std::string wide = kLine;
+    wide.replace(2, 1, "6");
+    stages({kLine, wide});
+    startAndSettle();
+    PipeGamePlay& board = play(2);
+    const Vec2 before = board.board()->getPosition();
+    const float left = board.tileInfo()[0].vPos.x, right = board.tileInfo()[3].vPos.x;
+    const float scale = resultBoardScale(kGameTable[PIPE].result);
+    const float shift = (board.board()->getContentSize().width / 2 - (left + right) / 2) * scale;
+    const float lift = (board.board()->getContentSize().height / 2 - board.tileInfo()[0].vPos.y) * scale;
+    ASSERT_GT(shift, 0);
+    tap(board, 1, 0);
+    ASSERT_TRUE(board.fnIsSolved());
+    game->wait(4);
+    EXPECT_NEAR(board.board()->getPosition().x, before.x + shift, 0.01F);
+    EXPECT_NEAR(board.board()->getPosition().y, popups().fResultUICenterValue() + lift, 0.01F);
 }
 
 TEST_F(PipeGamePlayTest, AMissingStageTakesNoTapNoHintAndNeverClears) {
