@@ -86,6 +86,13 @@ public:
     Sprite* bigIcon() const { return m_pBigIcon; }
 
 private:
+    // Where every kind sets its title and its text, as shares of the frame, and the caption of its OK button.
+    static constexpr Vec2 kTitleAt{0.5F, 0.686F};
+    static constexpr float kTitleSize = 48;
+    static constexpr Vec2 kTextAt{0.5F, 0.45F};
+    static constexpr float kTextSize = 24;
+    static constexpr int kOkText = 293;
+
     // The frame and the request stack.
     void fnBasicPopupSetLoading();
     void fnPlusCoinSetLoading();

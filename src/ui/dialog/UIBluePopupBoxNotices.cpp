@@ -21,15 +21,10 @@ namespace lumidor {
 namespace {
 
 constexpr Vec2 kCloseAt{0.865F, 0.686F};
-constexpr Vec2 kTitleAt{0.5F, 0.686F};
-constexpr float kTitleSize = 48;
 constexpr Vec2 kIconAt{0.5F, 0.57F};
 constexpr float kIconScale = 1.5F;
-constexpr Vec2 kTextAt{0.5F, 0.45F};
-constexpr float kTextSize = 24;
 constexpr Vec2 kOkAt{0.5F, 0.35F};
 constexpr float kOkSize = 30;
-constexpr int kOkText = 293;
 constexpr int kLockedTitle = 173;
 constexpr int kAlbumLockedText = 613;
 constexpr int kSkinsTitle = 599;

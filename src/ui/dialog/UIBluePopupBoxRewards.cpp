@@ -24,8 +24,6 @@ namespace {
 
 constexpr Vec2 kCloseAt{0.865F, 0.686F};
 constexpr Vec2 kVideoAt{0.5F, 0.348F};
-constexpr Vec2 kTitleAt{0.5F, 0.686F};
-constexpr float kTitleSize = 48;
 constexpr Vec2 kCoinIconAt{0.4F, 0.515F};
 constexpr float kCoinIconScale = 0.88F;
 // The amount begins this far right of the coin's rim.

@@ -19,17 +19,12 @@ namespace {
 
 constexpr Vec2 kCloseAt{0.865F, 0.686F};
 constexpr Vec2 kPayAt{0.5F, 0.348F};
-constexpr Vec2 kTitleAt{0.5F, 0.686F};
-constexpr float kTitleSize = 48;
 constexpr Vec2 kLockAt{0.5F, 0.57F};
 constexpr float kLockScale = 1.5F;
 constexpr Vec2 kGameIconAt{0.5F, 0.56F};
 constexpr float kGameIconScale = 0.78F;
-constexpr Vec2 kTextAt{0.5F, 0.45F};
-constexpr float kTextSize = 24;
 constexpr float kLimitTextSize = 28;
 constexpr float kOkCaptionSize = 38;
-constexpr int kOkText = 293;
 constexpr int kUnlockPackageText = 400;
 constexpr int kUnlockGameText = 597;
 constexpr float kPriceCoinX = 0.62F;
