@@ -1,9 +1,7 @@
-#include "drive/Script.h"
+#include "DriveRun.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
-
-#include <sstream>
 
 namespace lumidor {
 namespace {
@@ -24,18 +22,14 @@ class BluePopupDrive : public testing::Test {
 protected:
     std::string run(const std::string& script, std::vector<std::pair<std::string, std::string>> settings = {},
                     bool videosReport = true) {
-        HeadlessOptions options;
-        options.assetFolders = {LUMIDOR_ASSETS_DIR};
-        options.profile = profile.path();
+        HeadlessOptions options = packedGame(profile.path());
         options.settings = std::move(settings);
         HeadlessGame game(options);
         EXPECT_TRUE(game.launchTheGame()) << game.startError();
         game.host().videoFinishes = videosReport;
-        std::istringstream lines(script);
-        std::ostringstream out;
-        std::ostringstream err;
-        EXPECT_EQ(runScript(game, lines, "test", out, err), 0) << err.str();
-        return out.str();
+        const ScriptRun run = runScriptText(game, script);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return run.out;
     }
 
     TempFolder profile;

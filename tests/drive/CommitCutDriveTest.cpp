@@ -1,6 +1,6 @@
 // The whole game cut off after each of its commits in turn: the disk then holds what a kill right after that commit
 // would leave, and a gift, a price and what it pays for must be there together or not at all.
-#include "drive/Script.h"
+#include "DriveRun.h"
 #include "engine/storage/Store.h"
 #include "support/FaultyDisk.h"
 #include "support/TempFolder.h"
@@ -10,7 +10,6 @@
 
 #include <climits>
 #include <functional>
-#include <sstream>
 
 namespace lumidor {
 namespace {
@@ -50,18 +49,13 @@ class CommitCut : public testing::Test {
 protected:
     void run(const std::filesystem::path& profile, int day, const std::string& script,
              const std::vector<std::pair<std::string, std::string>>& settings = {}, bool mustSucceed = true) const {
-        HeadlessOptions options;
-        options.assetFolders = {LUMIDOR_ASSETS_DIR};
-        options.profile = profile;
+        HeadlessOptions options = packedGame(profile);
         options.startTime = januaryMorning(day);
         options.settings = settings;
         HeadlessGame game(options);
         ASSERT_TRUE(game.launchTheGame()) << game.startError();
-        std::istringstream lines(script);
-        std::ostringstream out;
-        std::ostringstream err;
-        const int status = runScript(game, lines, "test", out, err);
-        EXPECT_TRUE(!mustSucceed || status == 0) << err.str();
+        const ScriptRun run = runScriptText(game, script);
+        EXPECT_TRUE(!mustSucceed || run.status == 0) << run.err;
     }
 
     static Values read(const std::filesystem::path& profile, const std::vector<std::string>& keys) {

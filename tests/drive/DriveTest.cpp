@@ -1,5 +1,5 @@
+#include "DriveRun.h"
 #include "drive/Monkey.h"
-#include "drive/Script.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -19,31 +19,16 @@ namespace {
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-struct Outcome {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
-
 HeadlessOptions optionsWith(std::vector<std::pair<std::string, std::string>> settings = {}) {
-    HeadlessOptions options;
-    options.assetFolders = {LUMIDOR_ASSETS_DIR};
+    HeadlessOptions options = packedGame();
     options.settings = std::move(settings);
     return options;
 }
 
-Outcome runIn(HeadlessGame& game, const std::string& script) {
-    std::istringstream lines(script);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runScript(game, lines, "test", out, err);
-    return {status, out.str(), err.str()};
-}
-
-Outcome drive(const std::string& script, const HeadlessOptions& options = optionsWith()) {
+ScriptRun drive(const std::string& script, const HeadlessOptions& options = optionsWith()) {
     HeadlessGame game(options);
     EXPECT_TRUE(game.launchTheGame()) << game.startError();
-    return runIn(game, script);
+    return runScriptText(game, script);
 }
 
 TEST(Drive, StopsAtTheFirstFailingLineAndNamesIt) {
@@ -203,7 +188,7 @@ TEST(Drive, PlacesTouchesAndTextsOnTheVisibleAreaAsTheGameDoes) {
     ASSERT_TRUE(game.launch(application));
     ASSERT_NE(director().getVisibleOrigin().y, 0);
 
-    const auto outcome = runIn(game, "texts\ntap 200 300\ndrag 10 20 10 60\n");
+    const auto outcome = runScriptText(game, "texts\ntap 200 300\ndrag 10 20 10 60\n");
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.out, "\"Play\" 200 300\n");
     ASSERT_GE(application.touches.size(), 4U);
@@ -213,7 +198,7 @@ TEST(Drive, PlacesTouchesAndTextsOnTheVisibleAreaAsTheGameDoes) {
     EXPECT_EQ(application.touches[2], at(10, 20));
     EXPECT_EQ(application.touches.back(), at(10, 60));
 
-    const auto missing = runIn(game, "tap 0 640\n");
+    const auto missing = runScriptText(game, "tap 0 640\n");
     EXPECT_EQ(missing.status, 1);
     EXPECT_THAT(missing.err, HasSubstr("test:1: tap 0 640: missing image no such image.png"));
 }

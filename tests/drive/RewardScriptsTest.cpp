@@ -1,5 +1,5 @@
 // The reward popups reached by touches alone, as a player meets them, with the coins read again after a restart.
-#include "drive/Script.h"
+#include "DriveRun.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -16,20 +16,16 @@ using testing::Not;
 /// Runs a script, lines joined by ";", on the packed content and the profile; answers what it printed.
 std::string drive(const TempFolder& profile, const std::string& script,
                   std::vector<std::pair<std::string, std::string>> settings = {}, std::uint32_t seed = 1) {
-    HeadlessOptions options;
-    options.assetFolders = {LUMIDOR_ASSETS_DIR};
-    options.profile = profile.path();
+    HeadlessOptions options = packedGame(profile.path());
     options.settings = std::move(settings);
     options.seed = seed;
     HeadlessGame game(options);
     EXPECT_TRUE(game.launchTheGame()) << game.startError();
     std::string lines = script;
     std::ranges::replace(lines, ';', '\n');
-    std::istringstream in(lines);
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(runScript(game, in, "test", out, err), 0) << err.str();
-    return out.str();
+    const ScriptRun run = runScriptText(game, lines);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return run.out;
 }
 
 int lastNumber(const std::string& out, const std::string& key) {

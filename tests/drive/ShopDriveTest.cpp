@@ -1,9 +1,7 @@
-#include "drive/Script.h"
+#include "DriveRun.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
-
-#include <sstream>
 
 namespace lumidor {
 namespace {
@@ -21,18 +19,14 @@ constexpr const char* kHomeShop = "home\nwait 2\ntap 499 139\nwait 2\n";
 class ShopDrive : public testing::Test {
 protected:
     std::string run(const std::string& script) {
-        HeadlessOptions options;
-        options.assetFolders = {LUMIDOR_ASSETS_DIR};
-        options.profile = profile.path();
+        HeadlessOptions options = packedGame(profile.path());
         // Exactly forty coins: the stored amount is taken as it stands, with no first-start grant.
         options.settings = {{"UserCoinData", "40"}, {"Coins10Times", "1"}, {"IsNotFirstUser", "1"}};
         HeadlessGame game(options);
         EXPECT_TRUE(game.launchTheGame()) << game.startError();
-        std::istringstream lines(script);
-        std::ostringstream out;
-        std::ostringstream err;
-        EXPECT_EQ(runScript(game, lines, "test", out, err), 0) << err.str();
-        return out.str();
+        const ScriptRun run = runScriptText(game, script);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return run.out;
     }
 
     TempFolder profile;

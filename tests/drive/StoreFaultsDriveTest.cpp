@@ -1,13 +1,11 @@
 // The whole game on a profile whose store is damaged, from a later version, read-only or on a full disk.
-#include "drive/Script.h"
+#include "DriveRun.h"
 #include "engine/storage/Files.h"
 #include "support/FaultyDisk.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
-
-#include <sstream>
 
 namespace lumidor {
 namespace {
@@ -31,17 +29,12 @@ class StoreFaults : public testing::Test {
 protected:
     /// One run of the game on the profile: the script, then what it shows.
     Outcome run(const std::string& script) const {
-        HeadlessOptions options;
-        options.assetFolders = {LUMIDOR_ASSETS_DIR};
-        options.profile = profile.path();
-        HeadlessGame game(options);
+        HeadlessGame game(packedGame(profile.path()));
         Outcome result{game.launchTheGame(), game.startError(), {}, {}};
         if (!result.started) return result;
-        std::istringstream lines(script);
-        std::ostringstream out;
-        std::ostringstream err;
-        EXPECT_EQ(runScript(game, lines, "test", out, err), 0) << err.str();
-        result.out = out.str();
+        const ScriptRun run = runScriptText(game, script);
+        EXPECT_EQ(run.status, 0) << run.err;
+        result.out = run.out;
         for (const VisibleText& text : game.texts()) result.texts.push_back(text.text);
         return result;
     }
@@ -155,23 +148,19 @@ TEST_F(StoreFaults, ANewProfileOnAFullDiskStopsTheStartAndSaysWhy) {
 
 TEST_F(StoreFaults, ADiskThatFillsWhilePlayingIsReportedAndTheClearSavedOnceThereIsRoom) {
     run(kClearFirst);
-    HeadlessOptions options;
-    options.assetFolders = {LUMIDOR_ASSETS_DIR};
-    options.profile = profile.path();
+    const HeadlessOptions options = packedGame(profile.path());
     {
         FaultyDisk disk;
         HeadlessGame game(options);
         ASSERT_TRUE(game.launchTheGame()) << game.startError();
-        std::ostringstream out;
-        std::ostringstream err;
-        std::istringstream home("home\n");
-        ASSERT_EQ(runScript(game, home, "test", out, err), 0) << err.str();
+        const ScriptRun home = runScriptText(game, "home\n");
+        ASSERT_EQ(home.status, 0) << home.err;
 
         disk.set(Fault::Full);
-        std::istringstream play("stage 0 0 2\nsolve\nwait 1\ntexts\n");
-        EXPECT_EQ(runScript(game, play, "test", out, err), 0) << err.str();
-        EXPECT_THAT(out.str(), HasSubstr(kCannotSave));
-        EXPECT_THAT(out.str(), HasSubstr("Is the disk full?"));
+        const ScriptRun play = runScriptText(game, "stage 0 0 2\nsolve\nwait 1\ntexts\n");
+        EXPECT_EQ(play.status, 0) << play.err;
+        EXPECT_THAT(play.out, HasSubstr(kCannotSave));
+        EXPECT_THAT(play.out, HasSubstr("Is the disk full?"));
         game.tap({360, 640});
 
         disk.set(Fault::None);

@@ -130,14 +130,18 @@ void UIGameResultGift::buildButtons() {
     }
 }
 
+Button* UIGameResultGift::addPickButton(const char* image) {
+    Button* button = addChild(GameButtonMgr::getShareGameButtonMgr()->fnCreateBtn(image, image));
+    if (!button) return nullptr;
+    button->setPosition(designPoint(kWheelAt + eventOffset(m_bEventBuilt)));
+    button->setScale(screenScale());
+    onEnded(*button, [this] { fnRouleteChoiseViewTouch(); });
+    return button;
+}
+
 void UIGameResultGift::buildWheel() {
     GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
-    m_pWheel = addChild(GameButtonMgr::getShareGameButtonMgr()->fnCreateBtn("New_Resource/ui/roulette_board_a.png",
-                                                                            "New_Resource/ui/roulette_board_a.png"));
-    if (!m_pWheel) return;
-    m_pWheel->setPosition(designPoint(kWheelAt + eventOffset(m_bEventBuilt)));
-    m_pWheel->setScale(screenScale());
-    onEnded(*m_pWheel, [this] { fnRouleteChoiseViewTouch(); });
+    if (!(m_pWheel = addPickButton("New_Resource/ui/roulette_board_a.png"))) return;
     const Size size = m_pWheel->getContentSize();
     const Vec2 centre{size.width / 2, size.height / 2};
     if ((m_pTurningBoard = m_pWheel->addChild(images.fnCreateImg("New_Resource/ui/roulette_board_b.png"))))
@@ -171,12 +175,7 @@ void UIGameResultGift::buildWheel() {
 
 void UIGameResultGift::buildGiftBox() {
     GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
-    m_pGiftBox = addChild(GameButtonMgr::getShareGameButtonMgr()->fnCreateBtn("New_Resource/ui/biggiftbox_down.png",
-                                                                              "New_Resource/ui/biggiftbox_down.png"));
-    if (!m_pGiftBox) return;
-    m_pGiftBox->setPosition(designPoint(kWheelAt + eventOffset(m_bEventBuilt)));
-    m_pGiftBox->setScale(screenScale());
-    onEnded(*m_pGiftBox, [this] { fnRouleteChoiseViewTouch(); });
+    if (!(m_pGiftBox = addPickButton("New_Resource/ui/biggiftbox_down.png"))) return;
     const Size box = m_pGiftBox->getContentSize();
     if ((m_pLid = m_pGiftBox->addChild(images.fnCreateImg("New_Resource/ui/biggiftbox_up.png")))) {
         const float k = isPaperSkin() ? kPaperLidCentre : kLidCentre;

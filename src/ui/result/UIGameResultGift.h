@@ -108,6 +108,8 @@ public:
 
 private:
     void buildButtons();
+    /// The wheel or the gift box: a picture in the pick's place that picks when touched.
+    Button* addPickButton(const char* image);
     void buildWheel();
     void buildGiftBox();
     void buildEventMarks();
