@@ -18,11 +18,7 @@ class RewardsTest : public CoreTest {
 protected:
     RewardsTest() {
         gameTable();
-        std::vector<std::string> rows{"Index,Text"};
-        for (int i = 1; i <= kShippedTexts; ++i) rows.push_back(fmt::format("{},Text {}", i, i));
-        std::string language;
-        for (const std::string& row : rows) (language += row) += "\r\n";
-        assets.write("Language/Language_en.csv", language);
+        assets.write("Language/Language_en.csv", standInTexts({}, "Text"));
     }
 };
 

@@ -60,13 +60,7 @@ protected:
                                                     {363, "Get Reward"},
                                                     {394, "Step 1"},
                                                     {395, "Step 2"}};
-        std::string texts = "Index,Text\r\n";
-        for (int index = 1; index <= kShippedTexts; ++index) {
-            const auto found = named.find(index);
-            texts += fmt::format("{},{}\r\n", index,
-                                 found == named.end() ? fmt::format("text {}", index) : std::string(found->second));
-        }
-        assets.write("Language/Language_en.csv", texts);
+        assets.write("Language/Language_en.csv", standInTexts(named));
     }
 
     /// A missing image, sound or glyph is logged as an error, and none may be but the stage backgrounds, which

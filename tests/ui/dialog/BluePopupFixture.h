@@ -80,13 +80,7 @@ protected:
                                                     {620, "Night or Paper?"},
                                                     {630, "Night"},
                                                     {631, "Paper"}};
-        std::string texts = "Index,Text\r\n";
-        for (int index = 1; index <= kShippedTexts; ++index) {
-            const auto found = named.find(index);
-            texts += fmt::format("{},{}\r\n", index,
-                                 found == named.end() ? fmt::format("text {}", index) : std::string(found->second));
-        }
-        assets.write("Language/Language_en.csv", texts);
+        assets.write("Language/Language_en.csv", standInTexts(named));
     }
 
     static UIBluePopupBox& blue() { return *dynamic_cast<UIBluePopupBox*>(popups().popup(Popup::BluePopupBox)); }

@@ -18,14 +18,7 @@ class DialogTest : public UiTest {
 protected:
     DialogTest() {
         // Each row reads "text N", so a test sees which row a label shows; a few carry placeholders.
-        std::string texts = "Index,Text\r\n";
-        for (int index = 1; index <= kShippedTexts; ++index) {
-            std::string text = fmt::format("text {}", index);
-            if (index == 38) text = "Ends in %s";
-            if (index == 249) text = "Can't Connect";
-            texts += fmt::format("{},{}\r\n", index, text);
-        }
-        assets.write("Language/Language_en.csv", texts);
+        assets.write("Language/Language_en.csv", standInTexts({{38, "Ends in %s"}, {249, "Can't Connect"}}));
         runOptions.startTime = mondayMorning();
     }
 

@@ -27,13 +27,7 @@ protected:
                                                     {614, "Album help"},  {640, "Canada"},
                                                     {641, "Japan"},       {642, "Egypt"},
                                                     {643, "Netherlands"}, {644, "Brazil"}};
-        std::string texts = "Index,Text\r\n";
-        for (int index = 1; index <= kShippedTexts; ++index) {
-            const auto found = named.find(index);
-            texts += fmt::format("{},{}\r\n", index,
-                                 found == named.end() ? fmt::format("text {}", index) : std::string(found->second));
-        }
-        assets.write("Language/Language_en.csv", texts);
+        assets.write("Language/Language_en.csv", standInTexts(named));
         // Five photos, so the third row holds one; the second needs level 15 and shows two decorations.
         table("data/AlbumData.csv", {"Index,SortIndex,OpenLevel,Name,OpenNeedCoin,DecoPos1,DecoPos2,DecoPos3,DecoTime1,"
                                      "DecoTime2,DecoTime3,Folder",

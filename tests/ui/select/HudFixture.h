@@ -68,16 +68,11 @@ protected:
         HudGame::solved = false;
         gameTable();
         // Texts are found by their row; the ones the HUD's tests read say what they are.
-        const std::map<int, std::string> named{
+        const std::map<int, std::string_view> named{
             {74, "Claim!"},           {130, "Beginner A"},           {200, "Lamp Pairs"},
             {300, "Join the pairs."}, {309, "Swap the tiles."},      {314, "Caption two"},
             {316, "Caption four"},    {358, "Step %d (%d/%d) %s%n"}, {528, "Fill every cell."}};
-        std::string language = "Index,Text\r\n";
-        for (int i = 1; i <= kShippedTexts; ++i) {
-            const auto found = named.find(i);
-            language += fmt::format("{},{}\r\n", i, found == named.end() ? fmt::format("Text {}", i) : found->second);
-        }
-        assets.write("Language/Language_en.csv", language);
+        assets.write("Language/Language_en.csv", standInTexts(named, "Text"));
     }
     ~HudTest() override { HudGame::journal = nullptr; }
 
