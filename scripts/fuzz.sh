@@ -48,7 +48,7 @@ mkdir -p "$out/corpus/map" "$out/corpus/table"
 for package in $(seq 1 9); do
     for first in 1 24 48; do
         m=content/stages/map/$package
-        { cat $m/$first.map; printf '%%%%\n'; cat $m/$((first + 1)).map; printf '%%%%\n'; cat $m/$((first + 2)).map; } \
+        { cat "$m"/$first.map; printf '%%%%\n'; cat "$m"/$((first + 1)).map; printf '%%%%\n'; cat "$m"/$((first + 2)).map; } \
             > "$out/corpus/map/package-$package-$first"
     done
 done

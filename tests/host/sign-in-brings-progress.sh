@@ -7,22 +7,9 @@ launcher=$1
 work=$(mktemp -d)
 game=
 trap '[ -z "$game" ] || kill -KILL "$game" 2>/dev/null; rm -rf "$work"' EXIT
-export LC_ALL=C ALSOFT_DRIVERS=null SDL_VIDEODRIVER=x11
+# shellcheck source=tests/host/mouse.sh
+. "$(dirname "$0")/mouse.sh"
 mkdir -p "$work/cloud" "$work/A" "$work/B"
-
-fail() {
-    echo "FAILED: $1"
-    tail -n 30 "$work"/*.out
-    exit 1
-}
-
-pixel_x() { echo $(($1 / 2)); }
-pixel_y() { echo $(((1280 - $1) / 2)); }
-window=
-tap() {
-    xdotool mousemove --window "$window" "$(pixel_x "$1")" "$(pixel_y "$2")" click 1
-    sleep "${3:-1.5}"
-}
 
 sql() { sqlite3 "$1/store.db" "$2"; }
 seed() {
@@ -36,7 +23,7 @@ pipe_first() { sql "$1" "SELECT substr(value, 1, 1) FROM store WHERE key = 'Bris
 seed "$work/A" Brisko_7 "1$(printf '0%.0s' $(seq 449))"
 SDL_VIDEODRIVER=offscreen "$launcher" --profile "$work/A" --cloud-dir "$work/cloud" --size 360x640 --frames 300 \
     >"$work/A.out" 2>&1 || fail "A ended badly"
-ls "$work/cloud" | grep -q . || fail "A left nothing in the cloud"
+[ -n "$(ls -A "$work/cloud")" ] || fail "A left nothing in the cloud"
 
 # B has played before and signed out.
 seed "$work/B" NotFirstGame 1
