@@ -30,7 +30,7 @@ shots: build
 check: configure
 	@scripts/setup.sh clang-format clang-tidy
 	@clang-format --dry-run --Werror $(SOURCES)
-	run-clang-tidy -quiet -j $(JOBS) -p build -extra-arg=-Wno-unknown-warning-option '$(CURDIR)/(src|tools)/'
+	run-clang-tidy -quiet -j $(JOBS) -p build -extra-arg=-Wno-unknown-warning-option '$(CURDIR)/(src|tools|tests)/'
 
 format:
 	@clang-format -i $(SOURCES)

@@ -15,8 +15,8 @@ namespace lumidor {
 
 class Sprite;
 
-/// What differs between the games that the host runs. A game of a later issue fills its creator; until then the
-/// host starts nothing for it.
+/// What differs between the games that the host runs. A game without a creator (DEZADIRI, whose board has a host of
+/// its own) is never started by this one.
 struct GameRow {
     EN_GAME_NAME game;
     std::unique_ptr<GameLayer> (*create)();

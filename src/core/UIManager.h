@@ -70,8 +70,8 @@ enum class Popup {
 
 constexpr int kPopupCount = static_cast<int>(Popup::Count);
 
-/// What differs between popups. A screen or popup class of a later issue fills its row's creator; until then the
-/// row's slot stays empty and every opener of it does nothing.
+/// What differs between popups. A row without a creator (one that another screen makes itself) keeps its slot
+/// empty, and every opener of it does nothing.
 struct PopupRow {
     Popup popup;
     /// The z-order at which the manager attaches it; 0 for one that the manager never creates.

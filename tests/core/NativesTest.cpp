@@ -9,7 +9,6 @@
 namespace lumidor {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 class NativesTest : public CoreTest {

@@ -150,6 +150,7 @@ TEST_F(ExtrasTest, DailyAndLevelUpRewards) {
     GameData& rewards = data();
     const auto coins = [](const std::vector<const tagDAILYMISSIONREWARDINFO*>& rows) {
         std::vector<int> list;
+        list.reserve(rows.size());
         for (const auto* row : rows) list.push_back(row->m_nRewardCoin);
         return list;
     };

@@ -106,6 +106,7 @@ protected:
             dup2(log, STDOUT_FILENO);
             dup2(log, STDERR_FILENO);
             std::vector<char*> argv;
+            argv.reserve(words.size() + 1);
             for (auto& word : words) argv.push_back(word.data());
             argv.push_back(nullptr);
             execv(argv[0], argv.data());

@@ -116,7 +116,7 @@ TEST_F(ActionTest, EasingsShapeTheTimeAndStillEndOnTheTarget) {
         wait(0.5F);
         EXPECT_NEAR(node.getPosition().x, 100 * test.atHalf, 1e-2);
         wait(0.5F);
-        EXPECT_EQ(node.getPosition(), Vec2(100, 0));
+        EXPECT_EQ(node.getPosition(), (Vec2{100, 0}));
     }
 }
 
@@ -131,7 +131,7 @@ TEST_F(ActionTest, ReadsItsStartOnItsFirstTick) {
     expectNear(node.getPosition(), {150, 150});
     EXPECT_NEAR(node.getOpacity(), 242.5, 1);
     wait(0.25F);
-    EXPECT_EQ(node.getPosition(), Vec2(0, 0));
+    EXPECT_EQ(node.getPosition(), (Vec2{0, 0}));
     EXPECT_EQ(node.getOpacity(), 255);
 }
 
@@ -182,7 +182,7 @@ TEST_F(ActionTest, ZeroDurationsMoveAndPlaceOnlyOnTheNextUpdate) {
     node.runAction(moveBy(-1, {5, 5}));
     EXPECT_EQ(node.getPosition(), kStart);
     step();
-    EXPECT_EQ(node.getPosition(), Vec2(5, 5));
+    EXPECT_EQ(node.getPosition(), (Vec2{5, 5}));
 }
 
 TEST_F(ActionTest, ACallInASpawnFiresAtTheSpawnsStart) {
@@ -225,7 +225,7 @@ TEST_F(ActionTest, RelativeMovesStackAndTheLastAbsoluteMoveWins) {
     expectNear(overlapping.getPosition(), {175, 150});
     wait(0.75F);
     expectNear(together.getPosition(), {200, 160});
-    EXPECT_EQ(overlapping.getPosition(), Vec2(100, 300));
+    EXPECT_EQ(overlapping.getPosition(), (Vec2{100, 300}));
 }
 
 TEST_F(ActionTest, WaitsForTheSceneAndRunsOnHiddenNodes) {
@@ -241,7 +241,7 @@ TEST_F(ActionTest, WaitsForTheSceneAndRunsOnHiddenNodes) {
     parent->setVisible(false);
     Node* node = parent->addChild(std::move(detached));
     wait(0.5F);
-    EXPECT_EQ(node->getPosition(), Vec2(10, 0));
+    EXPECT_EQ(node->getPosition(), (Vec2{10, 0}));
     EXPECT_EQ(ticks, 30);
 }
 
@@ -258,7 +258,7 @@ TEST_F(ActionTest, StopAllTouchesOnlyThatNodesActions) {
     EXPECT_TRUE(child->hasRunningActions());
     wait(1);
     EXPECT_NEAR(parent.getPosition().x, kStart.x + 10.0F / 60, 1e-3);
-    EXPECT_EQ(child->getPosition(), Vec2(10, 0));
+    EXPECT_EQ(child->getPosition(), (Vec2{10, 0}));
     EXPECT_EQ(ticks, 61);
 }
 
@@ -330,7 +330,7 @@ TEST_F(ActionTest, StoppedAnimationHoldsActionsAndTicksButRunsPostedWork) {
     engine().startAnimation();
     wait(1);
     EXPECT_EQ(ticks, 60);
-    EXPECT_EQ(node.getPosition(), kStart + Vec2(60, 0));
+    EXPECT_EQ(node.getPosition(), kStart + (Vec2{60, 0}));
 }
 
 TEST_F(ActionTest, TheBackgroundHoldsActionsTicksAndSound) {
@@ -350,7 +350,7 @@ TEST_F(ActionTest, TheBackgroundHoldsActionsTicksAndSound) {
     engine().audio().playEffect("Sound/Bulb.wav");
     wait(1);
     EXPECT_EQ(ticks, 60);
-    EXPECT_EQ(node.getPosition(), kStart + Vec2(60, 0));
+    EXPECT_EQ(node.getPosition(), kStart + (Vec2{60, 0}));
     EXPECT_EQ(sound().played.size(), 1U);
     EXPECT_THAT(sound().pauses, ElementsAre(true, false));
 }

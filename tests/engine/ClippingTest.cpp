@@ -31,11 +31,11 @@ TEST_F(ClippingTest, ARectangleShowsItsChildrenOnlyInside) {
     clip->setPosition({20, 30});
     fill(*clip, kRed);
     shoot();
-    EXPECT_PIXEL(Vec2(21, 31), kRed);
-    EXPECT_PIXEL(Vec2(118, 78), kRed);
-    EXPECT_PIXEL(Vec2(18, 50), kBlack);
-    EXPECT_PIXEL(Vec2(122, 50), kBlack);
-    EXPECT_PIXEL(Vec2(60, 82), kBlack);
+    EXPECT_PIXEL((Vec2{21, 31}), kRed);
+    EXPECT_PIXEL((Vec2{118, 78}), kRed);
+    EXPECT_PIXEL((Vec2{18, 50}), kBlack);
+    EXPECT_PIXEL((Vec2{122, 50}), kBlack);
+    EXPECT_PIXEL((Vec2{60, 82}), kBlack);
 }
 
 TEST_F(ClippingTest, StencilsAndRectanglesNestAndFollowTransforms) {
@@ -53,22 +53,22 @@ TEST_F(ClippingTest, StencilsAndRectanglesNestAndFollowTransforms) {
     shoot();
 
     // Inside the diamond, near its left corner.
-    EXPECT_PIXEL(Vec2(55, 160), kRed);
+    EXPECT_PIXEL((Vec2{55, 160}), kRed);
     // The corners of the upright square lie outside the diamond.
-    EXPECT_PIXEL(Vec2(75, 115), kBlack);
-    EXPECT_PIXEL(Vec2(165, 205), kBlack);
-    EXPECT_PIXEL(Vec2(120, 235), kBlack);
+    EXPECT_PIXEL((Vec2{75, 115}), kBlack);
+    EXPECT_PIXEL((Vec2{165, 205}), kBlack);
+    EXPECT_PIXEL((Vec2{120, 235}), kBlack);
     // The triangle keeps x + y < 100 of the turned square, the diamond's left half.
-    EXPECT_PIXEL(Vec2(185, 160), kBlack);
-    EXPECT_PIXEL(Vec2(130, 160), kBlack);
-    EXPECT_PIXEL(Vec2(110, 160), kRed);
-    EXPECT_PIXEL(Vec2(85, 139), kRed);
+    EXPECT_PIXEL((Vec2{185, 160}), kBlack);
+    EXPECT_PIXEL((Vec2{130, 160}), kBlack);
+    EXPECT_PIXEL((Vec2{110, 160}), kRed);
+    EXPECT_PIXEL((Vec2{85, 139}), kRed);
 
     // The innermost rectangle now keeps y > 30 of the turned square.
     inner->setPosition({-150, 30});
     shoot();
-    EXPECT_PIXEL(Vec2(106, 188), kRed);
-    EXPECT_PIXEL(Vec2(85, 139), kBlack);
+    EXPECT_PIXEL((Vec2{106, 188}), kRed);
+    EXPECT_PIXEL((Vec2{85, 139}), kBlack);
 }
 
 TEST_F(ClippingTest, DozensOnScreenEachClipTheirOwnChildren) {
@@ -86,8 +86,8 @@ TEST_F(ClippingTest, DozensOnScreenEachClipTheirOwnChildren) {
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             const Vec2 centre{20.0F + 40 * column, 20.0F + 40 * row};
-            EXPECT_PIXEL(centre + Vec2(-8, -8), (row + column) % 2 ? kRed : kGreen);
-            EXPECT_PIXEL(centre + Vec2(8, 8), kBlack);
+            EXPECT_PIXEL(centre + (Vec2{-8, -8}), (row + column) % 2 ? kRed : kGreen);
+            EXPECT_PIXEL(centre + (Vec2{8, 8}), kBlack);
         }
     }
 }
@@ -100,8 +100,8 @@ TEST_F(ClippingTest, ACutOffClipDrawsNothingAndHidesNothingElse) {
     auto* after = scene().addChild(Sprite::create("white.png"));
     after->setPosition({120, 160});
     shoot();
-    EXPECT_PIXEL(Vec2(5, 5), kBlack);
-    EXPECT_PIXEL(Vec2(120, 160), kWhite);
+    EXPECT_PIXEL((Vec2{5, 5}), kBlack);
+    EXPECT_PIXEL((Vec2{120, 160}), kWhite);
 }
 
 } // namespace

@@ -176,10 +176,10 @@ TEST(DesktopWindow, KeepsThePhonesShapeOnEveryDesktop) {
 }
 
 TEST(DesktopWindow, TheMouseFindsItsPixelOnDisplaysOfAnyDensity) {
-    EXPECT_EQ(mouseToPixels(0, 0, {360, 640}, {360, 640}), Vec2(0.5F, 639.5F));
-    EXPECT_EQ(mouseToPixels(359, 639, {360, 640}, {360, 640}), Vec2(359.5F, 0.5F));
-    EXPECT_EQ(mouseToPixels(0, 0, {360, 640}, {720, 1280}), Vec2(1, 1279));
-    EXPECT_EQ(mouseToPixels(100, 200, {360, 640}, {720, 1280}), Vec2(201, 879));
+    EXPECT_EQ(mouseToPixels(0, 0, {360, 640}, {360, 640}), (Vec2{0.5F, 639.5F}));
+    EXPECT_EQ(mouseToPixels(359, 639, {360, 640}, {360, 640}), (Vec2{359.5F, 0.5F}));
+    EXPECT_EQ(mouseToPixels(0, 0, {360, 640}, {720, 1280}), (Vec2{1, 1279}));
+    EXPECT_EQ(mouseToPixels(100, 200, {360, 640}, {720, 1280}), (Vec2{201, 879}));
 }
 
 } // namespace

@@ -49,8 +49,8 @@ TEST_F(ParticleTest, ParticlesStayWhereTheyWereBornWhenTheSystemMoves) {
     system->setPosition({200, 160});
     system->settings().maxParticles = 0;
     shoot();
-    EXPECT_PIXEL(Vec2(40, 160), kWhite);
-    EXPECT_PIXEL(Vec2(200, 160), kBlack);
+    EXPECT_PIXEL((Vec2{40, 160}), kWhite);
+    EXPECT_PIXEL((Vec2{200, 160}), kBlack);
 }
 
 TEST_F(ParticleTest, ReadsAFileAndGivesNullForABrokenOne) {

@@ -341,17 +341,17 @@ TEST_F(SceneShotTest, EveryKindOfNodeDrawsRight) {
     EXPECT_THAT(log.lines, testing::IsEmpty());
 
     // Blending over the swatch: half of each, the sum, and the sum with the grey times itself.
-    EXPECT_PIXEL(Vec2(80, 455), (Rgb{88, 104, 144}));
-    EXPECT_PIXEL(Vec2(225, 455), (Rgb{176, 208, 255}));
-    EXPECT_PIXEL(Vec2(370, 455), (Rgb{112, 144, 224}));
-    EXPECT_PIXEL(Vec2(40, 455), kSwatch);
+    EXPECT_PIXEL((Vec2{80, 455}), (Rgb{88, 104, 144}));
+    EXPECT_PIXEL((Vec2{225, 455}), (Rgb{176, 208, 255}));
+    EXPECT_PIXEL((Vec2{370, 455}), (Rgb{112, 144, 224}));
+    EXPECT_PIXEL((Vec2{40, 455}), kSwatch);
 
     // Order: the blue child hides behind its red parent, the later green card covers the red one, and the yellow
     // child lifted by its global z covers the green card.
-    EXPECT_PIXEL(Vec2(50, 380), kRed);
-    EXPECT_PIXEL(Vec2(80, 375), kGreen);
-    EXPECT_PIXEL(Vec2(110, 385), kBlue);
-    EXPECT_PIXEL(Vec2(95, 350), (Rgb{255, 255, 0}));
+    EXPECT_PIXEL((Vec2{50, 380}), kRed);
+    EXPECT_PIXEL((Vec2{80, 375}), kGreen);
+    EXPECT_PIXEL((Vec2{110, 385}), kBlue);
+    EXPECT_PIXEL((Vec2{95, 350}), (Rgb{255, 255, 0}));
 
     // The stripes are bright; the background behind them is dark.
     const auto striped = [&](Vec2 p) {

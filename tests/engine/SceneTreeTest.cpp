@@ -42,7 +42,7 @@ TEST_F(SceneTreeTest, DrawsByZThenArrivalAndGlobalZBeatsTheTree) {
         Sprite* second = square(scene(), kBlue, {110, 100});
         c.change(*first, *second);
         shoot();
-        EXPECT_PIXEL(Vec2(105, 100), c.onTop);
+        EXPECT_PIXEL((Vec2{105, 100}), c.onTop);
     }
 }
 
@@ -53,7 +53,7 @@ TEST_F(SceneTreeTest, AButtonLiftedByGlobalZTakesItsImagesWithIt) {
     button->setGlobalZOrder(1);
     square(scene(), kBlue, {100, 100});
     shoot();
-    EXPECT_PIXEL(Vec2(100, 100), kRed);
+    EXPECT_PIXEL((Vec2{100, 100}), kRed);
 }
 
 TEST_F(SceneTreeTest, NegativeZDrawsBehindTheParent) {
@@ -62,10 +62,10 @@ TEST_F(SceneTreeTest, NegativeZDrawsBehindTheParent) {
     square(*parent, kGreen, {20, 10}, 0);
     shoot();
     // The parent's lower-left corner is its children's origin.
-    EXPECT_PIXEL(Vec2(95, 100), kRed);
-    EXPECT_PIXEL(Vec2(85, 100), kBlue);
-    EXPECT_PIXEL(Vec2(105, 100), kGreen);
-    EXPECT_PIXEL(Vec2(115, 100), kGreen);
+    EXPECT_PIXEL((Vec2{95, 100}), kRed);
+    EXPECT_PIXEL((Vec2{85, 100}), kBlue);
+    EXPECT_PIXEL((Vec2{105, 100}), kGreen);
+    EXPECT_PIXEL((Vec2{115, 100}), kGreen);
 }
 
 TEST_F(SceneTreeTest, VisibilityIsInheritedButOpacityAndColourAreNot) {
@@ -77,11 +77,11 @@ TEST_F(SceneTreeTest, VisibilityIsInheritedButOpacityAndColourAreNot) {
     faded->setColor(kBlack);
     square(*faded, kGreen, {10, 40});
     shoot();
-    EXPECT_PIXEL(Vec2(50, 100), kBlack);
+    EXPECT_PIXEL((Vec2{50, 100}), kBlack);
     EXPECT_TRUE(hiddenChild->isVisible());
     EXPECT_FALSE(hiddenChild->isShown());
-    EXPECT_PIXEL(Vec2(150, 100), kBlack);
-    EXPECT_PIXEL(Vec2(150, 130), kGreen);
+    EXPECT_PIXEL((Vec2{150, 100}), kBlack);
+    EXPECT_PIXEL((Vec2{150, 130}), kGreen);
 }
 
 TEST_F(SceneTreeTest, AMenuItemPassesItsOpacityAndColourToItsOwnImages) {
@@ -95,10 +95,10 @@ TEST_F(SceneTreeTest, AMenuItemPassesItsOpacityAndColourToItsOwnImages) {
     button->setOpacity(0);
     shoot();
     // A menu at (0, 0) adds no offset; the item anchors at its centre.
-    EXPECT_PIXEL(Vec2(91, 91), kRed);
-    EXPECT_PIXEL(Vec2(108, 108), kRed);
-    EXPECT_PIXEL(Vec2(112, 100), kBlack);
-    EXPECT_PIXEL(Vec2(160, 100), kBlack);
+    EXPECT_PIXEL((Vec2{91, 91}), kRed);
+    EXPECT_PIXEL((Vec2{108, 108}), kRed);
+    EXPECT_PIXEL((Vec2{112, 100}), kBlack);
+    EXPECT_PIXEL((Vec2{160, 100}), kBlack);
 }
 
 TEST_F(SceneTreeTest, BoxesIncludeScaleAndWorkOnHiddenNodes) {
@@ -180,8 +180,8 @@ TEST_F(SceneTreeTest, ImagesOfOneAtlasDrawInOneCall) {
     square(scene(), kGreen, {105, 100})->setBlendMode(BlendMode::Add);
     square(scene(), kBlue, {110, 100});
     shoot();
-    EXPECT_PIXEL(Vec2(97, 100), (Rgb{255, 255, 0}));
-    EXPECT_PIXEL(Vec2(112, 100), kBlue);
+    EXPECT_PIXEL((Vec2{97, 100}), (Rgb{255, 255, 0}));
+    EXPECT_PIXEL((Vec2{112, 100}), kBlue);
 }
 
 /// Tells when it goes.

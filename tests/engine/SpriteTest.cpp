@@ -35,15 +35,15 @@ TEST_F(SpriteTest, AnchorsAtItsCentreAndStretchesOverItsContentSize) {
     offset->setAnchorPoint({-1, 0.5F});
     shoot();
 
-    EXPECT_PIXEL(Vec2(91, 91), kRed);
-    EXPECT_PIXEL(Vec2(108, 108), kRed);
-    EXPECT_PIXEL(Vec2(88, 100), kBlack);
-    EXPECT_PIXEL(Vec2(112, 100), kBlack);
-    EXPECT_PIXEL(Vec2(22, 250), kRed);
-    EXPECT_PIXEL(Vec2(78, 250), kRed);
-    EXPECT_PIXEL(Vec2(50, 257), kBlack);
-    EXPECT_PIXEL(Vec2(205, 100), kBlack);
-    EXPECT_PIXEL(Vec2(230, 100), kRed);
+    EXPECT_PIXEL((Vec2{91, 91}), kRed);
+    EXPECT_PIXEL((Vec2{108, 108}), kRed);
+    EXPECT_PIXEL((Vec2{88, 100}), kBlack);
+    EXPECT_PIXEL((Vec2{112, 100}), kBlack);
+    EXPECT_PIXEL((Vec2{22, 250}), kRed);
+    EXPECT_PIXEL((Vec2{78, 250}), kRed);
+    EXPECT_PIXEL((Vec2{50, 257}), kBlack);
+    EXPECT_PIXEL((Vec2{205, 100}), kBlack);
+    EXPECT_PIXEL((Vec2{230, 100}), kRed);
     EXPECT_EQ(stretched->getContentSize(), (Size{60, 10}));
 }
 
@@ -70,18 +70,18 @@ TEST_F(SpriteTest, FlipsAndSubRectanglesPickThePartOfThePicture) {
         sprite->setFlippedX(c.flipX);
         sprite->setFlippedY(c.flipY);
         shoot();
-        EXPECT_PIXEL(Vec2(85, 115), c.top);
-        EXPECT_PIXEL(Vec2(85, 85), c.bottomLeft);
-        EXPECT_PIXEL(Vec2(85, 110), c.left);
-        EXPECT_PIXEL(Vec2(115, 110), c.right);
+        EXPECT_PIXEL((Vec2{85, 115}), c.top);
+        EXPECT_PIXEL((Vec2{85, 85}), c.bottomLeft);
+        EXPECT_PIXEL((Vec2{85, 110}), c.left);
+        EXPECT_PIXEL((Vec2{115, 110}), c.right);
     }
 
     scene().removeAllChildren();
     Sprite* part = add(Sprite::create("quads.png", {{20, 20}, {20, 20}}), {100, 100});
     shoot();
     EXPECT_EQ(part->getContentSize(), (Size{20, 20}));
-    EXPECT_PIXEL(Vec2(95, 95), (Rgb{0, 0, 128}));
-    EXPECT_PIXEL(Vec2(105, 105), (Rgb{0, 0, 128}));
+    EXPECT_PIXEL((Vec2{95, 95}), (Rgb{0, 0, 128}));
+    EXPECT_PIXEL((Vec2{105, 105}), (Rgb{0, 0, 128}));
 }
 
 TEST_F(SpriteTest, ReadsFramesFromASheetAndAnimatesThem) {
@@ -100,13 +100,13 @@ TEST_F(SpriteTest, ReadsFramesFromASheetAndAnimatesThem) {
     Sprite* sprite = add(Sprite::createWithFrameName("right.png"), {100, 100});
     EXPECT_EQ(sprite->getContentSize(), (Size{20, 40}));
     shoot();
-    EXPECT_PIXEL(Vec2(100, 110), kBlue);
+    EXPECT_PIXEL((Vec2{100, 110}), kBlue);
 
     sprite->runAction(animate({left, right}, 0.1F));
     shoot(0.05F);
-    EXPECT_PIXEL(Vec2(100, 110), kRed);
+    EXPECT_PIXEL((Vec2{100, 110}), kRed);
     shoot(0.1F);
-    EXPECT_PIXEL(Vec2(100, 110), kBlue);
+    EXPECT_PIXEL((Vec2{100, 110}), kBlue);
 
     // A name in two sheets comes from the one loaded first, until that one is removed.
     writeFile("zz.plist", R"(<plist><dict><key>frames</key><dict><key>left.png</key><dict><key>x</key><real>20</real>
@@ -148,9 +148,9 @@ TEST_F(SpriteTest, ANineSliceKeepsItsCornersWhenStretched) {
     fromPart->setContentSize({100, 60});
     fromPart->setPosition({120, 160});
     shoot();
-    EXPECT_PIXEL(Vec2(73, 160), kRed);
-    EXPECT_PIXEL(Vec2(120, 160), kGreen);
-    EXPECT_PIXEL(Vec2(166, 186), kRed);
+    EXPECT_PIXEL((Vec2{73, 160}), kRed);
+    EXPECT_PIXEL((Vec2{120, 160}), kGreen);
+    EXPECT_PIXEL((Vec2{166, 186}), kRed);
 }
 
 TEST_F(SpriteTest, BlendModesMixWithWhatLiesBehind) {
@@ -172,8 +172,8 @@ TEST_F(SpriteTest, BlendModesMixWithWhatLiesBehind) {
         top->setBlendMode(c.blend);
         top->setOpacity(c.opacity);
         shoot();
-        EXPECT_PIXEL(Vec2(100, 100), c.wanted) << "blend " << static_cast<int>(c.blend) << " opacity " << +c.opacity;
-        EXPECT_PIXEL(Vec2(100, 120), kRed);
+        EXPECT_PIXEL((Vec2{100, 100}), c.wanted) << "blend " << static_cast<int>(c.blend) << " opacity " << +c.opacity;
+        EXPECT_PIXEL((Vec2{100, 120}), kRed);
     }
 }
 
@@ -198,16 +198,16 @@ TEST_F(SpriteTest, PurgingTheCachesLeavesLiveSpritesDrawable) {
     engine().textures().clear();
     engine().textures().removeUnusedTextures();
     shoot();
-    EXPECT_PIXEL(Vec2(60, 100), kRed);
-    EXPECT_PIXEL(Vec2(160, 100), kBlue);
+    EXPECT_PIXEL((Vec2{60, 100}), kRed);
+    EXPECT_PIXEL((Vec2{160, 100}), kBlue);
 
     // A file removed by its path is read afresh on the next use.
     writeSolid("red.png", {20, 20}, {kGreen, 255});
     engine().textures().removeTexture("red.png");
     add(Sprite::create("red.png"), {60, 200});
     shoot();
-    EXPECT_PIXEL(Vec2(60, 100), kRed);
-    EXPECT_PIXEL(Vec2(60, 200), kGreen);
+    EXPECT_PIXEL((Vec2{60, 100}), kRed);
+    EXPECT_PIXEL((Vec2{60, 200}), kGreen);
 }
 
 TEST_F(SpriteTest, ProgressTimersClampAndSweepClockwiseFromTwelve) {
@@ -243,10 +243,10 @@ TEST_F(SpriteTest, ProgressTimersClampAndSweepClockwiseFromTwelve) {
         for (int i = 0; i < 4; ++i) EXPECT_EQ(near(seen[i], kWhite), c.lit[i]) << "quadrant " << i;
         const float filled = std::clamp(c.percent, 0.0F, 100.0F) * 0.4F;
         if (filled > 2) {
-            EXPECT_PIXEL(Vec2(141 + filled - 2, 100), kWhite);
+            EXPECT_PIXEL((Vec2{141 + filled - 2, 100}), kWhite);
         }
         if (filled < 38) {
-            EXPECT_PIXEL(Vec2(141 + filled + 2, 100), kBlack);
+            EXPECT_PIXEL((Vec2{141 + filled + 2, 100}), kBlack);
         }
     }
 }

@@ -53,6 +53,7 @@ TEST(NativesFromThreads, ReachTheRunningGameInOrderAndRaceWithNothing) {
 
     std::atomic<int> running = kThreads;
     std::vector<std::thread> threads;
+    threads.reserve(kThreads);
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([t, &running] {
             std::mt19937 random(static_cast<std::uint32_t>(t + 1));

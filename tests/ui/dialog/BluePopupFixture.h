@@ -40,7 +40,7 @@ public:
     std::vector<bool> answers;
 };
 
-/// A screen that only counts its showings, for the openers of screens that a later issue builds.
+/// A screen that only counts its showings, for testing the openers of screens apart from the screens.
 class ScreenDouble final : public UIBase {
 public:
     void UIShow() override {

@@ -4,13 +4,12 @@ namespace lumidor {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 using testing::IsEmpty;
-using testing::UnorderedElementsAre;
 
 // Five rows of a 5x5 board, one colour each: colour k runs along row k - 1.
 tagBAGICDATA rows() {
     std::vector<std::vector<GridPos>> paths;
+    paths.reserve(5);
     for (int row = 0; row < 5; ++row) paths.push_back({{0, row}, {1, row}, {2, row}, {3, row}, {4, row}});
     return linkStage(5, paths);
 }

@@ -179,7 +179,7 @@ TEST(SplatRulesTest, WallShadesFollowTheirNeighbours) {
 TEST(SplatRulesTest, OnlyTheTopLeftBorderCornerChangesWithTheMaze) {
     const auto cornerOf = [](const std::string& map) {
         const SplatRules rules(readSplatLine(lineOf("2,2", map, "0#0#0")), kCell);
-        const std::vector<SplatShade> shades = borderShades(rules);
+        std::vector<SplatShade> shades = borderShades(rules);
         EXPECT_EQ(shades.size(), 4U + 2 * 2 + 2 * 2);
         return shades;
     };
