@@ -36,7 +36,7 @@ const char* nameOf(TouchEventType type) {
 }
 
 /// A button of the test size that writes what it hears, as "name step", or only the step when it has no name.
-std::unique_ptr<Button> loggingButton(Log& log, std::string name = {}, Vec2 position = kCentre) {
+std::unique_ptr<Button> loggingButton(Log& log, const std::string& name = {}, Vec2 position = kCentre) {
     auto button = std::make_unique<Button>(Looks{box(kButtonSize)});
     button->setPosition(position);
     button->addTouchEventListener([&log, name](Button&, TouchEventType type) {

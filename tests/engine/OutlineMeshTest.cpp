@@ -93,7 +93,8 @@ TEST_F(PolygonSpriteTest, LooksLikeThePlainSpriteOfTheSameImage) {
                       : kTransparent;
     });
     const auto place = [](Sprite& sprite, int i) {
-        sprite.setPosition({60.0F + 120 * (i % 2), 60.0F + 100.0F * static_cast<float>(i / 2)});
+        const int row = i / 2;
+        sprite.setPosition({60.0F + 120.0F * static_cast<float>(i % 2), 60.0F + 100.0F * static_cast<float>(row)});
         sprite.setFlippedX(i == 1);
         sprite.setFlippedY(i == 2);
         if (i == 3) sprite.setContentSize({80, 45});

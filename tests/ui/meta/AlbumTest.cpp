@@ -19,6 +19,9 @@ namespace {
 /// Level 10 in the fixture's level table: photo 2 (level 15) is out of reach.
 constexpr int kLevelTenExp = 2700;
 
+constexpr const char* kAlbumHeader =
+    "Index,SortIndex,OpenLevel,Name,OpenNeedCoin,DecoPos1,DecoPos2,DecoPos3,DecoTime1,DecoTime2,DecoTime3,Folder";
+
 class AlbumTest : public UiTest {
 protected:
     AlbumTest() {
@@ -29,13 +32,12 @@ protected:
                                                     {643, "Netherlands"}, {644, "Brazil"}};
         assets.write("Language/Language_en.csv", standInTexts(named));
         // Five photos, so the third row holds one; the second needs level 15 and shows two decorations.
-        table("data/AlbumData.csv", {"Index,SortIndex,OpenLevel,Name,OpenNeedCoin,DecoPos1,DecoPos2,DecoPos3,DecoTime1,"
-                                     "DecoTime2,DecoTime3,Folder",
-                                     "1,0,1,640,100#200#300#400,147#450,388#294,492#484,20,50,0,001_canada",
-                                     "2,1,15,641,120#180,120#400,300#250,,20,90,0,002_japan",
-                                     "3,2,1,642,140#210#280#350,150#300,293#460,440#280,40,100,10,003_egypt",
-                                     "4,3,1,643,160#240#320#400,100#430,280#320,480#440,30,80,120,004_netherlands",
-                                     "5,4,1,644,180#270#360#450,200#470,360#260,500#400,10,70,130,005_brazil"});
+        table("data/AlbumData.csv",
+              {kAlbumHeader, "1,0,1,640,100#200#300#400,147#450,388#294,492#484,20,50,0,001_canada",
+               "2,1,15,641,120#180,120#400,300#250,,20,90,0,002_japan",
+               "3,2,1,642,140#210#280#350,150#300,293#460,440#280,40,100,10,003_egypt",
+               "4,3,1,643,160#240#320#400,100#430,280#320,480#440,30,80,120,004_netherlands",
+               "5,4,1,644,180#270#360#450,200#470,360#260,500#400,10,70,130,005_brazil"});
     }
 
     HeadlessGame& startAt(int exp, int coins) {

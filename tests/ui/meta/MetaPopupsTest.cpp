@@ -192,7 +192,7 @@ TEST_F(MetaPopupTest, PickingALanguageRebuildsInsideItsOwnCallbackAndPersists) {
     EXPECT_TRUE(languages().highlight(0)->isVisible());
     EXPECT_TRUE(shown(Popup::PopupOption)) << "the rebuilt options stand behind it";
     EXPECT_EQ(options().title()->getString(), "Optionen");
-    EXPECT_EQ(game->host().callsTo(host_method::DismissProgress).size() > 0, true);
+    EXPECT_FALSE(game->host().callsTo(host_method::DismissProgress).empty());
 
     startGame();
     EXPECT_EQ(hub().currentLanguage(), "de");

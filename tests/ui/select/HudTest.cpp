@@ -152,7 +152,7 @@ TEST_F(HudTest, NoStageButtonActsOnceTheBoardIsSolved) {
     saved().m_nCoin = 500;
     play(VUVERIDUR, 0, 7);
     run.wait(1);
-    const auto pressAll = [this] {
+    const auto pressAll = [] {
         hud().menuCloseCallback_Reset();
         hud().menuCloseCallback_Hint();
         hud().menuCloseCallback_Undo();

@@ -40,7 +40,7 @@ TEST(TangramRulesTest, PiecesOverlapOnlyWhenTheirInteriorsShareArea) {
     KeyPolygon turned = notch;
     for (std::size_t start = 0; start < notch.size(); ++start) {
         EXPECT_TRUE(placementFits(square(2, 2, 2), {turned})) << "from corner " << start;
-        std::ranges::rotate(turned, turned.begin() + 1);
+        std::rotate(turned.begin(), turned.begin() + 1, turned.end());
     }
 }
 

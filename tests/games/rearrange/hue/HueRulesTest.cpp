@@ -91,8 +91,10 @@ TEST_F(HueBoardTest, TheShuffleMovesOnlyMovableTilesAndTwoTilesComeBackSolved) {
     EXPECT_EQ(after, before) << "the same colours, moved about";
 
     tagHUELOCKINFO most = lock;
-    for (const int cell : {2, 4, 5, 6, 7, 9})
-        most.lock_pos.push_back({static_cast<float>(cell % 4), static_cast<float>(cell / 4)});
+    for (const int cell : {2, 4, 5, 6, 7, 9}) {
+        const int row = cell / 4;
+        most.lock_pos.push_back({static_cast<float>(cell % 4), static_cast<float>(row)});
+    }
     HueBoard two(stage, &most);
     two.shuffle(cycling({0, 0, 1, 0}));
     EXPECT_TRUE(two.solved()) << "six exchanges of the same two tiles";
