@@ -212,6 +212,63 @@ Vec2 GamePlay::cellCentre(GridPos p) const {
                 (board.height * k / 2 - m_fCellHeight * static_cast<float>(ny - 1) / 2)};
 }
 
+Sprite* GamePlay::addToBoard(std::unique_ptr<Sprite> image, Vec2 at, int z, float scale, bool shown) {
+    if (!image) return nullptr;
+    image->setPosition(at);
+    image->setScale(scale);
+    image->setVisible(shown);
+    return m_pTileParent->addChild(std::move(image), z);
+}
+
+void GamePlay::makeBulb(tagTILEINFO& t, const LinkCell& cell, Vec2 centre) {
+    GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
+    const float s = m_fCellScale;
+    const float cw = m_fCellWidth;
+    const float ch = m_fCellHeight;
+    const bool paper = paperSkin();
+    const auto add = [&](std::unique_ptr<Sprite> image, int z, float scale, bool shown) {
+        return addToBoard(std::move(image), centre, z, scale, shown);
+    };
+    const int color = cell.color;
+    auto off = images.fnCreateImg(colored("game/Vevuzivo/bulb_off{:04d}.png", color));
+    if (off) {
+        const Size bulb = off->getContentSize();
+        if (paper)
+            t.m_fBulbScale = s;
+        else if (images.getSkinIndex() == kNightSkin)
+            t.m_fBulbScale = kBulbGlassShare * std::min(GameMath::fnChildScale(cw - kBulbRim * s, bulb.width),
+                                                        GameMath::fnChildScale(ch - kBulbRim * s, bulb.height));
+    }
+    t.m_pBulbOff = add(std::move(off), kBulbOffZ, t.m_fBulbScale, true);
+    t.m_pBulbOn =
+        add(images.fnCreateImg(colored("game/Vevuzivo/bulb_on{:04d}.png", color)), kBulbOnZ, t.m_fBulbScale, false);
+    t.m_pHintIcon = add(images.fnCreateImg(colored("game/Vevuzivo/icon_hint{:04d}.png", color)), kHintIconZ,
+                        paper ? s : kNightHintIconScale * s, false);
+    if (t.m_pBulbOn) {
+        const Vec2 middle = t.m_pBulbOn->getContentSize().centre();
+        const auto child = [&](std::unique_ptr<Sprite> image, int z, float scale) -> Sprite* {
+            if (!image) return nullptr;
+            image->setPosition(middle);
+            image->setScale(scale);
+            image->setVisible(false);
+            return t.m_pBulbOn->addChild(std::move(image), z);
+        };
+        const bool first = m_pRules->lineOf(color) && m_pRules->pathOf(color) &&
+                           m_pRules->pathOf(color)->m_vStartPos.x == static_cast<float>(cell.pos.x) &&
+                           m_pRules->pathOf(color)->m_vStartPos.y == static_cast<float>(cell.pos.y);
+        if (paper)
+            t.m_pBulbEffect = child(
+                images.fnCreateImg(colored(
+                    first ? "game/Vevuzivo/eff_circle{:04d}.png" : "game/Vevuzivo/play/eff_circle{:04d}.png", color)),
+                kRingZ, kRingStartScale);
+        else {
+            t.m_pBulbGlowA = child(images.fnCreateImg("game/Vevuzivo/bulb_glow_a.png", true), kGlowAZ,
+                                   t.m_fBulbScale + kGlowAGrowth);
+            t.m_pBulbGlowB = child(images.fnCreateImg("game/Vevuzivo/bulb_glow_b.png", true), kGlowBZ, t.m_fBulbScale);
+        }
+    }
+}
+
 void GamePlay::makeTile(int index) {
     GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
     const LinkCell& cell = m_pRules->cell(index);
@@ -231,55 +288,11 @@ void GamePlay::makeTile(int index) {
     const float ch = m_fCellHeight;
     const bool paper = paperSkin();
     const Vec2 centre = cellCentre(cell.pos);
-    const auto add = [&](std::unique_ptr<Sprite> image, int z, float scale, bool shown) -> Sprite* {
-        if (!image) return nullptr;
-        image->setPosition(centre);
-        image->setScale(scale);
-        image->setVisible(shown);
-        return m_pTileParent->addChild(std::move(image), z);
+    const auto add = [&](std::unique_ptr<Sprite> image, int z, float scale, bool shown) {
+        return addToBoard(std::move(image), centre, z, scale, shown);
     };
 
-    if (cell.bulb) {
-        const int color = cell.color;
-        auto off = images.fnCreateImg(colored("game/Vevuzivo/bulb_off{:04d}.png", color));
-        if (off) {
-            const Size bulb = off->getContentSize();
-            if (paper)
-                t.m_fBulbScale = s;
-            else if (images.getSkinIndex() == kNightSkin)
-                t.m_fBulbScale = kBulbGlassShare * std::min(GameMath::fnChildScale(cw - kBulbRim * s, bulb.width),
-                                                            GameMath::fnChildScale(ch - kBulbRim * s, bulb.height));
-        }
-        t.m_pBulbOff = add(std::move(off), kBulbOffZ, t.m_fBulbScale, true);
-        t.m_pBulbOn =
-            add(images.fnCreateImg(colored("game/Vevuzivo/bulb_on{:04d}.png", color)), kBulbOnZ, t.m_fBulbScale, false);
-        t.m_pHintIcon = add(images.fnCreateImg(colored("game/Vevuzivo/icon_hint{:04d}.png", color)), kHintIconZ,
-                            paper ? s : kNightHintIconScale * s, false);
-        if (t.m_pBulbOn) {
-            const Vec2 middle = t.m_pBulbOn->getContentSize().centre();
-            const auto child = [&](std::unique_ptr<Sprite> image, int z, float scale) -> Sprite* {
-                if (!image) return nullptr;
-                image->setPosition(middle);
-                image->setScale(scale);
-                image->setVisible(false);
-                return t.m_pBulbOn->addChild(std::move(image), z);
-            };
-            const bool first = m_pRules->lineOf(color) && m_pRules->pathOf(color) &&
-                               m_pRules->pathOf(color)->m_vStartPos.x == static_cast<float>(cell.pos.x) &&
-                               m_pRules->pathOf(color)->m_vStartPos.y == static_cast<float>(cell.pos.y);
-            if (paper)
-                t.m_pBulbEffect = child(images.fnCreateImg(colored(first ? "game/Vevuzivo/eff_circle{:04d}.png"
-                                                                         : "game/Vevuzivo/play/eff_circle{:04d}.png",
-                                                                   color)),
-                                        kRingZ, kRingStartScale);
-            else {
-                t.m_pBulbGlowA = child(images.fnCreateImg("game/Vevuzivo/bulb_glow_a.png", true), kGlowAZ,
-                                       t.m_fBulbScale + kGlowAGrowth);
-                t.m_pBulbGlowB =
-                    child(images.fnCreateImg("game/Vevuzivo/bulb_glow_b.png", true), kGlowBZ, t.m_fBulbScale);
-            }
-        }
-    }
+    if (cell.bulb) makeBulb(t, cell, centre);
     if (!paper) {
         auto circle = images.fnCreateImg("game/Vevuzivo/touch_circle_a.png");
         if (circle)

@@ -106,6 +106,10 @@ private:
     bool paperSkin() const;
     void makeCaption(float lift);
     void makeTile(int index);
+    /// The lamp of a bulb cell: off and on, its hint icon and, by skin, its ring or its glows.
+    void makeBulb(tagTILEINFO& t, const LinkCell& cell, Vec2 centre);
+    /// A picture on the board at the point, or nothing where it is missing.
+    Sprite* addToBoard(std::unique_ptr<Sprite> image, Vec2 at, int z, float scale, bool shown);
     void makeGridLines();
     void removeMarkers();
 
