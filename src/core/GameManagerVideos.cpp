@@ -19,7 +19,6 @@ constexpr int kLastVideoRewardType = 4;
 constexpr int kRewardedVideoKind = 7;
 constexpr int kVideoReadyKind = 6;
 constexpr float kAttendanceDelay = 0.1F;
-constexpr int kAttendanceDays = 7;
 constexpr int kAttendanceCoins = 100;
 constexpr int kLastDayCoins = 600;
 
@@ -86,10 +85,10 @@ bool GameManager::routeVideoReward() {
 }
 
 void GameManager::fnRewardADSFirstGoogleLogin() {
-    const int day = store().getInt("WeekRewardNumber");
+    const int day = storedWeekGiftDay();
     const int paidDays = store().getInt("StaticWeekRewardNumber");
     const int base = paidDays != 0 ? paidDays : day;
-    const bool lastDay = day == kAttendanceDays - 1;
+    const bool lastDay = day == kWeekGiftDays - 1;
     const int coins = lastDay ? kLastDayCoins : kAttendanceCoins;
     if (m_pUIManager) m_pUIManager->Make_Get_Action(nullptr, coins, false, false, 0);
     UserSaveData::getInstance()->m_nCoin += coins;

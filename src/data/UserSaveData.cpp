@@ -38,6 +38,11 @@ int storedCount(std::string_view key) {
 
 } // namespace
 
+int storedWeekGiftDay() {
+    const int day = store().getInt("WeekRewardNumber");
+    return day >= 0 && day < kWeekGiftDays ? day : 0;
+}
+
 std::string progressKey(int game) {
     return fmt::format("Brisko_{}", progressSlot(game));
 }

@@ -32,6 +32,11 @@ std::string snapshotName(int game);
 /// The game whose progress a snapshot of that name holds; NO_GAME for any other name.
 EN_GAME_NAME gameOfSnapshot(std::string_view name);
 
+/// Days in the weekly attendance gift.
+constexpr int kWeekGiftDays = 7;
+/// The day of the weekly gift to be paid next, 0 to 6; a damaged store's value outside the week starts it again.
+int storedWeekGiftDay();
+
 class UserSaveData {
 public:
     UserSaveData();

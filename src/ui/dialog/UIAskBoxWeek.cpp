@@ -93,7 +93,7 @@ void UIAskBox::init_Week_Reward() {
 void UIAskBox::buildWeekSlot(int day) {
     const bool last = day == kLastDay;
     const bool paper = isPaperSkin();
-    const bool todayAtStart = store().getInt("WeekRewardNumber") == day;
+    const bool todayAtStart = storedWeekGiftDay() == day;
     // The paper skin marks today's slot in its own picture; the night skin lights it with the highlight alone.
     std::string normal = last ? "reward_slot_white_b.png" : "reward_slot_white_a.png";
     if (paper && todayAtStart) normal = last ? "reward_slot_pink_on.png" : "reward_slot_blue_on.png";
@@ -166,7 +166,7 @@ void UIAskBox::Week_Reward_VisibleControll(bool show) {
     for (Node* element : std::initializer_list<Node*>{m_pWeekVideo, m_pWeekCaption, m_pWeekHeadline})
         setShown(element, show);
     if (!show) return;
-    const int next = store().getInt("WeekRewardNumber");
+    const int next = storedWeekGiftDay();
     const bool paper = isPaperSkin();
     for (int i = 0; i < kDays; ++i) {
         const tagWEEKSLOT& slot = m_aWeek[static_cast<std::size_t>(i)];
@@ -211,7 +211,7 @@ void UIAskBox::payWeekGift(int coins, bool last) {
     if (UIManager* ui = UIManager::_sm_SharedUIManager) ui->Make_Get_Action(nullptr, coins, false, false, 0);
     if (GameManager* manager = GameManager::_sm_SharedGameManager)
         manager->fnFireBaseCoinChange(eFIREBASE_COIN_CHANGE::Get, eFIREBASE_COIN_CHANGE_KIND::Attendance, coins);
-    const int next = store().getInt("WeekRewardNumber");
+    const int next = storedWeekGiftDay();
     // Saved with the day it marks, by markVisited, which every taker of the gift calls next: saved apart, a kill
     // between the two would leave today's gift to be taken again.
     store().setInt("WeekRewardNumber", last ? 0 : next + 1);
@@ -219,7 +219,7 @@ void UIAskBox::payWeekGift(int coins, bool last) {
 
 void UIAskBox::menuCloseCallback_WeekReward() {
     if (!acceptsTouches() || !isVisible()) return;
-    const int next = store().getInt("WeekRewardNumber");
+    const int next = storedWeekGiftDay();
     const int counted = store().getInt("StaticWeekRewardNumber");
     const int coins = coinsFor(next);
     payWeekGift(coins, next == kLastDay);
@@ -245,7 +245,7 @@ void UIAskBox::menuCloseCallback_WeekReward_Ads() {
 }
 
 void UIAskBox::menuCloseCallback_WeekReward_Normal() {
-    const int next = store().getInt("WeekRewardNumber");
+    const int next = storedWeekGiftDay();
     const int coins = coinsFor(next);
     payWeekGift(coins, next == kLastDay);
     GameJniHelper::getShareGameJniHelper()->fnGameAnalyticsResourceEventJNI(

@@ -248,8 +248,10 @@ void UIBluePopupBox::CBCloseBtn() {
 }
 
 bool UIBluePopupBox::actionAllowed() const {
+    // Input alone decides: the box stands above what opened it, and a notice lifted over it once (the network notice)
+    // keeps its height after closing, which the manager's gate would read as covering the box for good.
     const UIManager* ui = popups();
-    return ui && ui->isTouchEnabled() && !ui->getPossible_ChildUIOpen(this);
+    return ui && ui->isTouchEnabled();
 }
 
 void UIBluePopupBox::CBBtn() {

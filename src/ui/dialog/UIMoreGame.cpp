@@ -78,15 +78,14 @@ void UIMoreGame::initUI() {
 
 void UIMoreGame::CBCloseBtn(TouchEventType type) {
     if (type != TouchEventType::Ended) return;
-    playClick();
     setVisible(false);
 }
 
 void UIMoreGame::CBBtn(TouchEventType type) {
     const UIManager* ui = UIManager::_sm_SharedUIManager;
     GameManager* manager = GameManager::_sm_SharedGameManager;
+    // Like the other notices, the promotion plays no click of its own.
     if (type != TouchEventType::Ended || !ui || !ui->isTouchEnabled() || !manager) return;
-    playClick();
     // Coming back from the store is no return from a video.
     manager->setIsNoShowAdResume(true);
     manager->fnOpenURL(storePage(kOtherGame));

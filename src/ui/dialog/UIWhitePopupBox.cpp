@@ -258,7 +258,7 @@ void UIWhitePopupBox::addStageClearGauge() {
     auto label = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(fmt::format("{}/{}", count, kStageClearGoal), "",
                                                                      kGaugeTextSize);
     label->setPosition(gaugeAt);
-    askbox::captionStyle(label.get());
+    addSoftShadow(label.get());
     m_pGaugeCount = gift.addChild(std::move(label), 3);
     if (auto box = images.fnCreateImg("ui/stage_reward_giftbox_a.png")) {
         box->setPosition(kGaugeBoxAt);

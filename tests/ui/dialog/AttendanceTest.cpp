@@ -1,6 +1,8 @@
 #include "ui/dialog/DialogFixture.h"
 #include "ui/dialog/UIMessageBox.h"
 
+#include <limits>
+
 namespace lumidor {
 namespace {
 
@@ -97,6 +99,28 @@ TEST_F(AttendanceTest, TheVideoDoublesTheGiftAndDaySevenWraps) {
         EXPECT_FALSE(board().isVisible());
         EXPECT_EQ(events("Watch_video").at(0).at(2), "attendance");
     }
+}
+
+TEST_F(AttendanceTest, ADamagedDayCounterStartsTheWeekAgain) {
+    // A counter outside the week would leave no slot to take and count on past the last day.
+    for (const int damaged : {7, -2, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(damaged);
+        startOnANewDay(damaged);
+        for (int day = 0; day < UIAskBox::kDays; ++day) {
+            EXPECT_TRUE(slot(day).button->isEnabled()) << day;
+            EXPECT_EQ(slot(day).highlight->isVisible(), day == 0) << day;
+        }
+        const int coins = saved().m_nCoin;
+        press(slot(3).button);
+        EXPECT_EQ(saved().m_nCoin, coins + 50);
+        EXPECT_EQ(store().getInt("WeekRewardNumber"), 1);
+    }
+    HeadlessGame& run = startOnANewDay(std::numeric_limits<int>::max());
+    const int coins = saved().m_nCoin;
+    press(board().weekVideoButton());
+    run.wait(0.5F);
+    EXPECT_EQ(saved().m_nCoin, coins + 100) << "the video doubles day 1";
+    EXPECT_EQ(store().getInt("WeekRewardNumber"), 1);
 }
 
 TEST_F(AttendanceTest, AVideoReportedTwiceDoublesTheGiftOnce) {

@@ -137,6 +137,23 @@ TEST_F(BluePopupBoxTest, AVideoThatIsNotReadyOrNeverReportsLeavesTheRewardToItsC
     EXPECT_FALSE(hub().getBluePopupADSReward()) << "a late report pays no later request";
 }
 
+TEST_F(BluePopupBoxTest, AfterTheNetworkNoticeTheRewardOverTheMissionListStillAsksForItsVideo) {
+    // The notice is lifted above the reward and keeps that height once closed; the reward's own buttons still act.
+    startGame();
+    attachDouble<ScreenDouble>(Popup::Mission, false);
+    game->host().videoReady = false;
+    request(eBLUE_GLOBAL_MISSION_REWARD, "Mission Reward", 30);
+    tapVideo();
+    auto& notice = *dynamic_cast<UIMessageBox*>(popups().popup(Popup::MessageBox));
+    ASSERT_TRUE(notice.isVisible());
+    tapOn(*notice.closeCross());
+    ASSERT_FALSE(notice.isVisible());
+
+    game->host().videoReady = true;
+    tapVideo();
+    EXPECT_EQ(videosAsked(), 1U);
+}
+
 TEST_F(BluePopupBoxTest, DecliningTheSkinOfferAlsoByBackShowsTheReminder) {
     startGame();
     for (const bool byBack : {false, true}) {

@@ -92,6 +92,7 @@ TEST_F(BlueChoosersTest, TheStoreButtonOpensTheOtherGamesPageAndTheCrossOnlyClos
     ASSERT_TRUE(shown(Popup::MoreGame));
     EXPECT_EQ(moreGames().title()->getString(), "More Games");
     EXPECT_EQ(moreGames().caption()->getString(), "Take a Look");
+    game->takeSounds();
     tapOn(*moreGames().closeCross());
     EXPECT_FALSE(shown(Popup::MoreGame));
     EXPECT_TRUE(game->host().callsTo(host_method::openURL).empty());
@@ -103,6 +104,7 @@ TEST_F(BlueChoosersTest, TheStoreButtonOpensTheOtherGamesPageAndTheCrossOnlyClos
     ASSERT_EQ(opened.size(), 1U);
     EXPECT_THAT(opened[0].text(), testing::HasSubstr("/store/apps/details?id=com.halvorn.caskfall.gp"));
     EXPECT_TRUE(hub().getIsNoShowAdResume());
+    EXPECT_THAT(game->takeSounds(), testing::Not(testing::Contains("Button.wav"))) << "neither button clicks";
 }
 
 } // namespace
