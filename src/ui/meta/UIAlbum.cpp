@@ -506,12 +506,13 @@ void UIAlbum::CBBackBtn() {
     detail->stopAllActions();
     detail->runAction(
         sequence(spawn(moveTo(kZoomTime, to), scaleTo(kZoomTime, kCellScale * GameMath::fnScreenViewSizeScale())),
-                 call([this, index = cell->m_pRow->Index] {
-                     if (tagPHOTOINO* shown = listCellOf(index); shown && shown->m_pFrame)
-                         shown->m_pFrame->setVisible(true);
-                     if (m_pList) m_pList->setEnabled(true);
-                     m_pOpenPhoto.reset();
-                 })));
+                 call([this, index = cell->m_pRow->Index] { fnBackEndAction(index); })));
+}
+
+void UIAlbum::fnBackEndAction(int index) {
+    if (tagPHOTOINO* shown = listCellOf(index); shown && shown->m_pFrame) shown->m_pFrame->setVisible(true);
+    if (m_pList) m_pList->setEnabled(true);
+    m_pOpenPhoto.reset();
 }
 
 bool UIAlbum::fnCloseByBack() {

@@ -100,6 +100,8 @@ public:
     void CBPhotoUnlockBtn();
     void CBPhotoUnlockGrayBtn();
     void CBBackBtn();
+    /// The detail frame has shrunk back onto its list photo: the photo shows again and the list takes touches.
+    void fnBackEndAction(int index);
     void CBCloseBtn();
     void CBPhotoHelpBtn();
     void fnHaveCoinSetting();

@@ -290,8 +290,7 @@ void UIDailyMission::showAllClearView() {
     if (m_pGameName) m_pGameName->removeFromParent();
     m_pGameName = nullptr;
     makeClearIcon();
-    if (m_pClearGlow)
-        m_pClearGlow->runAction(repeatForever(sequence({fadeIn(0.3F), delay(0.2F), fadeOut(1.0F), delay(0.2F)})));
+    // The glow's pulse comes with the stars, once.
     fnDailyMissionAllClearIconStarAction();
     for (Sprite* leaf : m_aLeaves) setShown(leaf, true);
     setShown(m_pStartBtn, false);

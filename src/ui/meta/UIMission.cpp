@@ -34,6 +34,8 @@ constexpr int kCompleteText = 74;
 constexpr int kCounterStartText = 15;
 constexpr int kRewardTitleText = 390;
 constexpr int kMissionRewardKind = 1;
+/// The reward board stands a little below the centre, clear of the row that was claimed.
+constexpr Vec2 kRewardBoardOffset{0, -40};
 
 constexpr Vec2 kTitlePlace{240, 763};
 constexpr Vec2 kIconPlace{70, 685};
@@ -386,8 +388,7 @@ void UIMission::setting_Mission() {
         ++complete;
     }
     const bool any = complete > 0;
-    if (UIManager* ui = popups())
-        if (auto* hud = dynamic_cast<UIMainHud*>(ui->popup(Popup::MainHud))) hud->fnMissionIndicatorAction(any);
+    showClaimable(any);
     if (m_pGetAllLabel) {
         // Paper's disabled button is pale, so its caption is written in grey ink there and not in white.
         if (any)
@@ -400,9 +401,13 @@ void UIMission::setting_Mission() {
 }
 
 void UIMission::setting_Mission_for_MainHud() {
-    const bool any = mission::anyClaimable();
+    showClaimable(mission::anyClaimable());
+}
+
+void UIMission::showClaimable(bool any) {
     if (UIManager* ui = popups())
         if (auto* hud = dynamic_cast<UIMainHud*>(ui->popup(Popup::MainHud))) hud->fnMissionIndicatorAction(any);
+    if (m_tabBar.mark) m_tabBar.mark->setVisible(any);
 }
 
 void UIMission::setting_Have_Coin_LB() {
@@ -448,7 +453,7 @@ void UIMission::touchEvent_Button(MissionRow& row) {
     sendMissionEvent(tier);
     UIManager* ui = popups();
     ui->fnUpdateCoinLock();
-    ui->fnBluePopupShow(kMissionRewardKind, uiText(kRewardTitleText), "", tier.RewardCount, false);
+    ui->fnBluePopupShow(kMissionRewardKind, uiText(kRewardTitleText), "", tier.RewardCount, false, kRewardBoardOffset);
     mission::claim(tier);
     setting_Mission();
     UserSaveData::getInstance()->Save_MissionData_Server();

@@ -92,6 +92,8 @@ private:
     /// Claims the first complete tier found; false when none was.
     bool claimNext();
     void placeCoinIcon();
+    /// The HUD's mark and the tab's mark say whether any tier waits to be claimed.
+    void showClaimable(bool any);
 
     Sprite* m_pBackground = nullptr;
     Label* m_pTitle = nullptr;

@@ -109,10 +109,12 @@ void UIPopup_Shop::offerFreeCoins() {
 
 void UIPopup_Shop::setting_Have_Coin_LB(bool animate) {
     if (!m_pCoinLabel) return;
-    m_pCoinLabel->stopAllActions();
-    m_pCoinLabel->setPosition(gridPoint(kCoinAt));
+    // The HUD refreshes the counter every frame, after the actions have moved it; that leaves a slide-in under way
+    // to carry on.
+    if (animate || !m_pCoinLabel->hasRunningActions()) m_pCoinLabel->setPosition(gridPoint(kCoinAt));
     m_pCoinLabel->setString(fmt::format("{}", UserSaveData::getInstance()->m_nCoin));
     if (animate) {
+        m_pCoinLabel->stopAllActions();
         m_pCoinLabel->setPosition(gridPoint({kCoinAt.x, kCoinStartY}));
         m_pCoinLabel->runAction(meta::entrance(gridPoint(kCoinAt)));
     }

@@ -5,6 +5,7 @@
 #include "engine/widget/Button.h"
 #include "engine/widget/ScrollView.h"
 #include "ui/PopupKit.h"
+#include "ui/dialog/UIBluePopupBox.h"
 #include "ui/meta/MissionLadder.h"
 #include "ui/meta/UIMission.h"
 #include "ui/select/UIMainHud.h"
@@ -106,6 +107,26 @@ TEST_F(MissionsTest, AFinishedKindIgnoresTapsAndDoesNotLightTheHudMark) {
     hub().setHistoryShowAdCount(9);
     popups().popup(Popup::Mission)->fnRefresh();
     EXPECT_TRUE(again->getMissionIndication()->isVisible());
+}
+
+TEST_F(MissionsTest, OneClaimOpensItsRewardBelowTheCentreAndPutsOutTheTabMarkWithTheLastClaimableTier) {
+    startGame();
+    open();
+    UIMission& popup = missions();
+    popup.fnMissionTapInit();
+    popup.fnRefresh();
+    ASSERT_NE(popup.tabBar().mark, nullptr);
+    EXPECT_TRUE(popup.tabBar().mark->isVisible()) << "the level tier waits to be claimed";
+    const int before = saved().m_nCoin;
+    ASSERT_EQ(row(0).kind, 1);
+    tapOn(*row(0).slot);
+    EXPECT_EQ(saved().m_nCoin, before + 5);
+    const auto* blue = dynamic_cast<UIBluePopupBox*>(popups().popup(Popup::BluePopupBox));
+    ASSERT_NE(blue, nullptr);
+    ASSERT_TRUE(blue->isVisible());
+    ASSERT_NE(blue->board(), nullptr);
+    EXPECT_FLOAT_EQ(blue->board()->getPosition().y, gridPoint(kPopupCentre).y - 40);
+    EXPECT_FALSE(popup.tabBar().mark->isVisible()) << "nothing is left to claim";
 }
 
 TEST_F(MissionsTest, TheTabBarSwingsInAndSwitchesBetweenTheDailyViewAndTheList) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Label.h"
 #include "engine/widget/Button.h"
+#include "ui/PopupKit.h"
 #include "ui/meta/UIPopup_Shop.h"
 #include "ui/select/UIMainHud.h"
 
@@ -44,8 +45,13 @@ TEST_F(ShopTest, OpenedForLackOfCoinsItsCloseOffersTwentyFiveCoinsAndFromTheHudI
     saved().m_nCoin = 10;
     // What every caller does when the player lacks the coins for something.
     popups().setShow_Popup_Shop(true, true);
-    game->wait(2);
+    // Under the HUD, which refreshes the counter every frame, the counter still drops into place.
+    game->wait(0.55);
+    const Vec2 rest = gridPoint({420, 761});
+    EXPECT_GT(shop().coinLabel()->getPosition().y, rest.y + 1) << "the counter is on its way down";
+    game->wait(1.5);
     ASSERT_TRUE(shown(Popup::PopupShop));
+    EXPECT_NEAR(shop().coinLabel()->getPosition().y, rest.y, 0.5F);
     EXPECT_EQ(shop().coinLabel()->getString(), "10");
     EXPECT_TRUE(popups().IsPopupTouched()) << "the game under it takes no touches";
     tapOn(*shop().closeButton());
