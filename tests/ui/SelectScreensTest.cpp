@@ -343,6 +343,18 @@ TEST_F(SelectScreensTest, ATabSwitchEndsAnOpenQuestionSoThatThePackageAskedForKe
     EXPECT_FALSE(GameData::getShareGameData()->fnPackageOpenCheck(VUVERIDUR, 2));
     EXPECT_TRUE(GameData::getShareGameData()->fnPackageOpenCheck(VUVERIDUR, 10));
     EXPECT_EQ(saved().m_nCoin, 2000 - GameData::getShareGameData()->fnPackageOpenImmediatelyValue(VUVERIDUR, 10));
+
+    // Back to the first tab with a question open closes that question alone, not the request waiting behind it.
+    ASSERT_EQ(packages().currentTab(), kSecondTab);
+    tapNode(packages().slot(11).button);
+    ASSERT_EQ(ask.asked.size(), 1U);
+    ask.asked.insert(ask.asked.begin(), PopupContent{.type = 10, .value = 20});
+    const int closes = ask.closes;
+    tapNode(packages().tabButton(kFirstTab));
+    EXPECT_EQ(ask.closes, closes + 1);
+    ASSERT_EQ(ask.asked.size(), 1U);
+    EXPECT_EQ(ask.asked[0].type, 10);
+    EXPECT_FALSE(packages().questionOpen());
 }
 
 TEST_F(SelectScreensTest, AnOpenPackageLeadsToItsStagesAndANowSlotStartsTheStage) {
