@@ -54,7 +54,8 @@ constexpr HintRules kQuiet{false, false};
 
 // clang-format off
 // game, creator, background, hint rules, result motion {factor, at equal ratios, delay, duration, lift, roulette
-// delay, result at}. The roulette's delay counts from the result screen's opening; the result's from the move's start.
+// delay, result at, unlocks without roulette, sideways, scales from its own}. The roulette's delay counts from the
+// result screen's opening; the result's from the move's start.
 // VUVERIDUR's board grows a little past its factor of 0.7 (by 1.05) as it settles, ONELINE's past 0.85.
 constexpr std::array<GameRow, kGameCount> kRows{{
     {VUVERIDUR,     makeVuveridurGame, nullptr, kChecks,     {0.735F, 0.735F, 0,   0.5F, 0,  1.3F, 0,     true}},
@@ -65,7 +66,7 @@ constexpr std::array<GameRow, kGameCount> kRows{{
     {REZIVIVEDUZ,   makeSquareGame, kBlueBackground, kSays,     {0.85F, 0.85F, 0,    1.4F, 70, 0,    0}},
     {FILL_ONE_LINE, makeFillOneLineGame, kBlueBackground, kSays,         {0.65F, 0.65F, 0.5F, 0.5F, 0,  0.3F, 0.3F}},
     {PIPE,          makePipeGame, nullptr,           kChecks,        {0.85F, 0.85F, 0.7F, 0.5F, 0,  1}},
-    {UNBLOCK,       makeUnblockGame, nullptr,           kChecksAndSays, {0.7F,  0.7F,  0.5F, 0.5F, 0,  1,    0.25F}},
+    {UNBLOCK,       makeUnblockGame, nullptr, kChecksAndSays, {0.7F, 0.7F, 0.5F, 0.5F, 0, 1, 0.25F, false, 0, true}},
     {MAZEDASH,      makeMazeDashGame, nullptr,  kChecks,        {0.85F, 0.85F, 0.5F, 0.5F, 0,  0.3F, 0.3F}},
     {HUE,           makeHueGame, nullptr,       kQuiet,         {0.65F, 0.65F, 1.5F, 0.5F, 0,  0.3F, 0.3F}},
     {UNCROSS,       makeUnCrossGame, nullptr,   kQuiet,         {0.85F, 0.85F, 2,    0.5F, 0,  0.3F}},

@@ -105,8 +105,9 @@ void runResultProduction(Node& board, const ResultMotion& motion, bool roulette)
     UIManager* ui = UIManager::_sm_SharedUIManager;
     if (!ui) return;
     const Vec2 target{board.getPosition().x + motion.sideways, ui->fResultUICenterValue() + motion.lift};
-    board.runAction(sequence({delay(motion.delay), spawn({moveTo(motion.duration, target),
-                                                          scaleTo(motion.duration, resultBoardScale(motion))})}));
+    const float scale = motion.scalesFromItsOwn ? board.getScale() * motion.factor : resultBoardScale(motion);
+    board.runAction(
+        sequence({delay(motion.delay), spawn({moveTo(motion.duration, target), scaleTo(motion.duration, scale)})}));
     // The result screen may come in while the board still moves; its time runs beside the move.
     const float resultAt = motion.delay + (motion.resultAt < 0 ? motion.duration : motion.resultAt);
     board.runAction(sequence({delay(resultAt), call([ui, roulette, &board, motion] {

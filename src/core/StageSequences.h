@@ -33,6 +33,9 @@ struct ResultMotion {
     bool unlocksWithoutRoulette = false;
     /// Added to the board's own x, so that a figure off the board's middle comes to the screen's middle.
     float sideways = 0;
+    /// The board ends at `factor` times the scale it has, on every screen shape: its own size already follows the
+    /// screen's.
+    bool scalesFromItsOwn = false;
 };
 
 /// The progress digit of a stage: which of the two tabs have cleared it.

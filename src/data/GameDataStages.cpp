@@ -48,16 +48,16 @@ tagSLIDEBASEDATA readSlideTile(std::string_view text, int width) {
         numbers.resize(kSlideTileNumbers, 0);
         return numbers;
     }();
-    return {.nAnswerRotate = n[1],
-            .nAnswerType = n[0],
-            .nLineType = n[2],
-            .nRotate = n[3],
-            .nCellType = n[4],
-            .nBlockType = n[5],
-            .posCell = gridCell(n[6], width),
-            .posAnswer = gridCell(n[7], width),
-            .bAnswerCell = n[8] != 0,
-            .bAnswerBlock = n[9] != 0};
+    return {.m_nKind = n[1],
+            .m_nType = n[0],
+            .m_nShape = n[2],
+            .m_nDirect = n[3],
+            .m_nValue5 = n[4],
+            .m_nValue6 = n[5],
+            .m_vStartPos = gridCell(n[6], width),
+            .m_vAnswerPos = gridCell(n[7], width),
+            .m_bShowLine = n[8] != 0,
+            .m_bAnswerMark = n[9] != 0};
 }
 
 tagSQUAREBASICOBJ readSquarePiece(std::string_view text) {
@@ -199,7 +199,7 @@ void GameData::fnLoadSlideMap() {
                                 .stage = row.number("stage"),
                                 .stageneme = std::string(row.text("stageneme"))};
         for (const std::string_view tile : splitList(*data, '^'))
-            stage.vecBaseData.push_back(readSlideTile(tile, stage.SizeW));
+            stage.Data.push_back(readSlideTile(tile, stage.SizeW));
         m_vecSlideStage.push_back(std::move(stage));
     }
 }

@@ -55,23 +55,24 @@ struct tagSTAGEPAGETITLE {
     int pagetitleindex = 0;
 };
 
-// SLIDE: the fields in the order of the ten numbers of a tile, the first two swapped.
+// SLIDE: the fields in the order of the ten numbers of a tile, the first two swapped; the comments say what the game
+// makes of each.
 
 struct tagSLIDEBASEDATA {
-    int nAnswerRotate = 0;
-    int nAnswerType = 0;
-    int nLineType = 0;
-    int nRotate = 0;
-    int nCellType = 0;
-    int nBlockType = 0;
-    Vec2 posCell;
-    Vec2 posAnswer;
-    bool bAnswerCell = false;
-    bool bAnswerBlock = false;
+    int m_nKind = 0;            ///< carried along; the game makes nothing of it
+    int m_nType = 0;            ///< the cell's line kind in the solution; marks the two bulb cells
+    int m_nShape = 0;           ///< the line kind of the piece that starts in the cell
+    int m_nDirect = 0;          ///< the turn of that piece
+    int m_nValue5 = 0;          ///< the kind of the cell: plain, lit or fixed
+    int m_nValue6 = 0;          ///< the block that the piece carries
+    Vec2 m_vStartPos;           ///< the cell the record describes
+    Vec2 m_vAnswerPos;          ///< a second cell, which tells cells apart in the walk
+    bool m_bShowLine = false;   ///< the cell lies on the solution's line
+    bool m_bAnswerMark = false; ///< the piece belongs to the solution, so a hint never takes it
 };
 
 struct tagSLIDESTAGEDATA {
-    std::vector<tagSLIDEBASEDATA> vecBaseData;
+    std::vector<tagSLIDEBASEDATA> Data;
     int SizeW = 0;
     int SizeH = 0;
     int stage = 0;

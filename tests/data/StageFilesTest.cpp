@@ -27,18 +27,18 @@ TEST_F(StageFilesTest, SlideTilesTakeTheirTenNumbers) {
     ASSERT_EQ(stages.size(), 1U);
     EXPECT_EQ(stages[0].stage, 7);
     EXPECT_EQ(stages[0].stageneme, "seven");
-    const tagSLIDEBASEDATA& tile = stages[0].vecBaseData.at(0);
-    EXPECT_THAT(std::vector<int>({tile.nAnswerType, tile.nAnswerRotate, tile.nLineType, tile.nRotate, tile.nCellType,
-                                  tile.nBlockType}),
-                ElementsAre(1, 2, 3, 4, 5, 6));
-    EXPECT_EQ(tile.posCell, (Vec2{1, 2}));
-    EXPECT_EQ(tile.posAnswer, (Vec2{2, 0}));
-    EXPECT_TRUE(tile.bAnswerCell);
-    EXPECT_FALSE(tile.bAnswerBlock);
-    const tagSLIDEBASEDATA& shortTile = stages[0].vecBaseData.at(1);
-    EXPECT_EQ(shortTile.nAnswerType, 4);
-    EXPECT_EQ(shortTile.nLineType, 1);
-    EXPECT_EQ(shortTile.posCell, (Vec2{0, 0}));
+    const tagSLIDEBASEDATA& tile = stages[0].Data.at(0);
+    EXPECT_THAT(
+        std::vector<int>({tile.m_nType, tile.m_nKind, tile.m_nShape, tile.m_nDirect, tile.m_nValue5, tile.m_nValue6}),
+        ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_EQ(tile.m_vStartPos, (Vec2{1, 2}));
+    EXPECT_EQ(tile.m_vAnswerPos, (Vec2{2, 0}));
+    EXPECT_TRUE(tile.m_bShowLine);
+    EXPECT_FALSE(tile.m_bAnswerMark);
+    const tagSLIDEBASEDATA& shortTile = stages[0].Data.at(1);
+    EXPECT_EQ(shortTile.m_nType, 4);
+    EXPECT_EQ(shortTile.m_nShape, 1);
+    EXPECT_EQ(shortTile.m_vStartPos, (Vec2{0, 0}));
 }
 
 TEST_F(StageFilesTest, SquarePiecesFindTheirTrayOffsets) {

@@ -176,6 +176,26 @@ TEST_F(SelectScreensTest, TheSelectedGameWithoutAClearShowsTheBadgeAndNoRibbon) 
     EXPECT_EQ(home().row(VUVERIDUR).stageCounter->getString(), "1/900");
 }
 
+TEST_F(SelectScreensTest, AGameTheTableDoesNotKnowShowsItsOpenLookAloneAndTheOthersTheirs) {
+    // Every game but HUE has its row; TANGRAM opens at level 30.
+    std::string text = "GameType,PackageCount,StageCount,UnlockLevel,UnlockCoin,PackageNameIndex\r\n";
+    for (const EN_GAME_NAME g : kAllGames)
+        if (g != HUE) text += fmt::format("{},18,50,{},500,130^\r\n", static_cast<int>(g), g == TANGRAM ? 30 : 0);
+    assets.write("data/GameInfoData.csv", text);
+    startAndSettle();
+    const UIGameSelect::GameRow& unknown = home().row(HUE);
+    EXPECT_TRUE(unknown.slot->isVisible());
+    EXPECT_EQ(unknown.stageCounter, nullptr);
+    for (const Node* grey :
+         std::initializer_list<const Node*>{unknown.lockButton, unknown.greyCounter, unknown.greyTrophy1,
+                                            unknown.greyTrophy2, unknown.greyName, unknown.lockedIcon})
+        EXPECT_FALSE(grey->isVisible()) << "no locked look over the open one";
+    EXPECT_TRUE(home().row(TANGRAM).lockButton->isVisible());
+    EXPECT_FALSE(home().row(TANGRAM).slot->isVisible());
+    EXPECT_TRUE(home().row(VUVERIDUR).slot->isVisible());
+    EXPECT_FALSE(home().row(VUVERIDUR).lockButton->isVisible());
+}
+
 TEST_F(SelectScreensTest, TheHomeListsBackgroundCoversEveryScreenShapeInBothSkins) {
     for (const PixelSize size : {PixelSize{720, 1280}, PixelSize{1080, 2400}, PixelSize{1536, 2048}}) {
         for (const char* skin : {"0", "1"}) {
@@ -323,6 +343,18 @@ TEST_F(SelectScreensTest, ATabSwitchEndsAnOpenQuestionSoThatThePackageAskedForKe
     EXPECT_FALSE(GameData::getShareGameData()->fnPackageOpenCheck(VUVERIDUR, 2));
     EXPECT_TRUE(GameData::getShareGameData()->fnPackageOpenCheck(VUVERIDUR, 10));
     EXPECT_EQ(saved().m_nCoin, 2000 - GameData::getShareGameData()->fnPackageOpenImmediatelyValue(VUVERIDUR, 10));
+
+    // Back to the first tab with a question open closes that question alone, not the request waiting behind it.
+    ASSERT_EQ(packages().currentTab(), kSecondTab);
+    tapNode(packages().slot(11).button);
+    ASSERT_EQ(ask.asked.size(), 1U);
+    ask.asked.insert(ask.asked.begin(), PopupContent{.type = 10, .value = 20});
+    const int closes = ask.closes;
+    tapNode(packages().tabButton(kFirstTab));
+    EXPECT_EQ(ask.closes, closes + 1);
+    ASSERT_EQ(ask.asked.size(), 1U);
+    EXPECT_EQ(ask.asked[0].type, 10);
+    EXPECT_FALSE(packages().questionOpen());
 }
 
 TEST_F(SelectScreensTest, AnOpenPackageLeadsToItsStagesAndANowSlotStartsTheStage) {

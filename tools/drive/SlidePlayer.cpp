@@ -36,18 +36,18 @@ std::optional<stagegen::SlideStage> tableStage(int number) {
     const auto at = std::ranges::find_if(stages, [number](const tagSLIDESTAGEDATA& s) { return s.stage == number; });
     if (at == stages.end()) return std::nullopt;
     stagegen::SlideStage stage{.rows = at->SizeW, .columns = at->SizeH, .tiles = {}};
-    for (const tagSLIDEBASEDATA& t : at->vecBaseData) {
+    for (const tagSLIDEBASEDATA& t : at->Data) {
         const auto cell = [&](Vec2 v) { return static_cast<int>(v.y) * at->SizeW + static_cast<int>(v.x); };
-        stage.tiles.push_back({.answerType = t.nAnswerType,
-                               .answerRotate = t.nAnswerRotate,
-                               .lineType = t.nLineType,
-                               .rotate = t.nRotate,
-                               .cellType = t.nCellType,
-                               .blockType = t.nBlockType,
-                               .cell = cell(t.posCell),
-                               .answerCell = cell(t.posAnswer),
-                               .onAnswer = t.bAnswerCell,
-                               .answerBlock = t.bAnswerBlock});
+        stage.tiles.push_back({.answerType = t.m_nType,
+                               .answerRotate = t.m_nKind,
+                               .lineType = t.m_nShape,
+                               .rotate = t.m_nDirect,
+                               .cellType = t.m_nValue5,
+                               .blockType = t.m_nValue6,
+                               .cell = cell(t.m_vStartPos),
+                               .answerCell = cell(t.m_vAnswerPos),
+                               .onAnswer = t.m_bShowLine,
+                               .answerBlock = t.m_bAnswerMark});
     }
     return stage;
 }

@@ -102,6 +102,12 @@ void setText(Label* label, const std::string& text) {
     if (label) label->setString(text);
 }
 
+/// The locked look of a row, without its second-tab trophy.
+std::array<Node*, 7> lockedLook(const UIGameSelect::GameRow& row) {
+    return {row.lockButton,    row.greyCounter, row.greyTrophy1Icon, row.greyTrophy1,
+            row.greyStageIcon, row.lockedIcon,  row.greyName};
+}
+
 /// The locked look takes the place, anchor and scale of its open counterpart.
 void follow(Node* locked, const Node* open) {
     if (!locked || !open) return;
@@ -351,12 +357,16 @@ void UIGameSelect::fnCloseGameSlotUIInit() {
         row.greyTrophy1 = grey("0/0", kTrophySize);
         row.greyTrophy2Icon = m_pList->addChild(frame("title_icon_trophy_gray.png"));
         row.greyTrophy2 = grey("0/0", kTrophySize);
-        const bool nine = info && info->PackageCount == kPackagesPerTab;
-        showNode(row.greyTrophy2Icon, !nine);
-        showNode(row.greyTrophy2, !nine);
+        const bool secondTab = info && info->PackageCount != kPackagesPerTab;
+        showNode(row.greyTrophy2Icon, secondTab);
+        showNode(row.greyTrophy2, secondTab);
         row.greyStageIcon = m_pList->addChild(frame("title_icon_stage_gray.png"));
         row.lockedIcon = m_pList->addChild(frame(fmt::format("title_gameicon{:04d}.png", r + 1)));
         row.greyName = grey(select::text(kGameNameText + r), kNameSize);
+        // The open check passes over a game the table does not know, so its locked look must not stand at the
+        // list's corner.
+        if (!info)
+            for (Node* node : lockedLook(row)) showNode(node, false);
     }
 }
 
@@ -371,13 +381,10 @@ void UIGameSelect::fnGameOpenCheckUI() {
         const bool open = data.fnGameOpenCheck(static_cast<EN_GAME_NAME>(r));
         const std::initializer_list<Node*> openLook{row.slot,      row.stageCounter, row.trophy1Icon, row.trophy1,
                                                     row.stageIcon, row.light,        row.icon,        row.name};
-        const std::initializer_list<Node*> lockedLook{row.lockButton,  row.greyCounter,   row.greyTrophy1Icon,
-                                                      row.greyTrophy1, row.greyStageIcon, row.lockedIcon,
-                                                      row.greyName};
         for (Node* node : openLook) showNode(node, open);
         showNode(row.trophy2Icon, open && !nine);
         showNode(row.trophy2, open && !nine);
-        for (Node* node : lockedLook) showNode(node, !open);
+        for (Node* node : lockedLook(row)) showNode(node, !open);
         showNode(row.greyTrophy2Icon, !open && !nine);
         showNode(row.greyTrophy2, !open && !nine);
         showNode(row.lockIcon, !open);

@@ -304,15 +304,12 @@ void UISelectPackage::fnPackageUISetting(ePACKAGE_TAP tab) {
     const EN_GAME_NAME game = selectedGame();
     UIManager* ui = select::popups();
     // A tab switch ends a question that is still open, so that a second one never stacks over it and takes its
-    // package away.
-    if (questionOpen() && ui) {
-        ui->fnBluePopupClose();
-        showNode(m_pCover, false);
-    }
-    if (tab == kFirstTab) {
+    // package away; it is closed once, so that a request waiting behind it stays.
+    if (tab == kFirstTab || questionOpen()) {
         if (ui) ui->fnBluePopupClose();
         showNode(m_pCover, false);
-    } else if (!GameData::getShareGameData()->fnPackageTapOpenCheck(game)) {
+    }
+    if (tab != kFirstTab && !GameData::getShareGameData()->fnPackageTapOpenCheck(game)) {
         // The first package of the second tab holds the tab's price and texts.
         askToOpen(game, kPackagesPerTab, kTabKind);
     }

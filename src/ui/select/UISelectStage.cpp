@@ -77,6 +77,7 @@ std::vector<StageSlotState> tryOutSlotStates(int cleared, int slots) {
 float gridScrollPercent(int furthest, int stageCount, float contentHeight, float viewHeight) {
     // The share of the content above the row that follows the furthest clear, as a share of the scroll range.
     const int above = (furthest + 1) / kColumns * (stageCount / kColumns);
+    logDebug("### _pScrollSubSelect scrollToPercentVertical percent = {} ###", static_cast<float>(above));
     if (contentHeight <= viewHeight) return 0;
     return static_cast<float>(above) * contentHeight / (contentHeight - viewHeight);
 }
@@ -178,9 +179,7 @@ void UISelectStage::showGrid(EN_GAME_NAME game, EN_PACKAGE_NAME package, float s
         if (state == StageSlotState::Cleared) furthest = i;
     }
 
-    const float percent = gridScrollPercent(furthest, stageCount, contentHeight, kViewHeight);
-    logDebug("### _pScrollSubSelect scrollToPercentVertical percent = {} ###", percent);
-    _pScrollSubSelect->jumpToPercentVertical(percent);
+    _pScrollSubSelect->jumpToPercentVertical(gridScrollPercent(furthest, stageCount, contentHeight, kViewHeight));
     select::slideIn(*_pScrollSubSelect, GameManager::Change_Position(kViewOnGrid));
 }
 

@@ -1,5 +1,6 @@
 #include "HudFixture.h"
 
+#include "data/GameData.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -240,6 +241,44 @@ TEST_F(HudTest, HomeIsPressedByItsOwnButton) {
     run.tap(HeadlessGame::toDesign(GameManager::Change_Position({53.5F, 87})));
     EXPECT_EQ(host().getRunningGame(), nullptr);
     EXPECT_EQ(popups().fnGetScreenViewType(), kGameSelectMode);
+}
+
+TEST_F(HudTest, TheGameListButtonsOpenTheirPopupsAndALockedAlbumItsNoticeOnlyWithNothingInFront) {
+    startAndSettle();
+    ASSERT_FALSE(GameData::getShareGameData()->fnAlbumLockCheck());
+    using Press = void (UIMainHud::*)();
+    const std::initializer_list<std::pair<Press, Popup>> buttons{
+        {&UIMainHud::menuCloseCallback_Mission, Popup::Mission},
+        {&UIMainHud::menuCloseCallback_Shop, Popup::PopupShop},
+        {&UIMainHud::menuCloseCallback_Option, Popup::PopupOption},
+        {&UIMainHud::menuCloseCallback_MoreGame, Popup::MoreGame},
+        {&UIMainHud::menuCloseCallback_Album, Popup::BluePopupBox}};
+    TestPopup& front = attach(Popup::LanguageChange, false);
+    for (const auto& [press, slot] : buttons) {
+        TestPopup& popup = attach(slot, false);
+        front.setVisible(true);
+        (hud().*press)();
+        EXPECT_FALSE(popup.isVisible()) << "a popup in front takes the press: " << static_cast<int>(slot);
+        front.setVisible(false);
+        (hud().*press)();
+        EXPECT_TRUE(popup.isVisible()) << static_cast<int>(slot);
+        popup.setVisible(false);
+    }
+}
+
+TEST_F(HudTest, EveryResetCountsTowardsTheRouletteAndStopsTheHelpHands) {
+    HeadlessGame& run = startAndSettle();
+    play(VUVERIDUR, 0, 7);
+    run.wait(1);
+    const int before = hub().getGameClearCount();
+    hud().fnHelpHandAction(true);
+    hud().menuCloseCallback_Reset();
+    run.wait(1);
+    hud().menuCloseCallback_Reset();
+    run.wait(1);
+    EXPECT_EQ(hub().getGameClearCount(), before + 2);
+    EXPECT_THAT(journal, ElementsAre("restart", "restart"));
+    EXPECT_FALSE(hud().helpHand(0)->isVisible() || hud().helpHand(1)->isVisible());
 }
 
 TEST_F(HudTest, BackGoesToThePackageListOrInTryOutToTheGameList) {

@@ -209,8 +209,8 @@ void SlideGamePlay::fnNextStage() {
 void SlideGamePlay::fnFireBaseLog() const {
     if (!m_pStageData || m_nHintCount == 0) return;
     int answers = 0;
-    for (const tagSLIDEBASEDATA& tile : m_pStageData->vecBaseData)
-        if (tile.bAnswerCell && tile.nAnswerType != kSlideStartBulb && tile.nAnswerType != kSlideEndBulb) ++answers;
+    for (const tagSLIDEBASEDATA& tile : m_pStageData->Data)
+        if (tile.m_bShowLine && tile.m_nType != kSlideStartBulb && tile.m_nType != kSlideEndBulb) ++answers;
     logDebug("### m_nTileConnectCount = {} nAnswerCount = {} ###", m_nTileConnectCount, answers);
     const GameManager* manager = GameManager::_sm_SharedGameManager;
     if (!manager) return;

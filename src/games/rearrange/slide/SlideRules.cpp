@@ -52,16 +52,16 @@ SlideRules::SlideRules(const tagSLIDESTAGEDATA& stage, const std::vector<SlideCe
             SlideTile tile{.cell = {row, column}, .answer = {row, column}};
             const SlideCell here{row, column};
             const auto record = std::ranges::find_if(
-                stage.vecBaseData, [&](const tagSLIDEBASEDATA& r) { return cellOf(r.posCell) == here; });
-            if (record != stage.vecBaseData.end()) {
-                tile.answerType = record->nAnswerType;
-                tile.answerRotate = record->nAnswerRotate;
-                tile.cellType = record->nCellType;
-                tile.answer = cellOf(record->posAnswer);
-                tile.answerCell = record->bAnswerCell;
-                tile.piece = {record->nLineType, record->nRotate, record->nBlockType, record->bAnswerBlock};
+                stage.Data, [&](const tagSLIDEBASEDATA& r) { return cellOf(r.m_vStartPos) == here; });
+            if (record != stage.Data.end()) {
+                tile.answerType = record->m_nType;
+                tile.answerRotate = record->m_nKind;
+                tile.cellType = record->m_nValue5;
+                tile.answer = cellOf(record->m_vAnswerPos);
+                tile.answerCell = record->m_bShowLine;
+                tile.piece = {record->m_nShape, record->m_nDirect, record->m_nValue6, record->m_bAnswerMark};
                 if (std::ranges::find(removed, here) != removed.end())
-                    tile.piece = {.answerBlock = record->bAnswerBlock};
+                    tile.piece = {.answerBlock = record->m_bAnswerMark};
             }
             m_tiles.push_back(tile);
         }

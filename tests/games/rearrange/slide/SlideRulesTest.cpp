@@ -17,16 +17,16 @@ tagSLIDESTAGEDATA stage(int rows, int columns, std::string_view tiles) {
     for (const std::string_view tile : splitList(tiles, '^')) {
         std::vector<int> n = parseIntList(tile, '#');
         n.resize(10, 0);
-        data.vecBaseData.push_back({.nAnswerRotate = n[1],
-                                    .nAnswerType = n[0],
-                                    .nLineType = n[2],
-                                    .nRotate = n[3],
-                                    .nCellType = n[4],
-                                    .nBlockType = n[5],
-                                    .posCell = gridCell(n[6], rows),
-                                    .posAnswer = gridCell(n[7], rows),
-                                    .bAnswerCell = n[8] != 0,
-                                    .bAnswerBlock = n[9] != 0});
+        data.Data.push_back({.m_nKind = n[1],
+                             .m_nType = n[0],
+                             .m_nShape = n[2],
+                             .m_nDirect = n[3],
+                             .m_nValue5 = n[4],
+                             .m_nValue6 = n[5],
+                             .m_vStartPos = gridCell(n[6], rows),
+                             .m_vAnswerPos = gridCell(n[7], rows),
+                             .m_bShowLine = n[8] != 0,
+                             .m_bAnswerMark = n[9] != 0});
     }
     return data;
 }

@@ -173,6 +173,24 @@ TEST_F(UnblockGamePlayTest, WithTheRouletteDueTheResultOpensLockedAndTheLockIsRe
     EXPECT_TRUE(board.board()->isVisible());
 }
 
+TEST_F(UnblockGamePlayTest, TheClearedBoardShrinksToSevenTenthsOfItsSizeOnEveryScreenShape) {
+    // The board's own size already follows the screen, so a short screen must not shrink it a second time.
+    for (const PixelSize screen : {PixelSize{720, 1280}, PixelSize{1080, 1620}, PixelSize{720, 1000}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        runOptions.size = screen;
+        stages({kTeaching, kTeaching});
+        startAndSettle();
+        UnblockGamePlay& board = play(2);
+        const float before = board.board()->getScale();
+        drag(board, {2, 2}, {{0, -2}});
+        drag(board, {1, 2}, {{0.6F, 0}});
+        ASSERT_TRUE(board.fnIsSolved());
+        game->wait(4);
+        EXPECT_FLOAT_EQ(board.board()->getScale(), 0.7F * before);
+        EXPECT_FLOAT_EQ(board.board()->getPosition().y, popups().fResultUICenterValue());
+    }
+}
+
 TEST_F(UnblockGamePlayTest, AHintTakesAnOrdinaryBlockWithItsUndoEntriesAndKeepsItAwayAfterRestart) {
     stages({kTeaching, kLeftExit});
     startAndSettle();
