@@ -8,6 +8,8 @@
 #include "core/UIManager.h"
 #include "data/CGameDataMgr.h"
 #include "engine/Services.h"
+#include "engine/scene/Sprite.h"
+#include "present/GameImageMgr.h"
 
 #include <gmock/gmock.h>
 
@@ -34,6 +36,8 @@ constexpr Vec2 kLanguageRow{360, 705};
 constexpr Vec2 kGermanRow{360, 1018};
 constexpr Vec2 kHomeLevel{77, 1220};
 constexpr float kNear = 60;
+/// The hand of the first games' tutorials.
+constexpr const char* kTutorialHand = "game/Vevuzivo/tuto_hand0002.png";
 constexpr int kMostStagesADay = 40;
 constexpr int kPackageOpensAt = 25;
 
@@ -79,6 +83,18 @@ protected:
         for (const auto& [text, at] : game().texts())
             if (at.distance(place) < 4 && !text.empty() && std::ranges::all_of(text, ::isdigit)) return std::stoi(text);
         return -1;
+    }
+    /// Whether the picture is drawn on the screen now, as the tutorial's hand is.
+    bool pictureShown(const std::string& file) {
+        const auto picture = GameImageMgr::getShareGameImageMgr()->fnCreateImg(file);
+        if (!picture) return false;
+        bool shown = false;
+        game().director().getScene()->forEachShown([&](Node& node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            shown = shown || (sprite && sprite->getOpacity() > 0 &&
+                              sprite->getSpriteFrame().texture == picture->getSpriteFrame().texture);
+        });
+        return shown;
     }
     int coins() { return store().getInt("UserCoinData"); }
     int level() { return CGameDataMgr::getShareGameDataManager()->getLevel_at_Exp(store().getInt("UserExpData")); }
@@ -250,7 +266,9 @@ TEST_F(Journey, ANewPlayerReachesLevelTwelveOverFiveDaysByTouchesAlone) {
     tapText("Spark");
     tapText("1");
     ASSERT_TRUE(shows("Spark-1")) << screen();
+    EXPECT_TRUE(pictureShown(kTutorialHand)) << "the first stage's tutorial hand";
     play();
+    EXPECT_FALSE(pictureShown(kTutorialHand)) << "no hand on the second stage";
     // A hint on the second stage costs its coins.
     ASSERT_TRUE(shows("Spark-2")) << screen();
     const int beforeHint = coins();
@@ -261,6 +279,7 @@ TEST_F(Journey, ANewPlayerReachesLevelTwelveOverFiveDaysByTouchesAlone) {
     EXPECT_EQ(level(), 3);
     tapText("Spark");
     tapText("1");
+    EXPECT_TRUE(pictureShown(kTutorialHand)) << "the second game's tutorial hand";
     play();
     goHome();
 
