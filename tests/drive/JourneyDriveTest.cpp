@@ -127,7 +127,8 @@ protected:
         }
         ADD_FAILURE() << text << " does not come into the list; " << screen();
     }
-    bool atHome() { return shows("Daily Mission") && !UIManager::_sm_SharedUIManager->IsPopupTouched(); }
+    /// The game list, known by its daily-mission strip, with nothing over it.
+    bool atHome() { return shows(m_sDailyStrip) && !UIManager::_sm_SharedUIManager->IsPopupTouched(); }
     /// Back keys up to the game list, as a player leaves a stage and its lists.
     void goHome() {
         for (int tries = 0; tries < 6 && !atHome(); ++tries) {
@@ -153,6 +154,7 @@ protected:
         const int exp = store().getInt("UserExpData");
         const int cleared = GameManager::_sm_SharedGameManager->fnGameTotalClearCount();
         EXPECT_GE(coins(), 0);
+        EXPECT_THAT(game().takeErrors(), testing::IsEmpty());
         EXPECT_GE(exp, m_nExp);
         EXPECT_GE(cleared, m_nCleared);
         m_nExp = exp;
@@ -252,6 +254,7 @@ protected:
     std::unique_ptr<HeadlessGame> m_pGame;
     int m_nExp = 0;
     int m_nCleared = 0;
+    std::string m_sDailyStrip = "Daily Mission";
     bool m_bSpun = false;
     bool m_bSkinChanged = false;
 };
@@ -291,8 +294,11 @@ TEST_F(Journey, ANewPlayerReachesLevelTwelveOverFiveDaysByTouchesAlone) {
     ASSERT_TRUE(shows("This game unlocks at level 5.")) << screen();
     tapText("Try It", 2);
     tapText("1");
+    const int clearsBeforeTryOut = m_nCleared;
     play(true);
+    EXPECT_TRUE(shows("Spark-2")) << "the try-out goes on to its next stage; " << screen();
     goHome();
+    EXPECT_EQ(m_nCleared, clearsBeforeTryOut) << "a try-out is no clear of the game";
     tap(kMissionsButton, 2);
     const int beforeMission = coins();
     tapText("Claim!", 3);
@@ -304,12 +310,17 @@ TEST_F(Journey, ANewPlayerReachesLevelTwelveOverFiveDaysByTouchesAlone) {
     goHome();
     // The second package opens after the first's 25th stage.
     tapInList("Lamp Pairs");
+    tapText("Ember");
+    EXPECT_TRUE(shows("Locked Pack")) << screen();
+    game().back();
+    game().wait(1.5F);
     tapText("Spark");
     tapText("7");
     ASSERT_NO_FATAL_FAILURE(playUntil([&] { return openStage().stage > kPackageOpensAt; }));
     goHome();
     tapInList("Lamp Pairs");
     tapText("Ember");
+    EXPECT_FALSE(shows("Locked Pack"));
     ASSERT_TRUE(shows("1")) << "the second package is open; " << screen();
 
     // Day 3: up to level 10, where the daily missions begin.
@@ -346,38 +357,51 @@ TEST_F(Journey, ANewPlayerReachesLevelTwelveOverFiveDaysByTouchesAlone) {
     goHome();
     tap(kAlbumButton, 3);
     tapText("Canada", 1.2F);
-    // The photo's four layers cost 100, 150, 200 and 250 coins; each is lit as far as the coins go.
-    const std::array kLayerPrices{100, 150, 200, 250};
-    int layers = 0;
-    for (const int price : kLayerPrices) {
-        if (coins() < price) break;
+    // The photo's four layers cost 100, 150, 200 and 250 coins, which the journey has saved up by now.
+    ASSERT_GE(coins(), 700) << screen();
+    for (const int price : {100, 150, 200, 250}) {
         const int before = coins();
+        EXPECT_TRUE(shows(std::to_string(price))) << screen();
         tapText("Unlock", 2);
         EXPECT_EQ(coins(), before - price);
-        ++layers;
     }
     game().wait(2);
-    EXPECT_GE(layers, 1) << "no coins for the album";
-    EXPECT_EQ(shows("Unlock"), layers < 4) << "the photo is won with its last layer";
+    EXPECT_FALSE(shows("Unlock")) << "the photo is won with its last layer; " << screen();
     game().back();
     game().wait(1.5F);
     goHome();
     tap(kOptionsButton, 2);
     tap(kLanguageRow);
     tap(kGermanRow, 3);
-    game().back();
-    game().wait(1.5F);
+    EXPECT_TRUE(shows("Optionen")) << "the options in German; " << screen();
+    m_sDailyStrip = "Tagesmission";
+    goHome();
     EXPECT_TRUE(shows("Lampenpaare")) << screen();
     const int coinsKept = coins();
     const int clearsKept = m_nCleared;
+    std::string pairsCount;
+    for (const auto& [text, at] : game().texts())
+        if (text.ends_with("/900") && pairsCount.empty()) pairsCount = text;
 
-    // Day 5: all of it is still there after the restart.
+    // Day 5: all of it is still there after the restart, in German and on paper.
     startOn(4);
     EXPECT_EQ(coins(), coinsKept);
     EXPECT_EQ(GameManager::_sm_SharedGameManager->fnGameTotalClearCount(), clearsKept);
-    EXPECT_EQ(level(), 12);
     EXPECT_EQ(store().getString("CurrentSkin"), "1");
+    ASSERT_TRUE(shows("Tagesgeschenk")) << "the weekly gift in German; " << screen();
+    const int beforeGift = coins();
+    tapText("Day 5", 3);
+    EXPECT_EQ(coins(), beforeGift + 50);
+    if (shows("Nein")) tapText("Nein");
+    EXPECT_EQ(numberAt(kHomeLevel), 12);
     EXPECT_TRUE(shows("Lampenpaare")) << screen();
+    EXPECT_TRUE(shows(pairsCount)) << "the game list's count of cleared stages; " << screen();
+    tap(kAlbumButton, 3);
+    tapText("Kanada", 1.2F);
+    EXPECT_FALSE(shows("Freischalten")) << "the photo stays won; " << screen();
+    game().back();
+    game().wait(1.5F);
+    goHome();
 }
 
 } // namespace
