@@ -31,7 +31,7 @@ constexpr Vec2 kRewardClose{612, 1011};
 constexpr Vec2 kMissionRewardClose{623, 878};
 constexpr Vec2 kRouletteOffer{360, 666};
 constexpr Vec2 kRouletteButton{360, 264};
-constexpr Vec2 kFirstPhoto{200, 900};
+constexpr Vec2 kLevelUpVideo{360, 264};
 constexpr Vec2 kLanguageRow{360, 705};
 constexpr Vec2 kGermanRow{360, 1018};
 constexpr Vec2 kHomeLevel{77, 1220};
@@ -189,6 +189,13 @@ protected:
                 changeTheSkin();
                 continue;
             }
+            // From level 10 the level-up reward offers a video for five times its coins once more.
+            if (shows("X6")) {
+                const int before = coins();
+                tap(kLevelUpVideo, 3);
+                EXPECT_GT(coins(), before) << "the level-up video paid nothing";
+                continue;
+            }
             if (shows("You earned a reward!")) {
                 tap(kRewardClose, 3);
                 continue;
@@ -240,7 +247,7 @@ protected:
         std::optional<VisibleText> last;
         for (const VisibleText& each : game().texts())
             if (!each.text.empty() && std::ranges::all_of(each.text, ::isdigit) &&
-                (!last || std::stoi(each.text) > std::stoi(last->text)))
+                std::stoi(each.text) <= kStagesPerPackage && (!last || std::stoi(each.text) > std::stoi(last->text)))
                 last = each;
         ASSERT_TRUE(last) << screen();
         tap(last->centre);
