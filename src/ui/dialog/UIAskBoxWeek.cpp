@@ -6,6 +6,7 @@
 #include "engine/action/Actions.h"
 #include "platform/GameJniHelper.h"
 #include "present/GameImageMgr.h"
+#include "present/GameLabelMgr.h"
 #include "ui/PopupKit.h"
 #include "ui/RewardKit.h"
 #include "ui/dialog/UIAskBox.h"
@@ -136,10 +137,7 @@ void UIAskBox::buildWeekSlot(int day) {
     slot.day = addLabel(face, fmt::format("Day {}", day + 1), "bold", kDayLabelSize, {middle.x, kDayLabelY}, kLabelZ);
     slot.amount =
         addLabel(face, std::to_string(coinsFor(day)), "bold", kAmountSize, last ? kLastAmountAt : kAmountAt, kLabelZ);
-    for (Label* label : {slot.day, slot.amount}) {
-        if (paper) label->setColor(kWhite);
-        captionStyle(label);
-    }
+    for (Label* label : {slot.day, slot.amount}) captionStyle(label);
 }
 
 void UIAskBox::setting_AskBox_WeekReward() {
@@ -180,9 +178,13 @@ void UIAskBox::Week_Reward_VisibleControll(bool show) {
         slot.button->setEnabled(!paid);
         setShown(slot.coinOff, paid);
         setShown(slot.coin, !paid);
-        const Rgb ink = paid && !paper ? kPaidGrey : kWhite;
-        for (Label* label : {slot.day, slot.amount})
-            if (label) label->setColor(ink);
+        // Paper's day cards are light, so their labels keep the ink there, paid or not.
+        for (Label* label : {slot.day, slot.amount}) {
+            if (paper)
+                GameLabelMgr::getShareGameLabelMgr()->fnColorChange(label);
+            else if (label)
+                label->setColor(paid ? kPaidGrey : kWhite);
+        }
         if (i != next) continue;
         setShown(slot.back, !paper);
         if (slot.highlight) {

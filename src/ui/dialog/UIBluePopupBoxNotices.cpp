@@ -118,12 +118,14 @@ void UIBluePopupBox::fnBluePopupAlbumUnlock(const std::string& title, const std:
 void UIBluePopupBox::fnBluePopupAlbumFirstOpen() {
     GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
     const GameLabelMgr& labels = *GameLabelMgr::getShareGameLabelMgr();
+    // Like the skin offer, the showcase lies on the skin's own backdrop: paper's light one keeps the labels' ink.
+    const bool paper = isPaperSkin();
     showBoard({}, 0);
     showBackdrop();
-    showDimmer(true, kBlack);
+    showDimmer(true, kWhite);
     if (!m_pBoard) return;
     setTitle(uiText(kAlbumTitle), kShowcaseTitleSize, kShowcaseTitleAt);
-    if (m_pTitle) m_pTitle->setColor(kWhite);
+    if (m_pTitle && !paper) m_pTitle->setColor(kWhite);
     clearPictures();
     setBigIcon(images.fnCreateImg(albumPaintedPath("img/album/001_canada/001_01_on.png")), kIconAt, 1);
     if (m_pBigIcon) {
@@ -148,7 +150,7 @@ void UIBluePopupBox::fnBluePopupAlbumFirstOpen() {
         }
     }
     setText(uiText(kAlbumText), kAlbumTextSize, kAlbumTextAt);
-    if (m_pText) m_pText->setColor(kWhite);
+    if (m_pText && !paper) m_pText->setColor(kWhite);
     if ((m_pExtraBtn1 = makeExtraButton(
              GameButtonMgr::getShareGameButtonMgr()->fnCreateBtn("ui/btn_popup_e0001.png", "ui/btn_popup_e0002.png"),
              kAlbumButtonAt, false))) {
@@ -167,10 +169,12 @@ void UIBluePopupBox::fnBluePopupAlbumFirstOpen() {
     }
     auto later = std::make_unique<Button>();
     auto caption = labels.fnLabelCreate(uiText(kLaterText), "", kLaterSize);
-    caption->setColor(kWhite);
+    if (!paper) caption->setColor(kWhite);
+    const Rgb underline = caption->getColor();
     Label* title = later->setTitleLabel(std::move(caption));
     later->setPressedActionEnabled(false);
     if (auto line = images.fnCreateImg("New_Resource/ui/dot_1px.png")) {
+        line->setColor(underline);
         const float width = title->getContentSize().width;
         line->setPosition({width / 2, 0});
         line->setScaleX(width / std::max(1.0F, line->getContentSize().width));

@@ -62,8 +62,8 @@ void UIMessageBox::initUI() {
     if (auto dimmer = images.fnCreateImgAtCash("black_popup_small.png")) {
         dimmer->setPosition(gridPoint(kPopupCentre));
         dimmer->setScale(kDimmerScale);
+        // The box often opens over another dimmed popup; paper's own light wash keeps the two from stacking into black.
         dimmer->setOpacity(kDimmerOpacity);
-        if (isPaperSkin()) dimmer->setColor(kBlack);
         m_pDimmer = addChild(std::move(dimmer), 0);
     }
     auto board = images.fnCreateImg("ui/board_popup_reward.png");

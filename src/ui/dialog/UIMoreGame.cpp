@@ -70,7 +70,8 @@ void UIMoreGame::initUI() {
         m_pCaption = m_pStoreBtn->addChild(std::move(caption));
     }
     auto title = labels.fnLabelCreate(uiText(kTitleText), "bold", kTitleSize);
-    title->setColor(kWhite);
+    // Night's banner is deep and paper's light, so the title is white only on night.
+    if (!isPaperSkin()) title->setColor(kWhite);
     addSoftShadow(title.get());
     title->setPosition(at(*m_pBoard, kTitleAt));
     m_pTitle = m_pBoard->addChild(std::move(title), kTitleZ);

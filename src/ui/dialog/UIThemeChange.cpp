@@ -93,7 +93,8 @@ void UIThemeChange::initUI() {
             m_aChoice[at] = m_pList->addChild(std::move(choice), kSlotZ);
         }
         auto name = labels.fnLabelCreate(uiText(kFirstThemeName + i), "bold", kNameSize, kNameBox);
-        name->setColor(kWhite);
+        // Paper's rows are light cards, so their names keep the labels' ink there.
+        if (!isPaperSkin()) name->setColor(kWhite);
         addSoftShadow(name.get());
         name->setPosition({kNameX * inner.width, y});
         m_aNames[at] = m_pList->addChild(std::move(name), kNameZ);

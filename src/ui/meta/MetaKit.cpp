@@ -31,6 +31,7 @@ constexpr float kEntrancePeriod = 1;
 constexpr float kIconGap = 5;
 constexpr float kIconLift = 2;
 constexpr Rgb kSignInOnNight{255, 138, 150};
+constexpr Rgb kSignInOnPaper{184, 40, 63};
 
 } // namespace
 
@@ -123,10 +124,13 @@ void paintWhite(Label* label) {
 }
 
 void paintSignInCaption(Label* label) {
-    if (isPaperSkin())
-        paintWhite(label);
-    else if (label)
+    if (!label) return;
+    if (isPaperSkin()) {
+        label->setColor(kWhite);
+        label->setTextColor(Rgba(kSignInOnPaper));
+    } else {
         label->setColor(kSignInOnNight);
+    }
 }
 
 float bannerHeight() {

@@ -45,7 +45,8 @@ Label* addLabel(Node& parent, const std::string& text, const std::string& style,
 
 /// White text on the paper skin's own images: the label's tint and its text colour both, since they multiply.
 void paintWhite(Label* label);
-/// The caption of the account's sign-in button: white on paper's slot, a light red on night's, both readable.
+/// The caption of the account's sign-in button: a deep red on paper's light slot, a light red on night's, both
+/// readable.
 void paintSignInCaption(Label* label);
 
 /// The height of the banner under the popups; none is shown, so 0.

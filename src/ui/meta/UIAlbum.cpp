@@ -200,8 +200,8 @@ void UIAlbum::initUI() {
         addChild(std::move(opaque), 0);
     }
     if (auto backdrop = images.fnCreateImgAtCash("black_popup_small.png")) {
+        // Paper keeps the backdrop its own light colour, so the album lies on paper like its other screens.
         cover(*backdrop);
-        if (isPaperSkin()) backdrop->setColor(kBlack);
         m_pBackdrop = addChild(std::move(backdrop), 0);
     }
     const auto addButton = [&](const char* normal, const char* pressed, Vec2 at, float scale,
@@ -222,12 +222,11 @@ void UIAlbum::initUI() {
 
     auto title = labels.fnLabelCreate(uiText(kTitleText), "bold", kTitleSize);
     title->setPosition(onScreen(kTitleAt));
-    if (isPaperSkin()) title->setColor(kWhite);
     m_pTitle = addChild(std::move(title), 0);
     m_pHelpBtn = addButton("btn_help0001.png", "btn_help0002.png", onScreen(kHelpAt), 1, &UIAlbum::CBPhotoHelpBtn);
 
     auto coins = labels.fnLabelCreate("", "bold", kCoinSize, {}, HAlign::Left, VAlign::Top);
-    coins->setColor(kWhite);
+    if (!isPaperSkin()) coins->setColor(kWhite);
     m_pCoinLabel = addChild(std::move(coins), 0);
     m_pCoinIcon = m_pCoinLabel->addChild(images.fnCreateImgAtCash("icon_coin_a0001.png"));
 

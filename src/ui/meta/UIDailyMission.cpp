@@ -236,8 +236,6 @@ void UIDailyMission::buildStepParts() {
         m_pTab->setPosition(designPoint(kTabAt));
         auto step = label(uiText(kFirstStepText), "bold", kStepSize);
         step->setPosition(m_pTab->getContentSize().centre());
-        // Paper's lit tab is dark slate, so the step stands on it in white.
-        if (isPaperSkin()) step->setColor(kWhite);
         addSoftShadow(step.get());
         m_pStepLabel = m_pTab->addChild(std::move(step));
     }

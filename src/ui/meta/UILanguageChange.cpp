@@ -103,10 +103,8 @@ void UILanguageChange::initUI() {
         auto label = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(uiText(kLanguageRows[at].text), "bold",
                                                                          kLabelSize, kLabelBox);
         label->setPosition({paper ? inner.width * kPaperLabelX : inner.width / 2, rowY});
-        if (paper)
-            meta::paintWhite(label.get());
-        else
-            label->setColor(kWhite);
+        // Paper's rows are light cards, so their names keep the labels' ink there.
+        if (!paper) label->setColor(kWhite);
         addSoftShadow(label.get());
         m_labels[at] = m_pList->addChild(std::move(label), kLabelZ);
     }

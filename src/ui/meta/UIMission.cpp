@@ -64,6 +64,7 @@ constexpr Size kTextBox{400, 48};
 constexpr Size kRewardBox{100, 48};
 constexpr Rgb kGreyCaption{170, 170, 170};
 constexpr Rgb kPaperGreyCaption{96, 100, 106};
+constexpr Rgb kPaperInk{86, 92, 99};
 constexpr Rgb kCompleteColour{230, 47, 110};
 
 /// Rows overlap a little: each steps by this share of the slot's height.
@@ -145,6 +146,12 @@ std::string missionIcon(int kind) {
     if (kind >= kLaterGameIconKind)
         return fmt::format("New_Resource/ui/title_gameicon_b{:04d}.png", kind - kLaterGameIconOffset);
     return isPaperSkin() ? "New_Resource/ui/icon_mission_b.png" : "New_Resource/ui/icon_mission_a.png";
+}
+
+// Night's tabs are deep, paper's light cards: the shown tab's caption is white or ink, the other's a dimmer one.
+Rgb tabCaption(bool shown) {
+    if (isPaperSkin()) return shown ? kPaperInk : kPaperGreyCaption;
+    return shown ? kWhite : kGreyCaption;
 }
 
 void whiteOnPaper(Label* label) {
@@ -546,7 +553,7 @@ void UIMission::fnMissionUISetting(int tab) {
     for (std::size_t i = 0; i < 2; ++i) {
         if (m_tabBar.on[i]) m_tabBar.on[i]->setVisible(shown[i]);
         if (m_tabBar.off[i]) m_tabBar.off[i]->setVisible(!shown[i]);
-        if (m_tabBar.label[i]) m_tabBar.label[i]->setColor(shown[i] ? kWhite : kGreyCaption);
+        if (m_tabBar.label[i]) m_tabBar.label[i]->setColor(tabCaption(shown[i]));
     }
 }
 

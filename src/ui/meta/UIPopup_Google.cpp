@@ -10,6 +10,7 @@
 #include "platform/Host.h"
 #include "platform/HostMethods.h"
 #include "present/GameImageMgr.h"
+#include "present/GameLabelMgr.h"
 #include "ui/PopupKit.h"
 #include "ui/meta/MetaKit.h"
 
@@ -71,7 +72,6 @@ Sprite* addIcon(Node& parent, const char* file, Vec2 gridPlace) {
 
 Label* addCaption(Node& parent, const std::string& text, Vec2 gridPlace) {
     Label* label = meta::addLabel(parent, text, "bold", kCaptionSize, gridPoint(gridPlace), meta::kCaptionZ);
-    if (isPaperSkin()) meta::paintWhite(label);
     addSoftShadow(label);
     return label;
 }
@@ -170,7 +170,13 @@ void UIPopup_Google::UIShow() {
 }
 
 void UIPopup_Google::tintRow(Sprite* icon, Label* label, bool on) const {
-    const Rgb tint = on || isPaperSkin() ? kWhite : meta::kOffGrey;
+    // Paper's rows are light cards whose ink icons and captions stay as drawn, on or off.
+    if (isPaperSkin()) {
+        if (icon) icon->setColor(kWhite);
+        GameLabelMgr::getShareGameLabelMgr()->fnColorChange(label);
+        return;
+    }
+    const Rgb tint = on ? kWhite : meta::kOffGrey;
     if (icon) icon->setColor(tint);
     if (label) label->setColor(tint);
 }
@@ -190,9 +196,7 @@ void UIPopup_Google::Change_Btn_Google(bool in) {
 void UIPopup_Google::Change_Btn_Achieve(bool on) {
     if (m_pAchieve) m_pAchieve->setVisible(on);
     if (m_pAchieveOff) m_pAchieveOff->setVisible(!on);
-    const Rgb tint = on ? kWhite : meta::kOffGrey;
-    if (m_pAchieveLabel) m_pAchieveLabel->setColor(tint);
-    if (m_pAchieveIcon) m_pAchieveIcon->setColor(tint);
+    tintRow(m_pAchieveIcon, m_pAchieveLabel, on);
 }
 
 void UIPopup_Google::menuCloseCallback_GoogleSignIn() {

@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "platform/Host.h"
 #include "platform/HostMethods.h"
+#include "present/GameLabelMgr.h"
 #include "ui/PopupKit.h"
 #include "ui/meta/MetaKit.h"
 
@@ -19,8 +20,6 @@ constexpr int kSignInText = 92;
 constexpr float kSignInSize = 33;
 constexpr Vec2 kSignInPlace{240, 530};
 /// Paper darkens the screen behind the prompt as night does, since its lines stand on no board.
-constexpr std::uint8_t kPaperDimmerOpacity = 204;
-constexpr Rgb kWarmLine{255, 202, 38};
 
 struct LineSpec {
     int text;
@@ -58,7 +57,8 @@ void slideIn(Node* node, float y, float wait) {
 } // namespace
 
 void UIPopup_GoogleSignIn::initUI() {
-    if (auto dimmer = makeDimmer(kPaperDimmerOpacity)) m_pDimmer = addChild(std::move(dimmer), 0);
+    // Like the other side popups, the lines stand on the skin's own wash: night's deep one, paper's light one.
+    m_pDimmer = meta::addDimmer(*this);
     m_pTitle = meta::addTitle(*this, 0);
     m_pSignIn = meta::addMenuItem(
         *this, meta::fileLooks("ui/slot_popup_red0001.png", "ui/slot_popup_red0002.png"),
@@ -70,10 +70,7 @@ void UIPopup_GoogleSignIn::initUI() {
         const LineSpec& line = kLines[i];
         m_lines[i] = meta::addLabel(*this, uiText(line.text), line.bold ? "bold" : "", line.size,
                                     gridPoint({kRestX, line.y}), meta::kCaptionZ);
-        if (line.warm)
-            m_lines[i]->setColor(kWarmLine);
-        else if (isPaperSkin())
-            meta::paintWhite(m_lines[i]);
+        if (line.warm) m_lines[i]->setColor(GameLabelMgr::warmCaptionColour());
     }
     m_pClose = meta::addMenuItem(
         *this, meta::sheetLooks("btn_popup_c0001.png", "btn_popup_c0001.png"), [this] { menuCloseCallback_Cancel(); },

@@ -149,19 +149,14 @@ void UIPopup_Option::dressButton(Button& button, bool off, int text, const char*
     if (paper) {
         label->setAnchorPoint({0, 0.5F});
         label->setPosition(share(button, kPaperTextAt));
-        meta::paintWhite(label.get());
     } else {
         label->setPosition(share(button, kNightTextAt));
     }
     Label* caption = button.addChild(std::move(label));
-    if (!off) return;
-    if (paper) {
-        if (picture) picture->setColor(kWhite);
-        meta::paintWhite(caption);
-    } else {
-        if (picture) picture->setColor(meta::kOffGrey);
-        caption->setColor(meta::kOffGrey);
-    }
+    // Paper's rows are light cards whose ink stays readable while off: the empty ring beside it shows the switch.
+    if (!off || paper) return;
+    if (picture) picture->setColor(meta::kOffGrey);
+    caption->setColor(meta::kOffGrey);
 }
 
 void UIPopup_Option::UIShow() {

@@ -26,7 +26,11 @@ constexpr int kReadText = 227;
 constexpr int kAgreeText = 228;
 constexpr int kDeclineText = 229;
 constexpr float kDimmerScale = 25;
-constexpr std::uint8_t kPaperDimmerOpacity = 204;
+// The dimmer only sets the room back a little, so the card stands in the lamp's light of the picture behind.
+constexpr std::uint8_t kRoomDimmerOpacity = 90;
+// The answer that waits for both ticks is faded, so it does not read as the same button as its neighbour.
+constexpr std::uint8_t kWaitingOpacity = 110;
+constexpr std::uint8_t kFullOpacity = 255;
 constexpr float kTitleSize = 36;
 constexpr float kRowTextSize = 34;
 constexpr float kReadSize = 32;
@@ -76,10 +80,8 @@ void UITermsOfUse::initUI() {
     if (auto dimmer = images.fnCreateImgAtCash("black_popup_small.png")) {
         dimmer->setPosition(gridPoint(kPopupCentre));
         dimmer->setScale(kDimmerScale);
-        if (isPaperSkin()) {
-            dimmer->setColor(kBlack);
-            dimmer->setOpacity(kPaperDimmerOpacity);
-        }
+        dimmer->setOpacity(kRoomDimmerOpacity);
+        if (isPaperSkin()) dimmer->setColor(kBlack);
         m_pDimmer = addChild(std::move(dimmer), 0);
     }
     auto board = images.fnCreateImg("New_Resource/ui/board_popup_policy.png");
@@ -96,6 +98,7 @@ void UITermsOfUse::initUI() {
 
     if (auto grey = images.fnCreateImg("ui/btn_popup_a0001.png")) {
         grey->setPosition(at(kAgreeAt.x, kAgreeAt.y));
+        grey->setOpacity(kWaitingOpacity);
         m_pAgreeImage = m_pBoard->addChild(std::move(grey));
     }
     if (auto agree = meta::makeButton("btn_popup_b0001.png", "btn_popup_b0002.png", true,
@@ -149,6 +152,7 @@ void UITermsOfUse::UIShow() {
     showBox(m_privacy, false);
     if (m_pAgreeImage) m_pAgreeImage->setVisible(true);
     if (m_pAgree) m_pAgree->setVisible(false);
+    if (m_pAgreeCaption) m_pAgreeCaption->setOpacity(kWaitingOpacity);
 }
 
 void UITermsOfUse::showBox(tagUISlot& row, bool ticked) {
@@ -172,6 +176,7 @@ void UITermsOfUse::fnAgreeGate() {
     const bool both = !m_terms.isEmpty() && !m_privacy.isEmpty();
     if (m_pAgree) m_pAgree->setVisible(both);
     if (m_pAgreeImage) m_pAgreeImage->setVisible(!both);
+    if (m_pAgreeCaption) m_pAgreeCaption->setOpacity(both ? kFullOpacity : kWaitingOpacity);
 }
 
 void UITermsOfUse::openPage(Document document) {

@@ -54,8 +54,9 @@ constexpr float kTabCentre = 240;
 
 constexpr Rgb kNightSelected = kWhite;
 constexpr Rgb kNightUnselected{166, 166, 166};
-constexpr Rgb kPaperSelected{217, 189, 150};
-constexpr Rgb kPaperUnselected = kWhite;
+// Paper's tabs are light cards: ink on the one shown, a softer ink on the other, both readable.
+constexpr Rgb kPaperSelected{86, 92, 99};
+constexpr Rgb kPaperUnselected{100, 96, 90};
 
 /// Where a tab-bar part starts and ends its slide, in grid x, by skin.
 struct TabSlide {
@@ -332,7 +333,7 @@ void UISelectPackage::setTabLook(EN_GAME_NAME game) {
         if (m_pTab1Caption) {
             m_pTab1Caption->setVisible(true);
             m_pTab1Caption->setPosition({gridX(kTabCentre), y});
-            m_pTab1Caption->setColor(kWhite);
+            m_pTab1Caption->setColor(selected);
         }
         return;
     }

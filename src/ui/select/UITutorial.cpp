@@ -49,8 +49,6 @@ constexpr float kDotSpacing = -20;
 constexpr float kDotDrop = 130;
 constexpr Rgb kDotColor{128, 128, 128};
 constexpr Rgb kSplatDimmer{219, 223, 225};
-constexpr Rgb kAlbumDimmerOnPaper{0, 0, 0};
-constexpr std::uint8_t kAlbumDimmerOpacity = 220;
 constexpr float kShakeAside = 15;
 constexpr float kShakeOut = 0.25F;
 constexpr float kShakeBack = 0.15F;
@@ -233,12 +231,6 @@ void UITutorial::fnAlbumTutorialShow() {
     if (m_pDescLabel) {
         m_pDescLabel->setString(text(kAlbumText));
         if (languageIn(kAlbumTightIn)) m_pDescLabel->setLineHeight(kTightLine);
-    }
-    if (m_pDimmer && paperSkin()) {
-        m_pDimmer->setColor(kAlbumDimmerOnPaper);
-        m_pDimmer->setOpacity(kAlbumDimmerOpacity);
-        // The paper colours are too deep to read on this dark dimmer.
-        paintTexts(true);
     }
 }
 

@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace lumidor {
 namespace {
 
@@ -76,6 +78,59 @@ protected:
     }
     std::size_t plannedReminders() { return game->host().callsTo(host_method::fnNotification).size(); }
 };
+
+// What a label really draws: its tint and its text colour multiply.
+Rgb drawnColour(const Label& label) {
+    const Rgb tint = label.getColor();
+    const Rgba text = label.getTextColor();
+    const auto times = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / 255); };
+    return {times(tint.r, text.r), times(tint.g, text.g), times(tint.b, text.b)};
+}
+
+// Readable on a white card: a contrast of at least 4.5 to 1, by relative luminance.
+bool darkInk(const Label& label) {
+    const Rgb drawn = drawnColour(label);
+    const auto linear = [](std::uint8_t channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double luminance = 0.2126 * linear(drawn.r) + 0.7152 * linear(drawn.g) + 0.0722 * linear(drawn.b);
+    constexpr double kReadable = 4.5;
+    return (1.0 + 0.05) / (luminance + 0.05) >= kReadable;
+}
+
+TEST_F(MetaPopupTest, PapersRowsAreLightCardsWithDarkWordsOnOrOff) {
+    runOptions.settings = {{"CurrentSkin", "1"}, {"IsSoundOff", "1"}};
+    startGame();
+    openOptions();
+    int captions = 0;
+    for (int position = 0; position < options().rowCount(); ++position) {
+        const UIPopup_Option::tagROW& row = options().row(position);
+        for (Button* button : {row.main, row.off}) {
+            if (!button) continue;
+            for (Node* child : button->getChildren())
+                if (const auto* caption = dynamic_cast<const Label*>(child)) {
+                    ++captions;
+                    EXPECT_TRUE(darkInk(*caption)) << caption->getString() << (button == row.off ? " (off)" : "");
+                }
+        }
+    }
+    constexpr int kSwitches = 2;
+    EXPECT_EQ(captions, options().rowCount() + kSwitches) << "every button carries its caption";
+
+    tapRow(2);
+    ASSERT_TRUE(shown(Popup::LanguageChange));
+    for (int row = 0; row < 2; ++row)
+        EXPECT_TRUE(darkInk(*languages().label(row))) << languages().label(row)->getString();
+    languages().menuCloseCallback_Cancel();
+    game->advance(1);
+
+    tapRow(4);
+    ASSERT_TRUE(shown(Popup::PopupGoogle));
+    game->wait(1.6F);
+    for (const Label* label : {account().statusLabel(), account().achievementsLabel(), account().leaderboardLabel()})
+        EXPECT_TRUE(darkInk(*label)) << label->getString();
+}
 
 TEST_F(MetaPopupTest, EditionTwoHasNoAccountRowAndTheListKeepsItsHeight) {
     for (const int edition : {1, 2}) {

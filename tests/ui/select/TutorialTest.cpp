@@ -99,7 +99,7 @@ TEST_F(TutorialTest, EachGameGetsItsOwnPageAndItsTextPlace) {
     }
 }
 
-TEST_F(TutorialTest, OnPaperTheCurrentDotShowsAndTheAlbumsDarkDimmerGetsLightTexts) {
+TEST_F(TutorialTest, OnPaperTheCurrentDotShowsAndTheAlbumsPageKeepsTheLightDimmer) {
     startAndSettle();
     GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
     const auto paper = std::ranges::find(images.getSkinList(), kPaperSkin, &tagSKININFO::index);
@@ -111,11 +111,12 @@ TEST_F(TutorialTest, OnPaperTheCurrentDotShowsAndTheAlbumsDarkDimmerGetsLightTex
     ASSERT_NE(pages()->pages(VUVERIDUR), nullptr);
     EXPECT_NE(pages()->pages(VUVERIDUR)->indicator().selectedColor, kWhite) << "white is lost on the light dimmer";
     EXPECT_EQ(pages()->description()->getTextColor(), deepBlue);
+    // The album lies on paper's own backdrop, so its page keeps the light dimmer and the deep colours.
     popups().setShowTutorialUI(true, false, true);
-    EXPECT_EQ(pages()->dimmer()->getColor(), kBlack);
-    EXPECT_EQ(pages()->description()->getTextColor(), Rgba(255, 202, 38, 255));
-    EXPECT_EQ(pages()->title()->getTextColor(), Rgba(kWhite));
-    // Back on a game's pages, the light dimmer takes the deep colours again.
+    EXPECT_EQ(pages()->dimmer()->getColor(), kWhite);
+    EXPECT_EQ(pages()->description()->getTextColor(), deepBlue);
+    EXPECT_NE(pages()->title()->getTextColor(), Rgba(kWhite));
+    // And so do a game's pages after it.
     popups().setShowTutorialUI(true, false, false);
     EXPECT_EQ(pages()->description()->getTextColor(), deepBlue);
     EXPECT_NE(pages()->title()->getTextColor(), Rgba(kWhite));
