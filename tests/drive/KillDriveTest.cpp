@@ -194,10 +194,10 @@ TEST_F(KillDrive, EveryRestartLoadsWithNoPriceWithoutItsPurchaseAndNoClearLost) 
         const bool buying = round % 2 == 0;
         const std::string script = buying ? purchaseRound(random) : playRound(look(), round / 2);
         const Saved before = look();
-        // Every fifth purchase runs to its end, so that the typical length follows a machine that slows down under
-        // load and some purchases always complete.
+        // Every fifth purchase and every fifth round of play runs to its end, so that the typical lengths follow a
+        // machine that slows down under load and some purchases and clears always complete.
         std::optional<Seconds> killAfter;
-        if (round % 10 != 8) killAfter = m_typical[buying] * kPastTheEnd * std::generate_canonical<double, 32>(random);
+        if (round % 10 < 8) killAfter = m_typical[buying] * kPastTheEnd * std::generate_canonical<double, 32>(random);
         kills += runAndKill(script, buying, killAfter) ? 1 : 0;
         rounds = round + 1;
 
