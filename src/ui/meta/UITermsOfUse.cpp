@@ -27,7 +27,7 @@ constexpr int kAgreeText = 228;
 constexpr int kDeclineText = 229;
 constexpr float kDimmerScale = 25;
 // The dimmer only sets the room back a little, so the card stands in the lamp's light of the picture behind.
-constexpr std::uint8_t kRoomDimmerOpacity = 90;
+constexpr std::uint8_t kRoomDimmerOpacity = 40;
 // The answer that waits for both ticks is faded, so it does not read as the same button as its neighbour.
 constexpr std::uint8_t kWaitingOpacity = 110;
 constexpr std::uint8_t kFullOpacity = 255;
