@@ -274,10 +274,7 @@ TEST_F(SelectScreensTest, NineRulesGiveNoSecondTab) {
 
 TEST_F(SelectScreensTest, ASecondTabOfOnePackageShowsThatPackageAlone) {
     // DEZADIRI given a tenth package, as adding a stage package to it does, and its second tab opened by play.
-    std::string games = "GameType,PackageCount,StageCount,UnlockLevel,UnlockCoin,PackageNameIndex\r\n";
-    for (const EN_GAME_NAME g : kAllGames)
-        games += fmt::format("{},{},50,0,0,130^\r\n", static_cast<int>(g), g == DEZADIRI ? 10 : 18);
-    assets.write("data/GameInfoData.csv", games);
+    gameTable({}, {}, {{DEZADIRI, kPackagesPerTab + 1}});
     wiringRules(kPackagesPerTab + 1);
     startAndSettle();
     // The tenth package asks for 225 Main clears: five whole packages.
