@@ -48,7 +48,8 @@ fetch_fonts() {
         return 0
     fi
     work=$(mktemp -d)
-    if ! (cd "$work" && npm pack --silent "$package" >/dev/null 2>&1 &&
+    # Without retries a registry that cannot be reached answers at once instead of after a minute, on every command.
+    if ! (cd "$work" && npm pack --silent --fetch-retries=0 --fetch-timeout=30000 "$package" >/dev/null 2>&1 &&
           tar -xzf ./*.tgz package/400Regular/Poppins_400Regular.ttf package/500Medium/Poppins_500Medium.ttf \
               package/LICENSE_FONT &&
           sha256sum --quiet -c - <<'DIGESTS'

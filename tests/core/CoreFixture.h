@@ -90,16 +90,19 @@ protected:
         assets.write(name, text);
     }
 
-    /// Every game with 50 stages a package and 18 packages (DEZADIRI 9, as the other given), each package named
-    /// "Beginner A"; a game given a level opens there, for 500 coins.
+    /// Every game with 50 stages a package and 18 packages (DEZADIRI 9, as the other given, and a game given a count
+    /// that many), each package named "Beginner A"; a game given a level opens there, for 500 coins.
     void gameTable(std::initializer_list<std::pair<EN_GAME_NAME, int>> lockedAt = {},
-                   std::initializer_list<EN_GAME_NAME> ninePackages = {}) const {
+                   std::initializer_list<EN_GAME_NAME> ninePackages = {},
+                   std::initializer_list<std::pair<EN_GAME_NAME, int>> packageCounts = {}) const {
         std::string text = "GameType,PackageCount,StageCount,UnlockLevel,UnlockCoin,PackageNameIndex\r\n";
         for (const EN_GAME_NAME g : kAllGames) {
             const bool nine = g == DEZADIRI || std::ranges::find(ninePackages, g) != ninePackages.end();
+            const auto counted = std::ranges::find(packageCounts, g, &std::pair<EN_GAME_NAME, int>::first);
+            const int packages = counted != packageCounts.end() ? counted->second : nine ? 9 : 18;
             const auto locked = std::ranges::find(lockedAt, g, &std::pair<EN_GAME_NAME, int>::first);
             const int level = locked == lockedAt.end() ? 0 : locked->second;
-            text += fmt::format("{},{},50,{},{},130^\r\n", static_cast<int>(g), nine ? 9 : 18, level, level ? 500 : 0);
+            text += fmt::format("{},{},50,{},{},130^\r\n", static_cast<int>(g), packages, level, level ? 500 : 0);
         }
         assets.write("data/GameInfoData.csv", text);
     }

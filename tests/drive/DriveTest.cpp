@@ -3,6 +3,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/storage/Files.h"
 #include "present/GameMath.h"
 #include "support/TempFolder.h"
 
@@ -70,6 +71,20 @@ TEST(Drive, RunsOnASimulatedClockAndASeed) {
     const auto first = run(5);
     EXPECT_EQ(run(5), first);
     EXPECT_NE(run(6), first);
+}
+
+TEST(Drive, OpensThePackagesThatTheGameTableGives) {
+    // VUVERIDUR cut to three packages, as a table that adds or takes away packages would: the fourth is gone.
+    std::string table = readFile(std::filesystem::path(LUMIDOR_ASSETS_DIR) / "data/GameInfoData.csv").value_or("");
+    const std::size_t row = table.find("\n0,18,");
+    ASSERT_NE(row, std::string::npos);
+    table.replace(row, 6, "\n0,3,");
+    const TempFolder overlay;
+    overlay.write("data/GameInfoData.csv", table);
+    auto options = optionsWith();
+    options.assetFolders.insert(options.assetFolders.begin(), overlay.path());
+    EXPECT_THAT(drive("stage 0 3 1\n", options).err, HasSubstr("game 0 has packages 0 to 2"));
+    EXPECT_EQ(drive("stage 0 2 1\nsolve\n", options).status, 0);
 }
 
 TEST(Drive, ReadsTheStoreThatItsSettingsWroteAndKeepsAProfile) {

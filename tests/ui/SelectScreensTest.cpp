@@ -87,6 +87,16 @@ protected:
     static void clear(EN_GAME_NAME g, int row, std::initializer_list<int> stageList, int digit = eCLEAR_FIRST_TAB) {
         for (const int s : stageList) saved().m_cStageState[g][row][s - 1] = static_cast<signed char>(digit);
     }
+    /// DEZADIRI's opening rules for its first packages, worded as the shipped table words them, and no other game's.
+    void wiringRules(int packages) const {
+        std::string text = "Game,PackageNumber,NomalCondition,NomalConditionValue,ImmediatelyCondition,"
+                           "ImmediatelyConditionValue,titleIndex,textIndex\r\n3,1,0,0,0,0,720,724\r\n";
+        for (int p = 2; p <= packages; ++p)
+            text += fmt::format("3,{},1,{},1,{},{},{}\r\n", p, 25 * (p - 1), 50 * p, p > kPackagesPerTab ? 722 : 720,
+                                729 + p);
+        CHMXMLEncryptHelper::_instance.encodeBuffer(text);
+        assets.write("data/PackageOpenCondition.csv", text);
+    }
     /// Opens the package list of a game as its home row's tap does.
     void openPackages(EN_GAME_NAME g) {
         hub().setEN_Select_Game(g);
@@ -271,6 +281,8 @@ TEST_F(SelectScreensTest, ThePackageTabsStayOnANarrowScreenInBothSkins) {
 }
 
 TEST_F(SelectScreensTest, NineRulesGiveNoSecondTab) {
+    // Nine rules for DEZADIRI and none for VUVERIDUR, whatever packages the shipped tables give them.
+    wiringRules(kPackagesPerTab);
     startAndSettle();
     openPackages(DEZADIRI);
     for (const ePACKAGE_TAP tab : {kFirstTab, kSecondTab}) EXPECT_FALSE(packages().tabButton(tab)->isVisible());
@@ -278,6 +290,28 @@ TEST_F(SelectScreensTest, NineRulesGiveNoSecondTab) {
     EXPECT_EQ(packages().currentTab(), kFirstTab);
     openPackages(VUVERIDUR);
     EXPECT_TRUE(packages().tabButton(kSecondTab)->isVisible());
+}
+
+TEST_F(SelectScreensTest, ASecondTabOfOnePackageShowsThatPackageAlone) {
+    // DEZADIRI given a tenth package, as adding a stage package to it does, and its second tab opened by play.
+    gameTable({}, {}, {{DEZADIRI, kPackagesPerTab + 1}});
+    wiringRules(kPackagesPerTab + 1);
+    startAndSettle();
+    // The tenth package asks for 225 Main clears: five whole packages.
+    for (int row = 0; row < 5; ++row)
+        for (int stage = 1; stage <= kStagesPerPackage; ++stage) clear(DEZADIRI, row, {stage});
+    openPackages(DEZADIRI);
+    ASSERT_TRUE(packages().tabButton(kSecondTab)->isVisible());
+    packages().CBPackageBtn(kSecondTab, TouchEventType::Ended);
+    game->wait(1);
+    ASSERT_EQ(packages().currentTab(), kSecondTab);
+    EXPECT_TRUE(packages().slot(9).button->isVisible());
+    EXPECT_TRUE(GameData::getShareGameData()->fnPackageOpenCheck(DEZADIRI, 10));
+    EXPECT_FALSE(packages().slot(9).lock->isVisible());
+    for (EN_PACKAGE_NAME p = 10; p < kMaxPackages; ++p) {
+        EXPECT_FALSE(packages().slot(p).button->isVisible()) << p;
+        EXPECT_FALSE(packages().slot(p).lock->isVisible()) << p;
+    }
 }
 
 TEST_F(SelectScreensTest, CountersShowTheClearsAndAFullPackageItsTrophy) {

@@ -121,11 +121,11 @@ std::string solve(HeadlessGame& game, const StageId& id) {
 } // namespace
 
 GamePlayer honeycellPlayer() {
-    return {HONEYCELL, start, solve, kMaxPackages};
+    return {HONEYCELL, start, solve};
 }
 
 GamePlayer squarePlayer() {
-    return {REZIVIVEDUZ, start, solve, kMaxPackages};
+    return {REZIVIVEDUZ, start, solve};
 }
 
 } // namespace lumidor

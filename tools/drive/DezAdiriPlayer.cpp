@@ -110,7 +110,7 @@ std::string solve(HeadlessGame& game, const StageId& id) {
 } // namespace
 
 GamePlayer dezAdiriPlayer() {
-    return {DEZADIRI, start, solve, kPackagesPerTab};
+    return {DEZADIRI, start, solve};
 }
 
 } // namespace lumidor

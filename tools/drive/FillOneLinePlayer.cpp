@@ -49,7 +49,7 @@ std::string solve(HeadlessGame& game, const StageId& id) {
 } // namespace
 
 GamePlayer fillOneLinePlayer() {
-    return {FILL_ONE_LINE, start, solve, kMaxPackages};
+    return {FILL_ONE_LINE, start, solve};
 }
 
 } // namespace lumidor

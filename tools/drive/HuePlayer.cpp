@@ -108,7 +108,7 @@ std::string solve(HeadlessGame& game, const StageId& id) {
 } // namespace
 
 GamePlayer huePlayer() {
-    return {HUE, start, solve, kMaxPackages};
+    return {HUE, start, solve};
 }
 
 } // namespace lumidor

@@ -112,7 +112,7 @@ std::string solve(HeadlessGame& game, const StageId& id) {
 } // namespace
 
 GamePlayer mazeDashPlayer() {
-    return {MAZEDASH, start, solve, kMaxPackages};
+    return {MAZEDASH, start, solve};
 }
 
 } // namespace lumidor

@@ -216,7 +216,9 @@ private:
         const auto game = static_cast<EN_GAME_NAME>(m_dice.below(kGameCount));
         const GamePlayer* player = playerOf(game);
         if (!player) return fmt::format("no player for game {}", static_cast<int>(game));
-        const StageId id{game, static_cast<EN_PACKAGE_NAME>(m_dice.below(static_cast<unsigned>(player->packages))),
+        const int packages = packagesOf(game);
+        if (packages == 0) return fmt::format("no package of game {}", static_cast<int>(game));
+        const StageId id{game, static_cast<EN_PACKAGE_NAME>(m_dice.below(static_cast<unsigned>(packages))),
                          static_cast<int>(1 + m_dice.below(kStagesPerPackage))};
         std::string error = player->start(*m_pGame, id);
         if (error.empty()) error = player->solve(*m_pGame, id);

@@ -76,7 +76,7 @@ std::string solve(HeadlessGame& game, const StageId& id) {
 } // namespace
 
 GamePlayer oneLinePlayer() {
-    return {ONELINE, start, solve, kMaxPackages};
+    return {ONELINE, start, solve};
 }
 
 } // namespace lumidor

@@ -73,7 +73,7 @@ std::string solve(HeadlessGame& game, const StageId& id) {
 } // namespace
 
 GamePlayer pipePlayer() {
-    return {PIPE, start, solve, kMaxPackages};
+    return {PIPE, start, solve};
 }
 
 } // namespace lumidor

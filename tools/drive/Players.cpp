@@ -17,6 +17,7 @@
 #include "core/GameBase.h"
 #include "core/GameManager.h"
 #include "core/UIManager.h"
+#include "data/CGameDataMgr.h"
 #include "data/GameData.h"
 #include "games/link/dezadiri/DezAdiriGameManager.h"
 
@@ -78,6 +79,11 @@ std::string startAsTheStageListDoes(HeadlessGame& game, const StageId& id) {
     return "";
 }
 
+int packagesOf(EN_GAME_NAME game) {
+    const GameInfoData* info = CGameDataMgr::getShareGameDataManager()->getGameInfoData_at_GameType(game);
+    return info ? std::clamp(info->PackageCount, 0, kMaxPackages) : 0;
+}
+
 const GamePlayer* playerOf(EN_GAME_NAME game) {
     const auto found = std::ranges::find(kPlayers, game, &GamePlayer::game);
     return found == kPlayers.end() ? nullptr : &*found;
@@ -118,7 +124,7 @@ int playAll(HeadlessGame& game, std::optional<EN_GAME_NAME> only, std::ostream& 
             complete = false;
             continue;
         }
-        for (EN_PACKAGE_NAME package = 0; package < player->packages; ++package)
+        for (EN_PACKAGE_NAME package = 0; package < packagesOf(each); ++package)
             for (int stage = 1; stage <= kStagesPerPackage; ++stage) {
                 const StageId id{each, package, stage};
                 ++tried;

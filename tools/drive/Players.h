@@ -22,8 +22,11 @@ struct GamePlayer {
     EN_GAME_NAME game = NO_GAME;
     std::function<std::string(HeadlessGame&, const StageId&)> start;
     std::function<std::string(HeadlessGame&, const StageId&)> solve;
-    int packages = kMaxPackages;
 };
+
+/// The packages that the game's row of the game table gives it, as the package list shows them (at most
+/// kMaxPackages); none before the tables are read.
+int packagesOf(EN_GAME_NAME game);
 
 /// Selects the stage for normal play and starts it as the home list's tap on its game and a tap on its slot in the
 /// stage list do: the game's stage table loaded, the selection screens hidden, once start-up has settled. An error

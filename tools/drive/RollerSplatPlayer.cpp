@@ -91,7 +91,7 @@ std::string solve(HeadlessGame& game, const StageId& id) {
 } // namespace
 
 GamePlayer rollerSplatPlayer() {
-    return {ROLLER_SPLAT, start, solve, kMaxPackages};
+    return {ROLLER_SPLAT, start, solve};
 }
 
 } // namespace lumidor

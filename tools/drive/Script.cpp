@@ -144,8 +144,8 @@ std::string ScriptRunner::stage(const Words& arguments) {
 
     const GamePlayer* player = playerOf(static_cast<EN_GAME_NAME>(*game));
     if (!player) return fmt::format("no game {} yet", *game);
-    if (*package < 0 || *package >= player->packages)
-        return fmt::format("game {} has packages 0 to {}", *game, player->packages - 1);
+    const int packages = packagesOf(player->game);
+    if (*package < 0 || *package >= packages) return fmt::format("game {} has packages 0 to {}", *game, packages - 1);
     if (*stageInPackage < 1 || *stageInPackage > kStagesPerPackage)
         return fmt::format("a package has stages 1 to {}", kStagesPerPackage);
 

@@ -83,7 +83,7 @@ std::string solve(HeadlessGame& game, const StageId& id) {
 } // namespace
 
 GamePlayer slidePlayer() {
-    return {SLIDE, start, solve, kMaxPackages};
+    return {SLIDE, start, solve};
 }
 
 } // namespace lumidor

@@ -93,7 +93,7 @@ std::string solve(HeadlessGame& game, const StageId& id) {
 } // namespace
 
 GamePlayer tangramPlayer() {
-    return {TANGRAM, start, solve, kMaxPackages};
+    return {TANGRAM, start, solve};
 }
 
 } // namespace lumidor

@@ -91,7 +91,7 @@ std::string solve(HeadlessGame& game, const StageId& id) {
 } // namespace
 
 GamePlayer unCrossPlayer() {
-    return {UNCROSS, start, solve, kMaxPackages};
+    return {UNCROSS, start, solve};
 }
 
 } // namespace lumidor

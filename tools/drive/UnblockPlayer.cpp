@@ -114,7 +114,7 @@ std::string solve(HeadlessGame& game, const StageId& id) {
 } // namespace
 
 GamePlayer unblockPlayer() {
-    return {UNBLOCK, start, solve, kMaxPackages};
+    return {UNBLOCK, start, solve};
 }
 
 } // namespace lumidor

@@ -55,7 +55,7 @@ std::string solve(HeadlessGame& game, const StageId& id) {
 } // namespace
 
 GamePlayer vuveridurPlayer() {
-    return {VUVERIDUR, start, solve, kMaxPackages};
+    return {VUVERIDUR, start, solve};
 }
 
 } // namespace lumidor

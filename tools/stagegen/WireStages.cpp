@@ -225,8 +225,10 @@ public:
                     numbers.push_back(stage);
                 }
             }
-            std::vector<Rated<WireStage>> more = harderRun<WireStage>(
-                package == 0 ? 0 : before, numbers.size(), [&] { return makeStage(kShapes[package], random, seen); });
+            // Each tab starts afresh, so a second tab's first package is a gentle one, as in every game.
+            std::vector<Rated<WireStage>> more =
+                harderRun<WireStage>(package % kPackagesPerTab == 0 ? 0 : before, numbers.size(),
+                                     [&] { return makeStage(kShapes[package], random, seen); });
             for (std::size_t i = 0; i < more.size(); ++i) files[mapPath(package, numbers[i])] = mapText(more[i].stage);
             std::ranges::move(more, std::back_inserter(chosen));
             before = meanOf(chosen);

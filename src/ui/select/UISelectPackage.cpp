@@ -366,8 +366,11 @@ void UISelectPackage::setting_UI(bool slideIn) {
             showNode(part, false);
 
     GameData& data = *GameData::getShareGameData();
+    // A tab shows the packages the game has, so a second tab of fewer than nine shows no empty locked rows.
+    const GameInfoData* info = CGameDataMgr::getShareGameDataManager()->getGameInfoData_at_GameType(game);
+    const int packages = info ? std::clamp(info->PackageCount, 0, kMaxPackages) : kMaxPackages;
     const int firstPackage = kPackagesPerTab * (m_nCurrentTab - 1);
-    for (int p = firstPackage; p < firstPackage + kPackagesPerTab && p < kMaxPackages; ++p) {
+    for (int p = firstPackage; p < firstPackage + kPackagesPerTab && p < packages; ++p) {
         SelectPackageInfo& slot = m_slots[static_cast<std::size_t>(p)];
         const bool open = data.fnPackageOpenCheck(game, p + 1);
         for (Node* part : std::initializer_list<Node*>{slot.button, slot.stageIcon, slot.counter, slot.title})

@@ -252,16 +252,10 @@ void DezAdiriGameManager::Save_MapClearData(int stars, int) {
 void DezAdiriGameManager::Save_UserData() {
     logDebug("Crash Log 2 Save_UserData 0");
     const GameManager* manager = hub();
-    const GameInfoData* info = infoRow();
-    if (!manager || !info || !isGame(manager->getEN_Select_Game())) return;
-    const EN_GAME_NAME game = manager->getEN_Select_Game();
-    const UserSaveData& saved = *UserSaveData::getInstance();
-    std::string text;
-    const int stages = std::min(info->StageCount, kStageRowCells);
-    for (int package = 0; package < info->PackageCount; ++package)
-        for (int stage = 0; stage < stages; ++stage)
-            text += std::to_string(saved.m_cStageState[game][package % kPackagesPerTab][stage]);
-    UserSaveData::getInstance()->Save_UserGameData(game, text);
+    if (!manager || !infoRow() || !isGame(manager->getEN_Select_Game())) return;
+    // The record every game keeps, nine rows whatever the package count: a second-tab package's clears are in the row
+    // of its first-tab twin, and a longer text would not fit the combined snapshot.
+    UserSaveData::getInstance()->Save_GameProgress(manager->getEN_Select_Game());
     logDebug(" Save_UserData() 3 ");
 }
 

@@ -167,15 +167,17 @@ TEST_F(DezBoardTest, TwoFastDragsInTheSecondTeachingStageClearItOnce) {
 
 TEST_F(DezBoardTest, AMapWithoutWiresOrMissingPlaysOnWithoutHintOrRecord) {
     map(3, {"1#1#1#0#,", "3#1#2#1#,"});
+    // Room for every package a game may have; DEZADIRI's stages fill fewer folders, so the last holds no map.
+    gameTable({}, {}, {{DEZADIRI, kMaxPackages}});
     startAndSettle();
     saved().m_nCoin = 100;
     play(1, 3);
     dez().setting_HintMode(false, 50);
     EXPECT_EQ(saved().m_nCoin, 100) << "no wire to give, nothing charged";
 
-    play(9, 4);
+    play(kMaxPackages - 1, 4);
     const std::vector<std::string> errors = game->takeErrors();
-    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("map/10/4.map"))) << "the log names the file";
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("map/18/4.map"))) << "the log names the file";
     dez().setting_HintMode(false, 50);
     drag({1, 1}, {3, 1});
     game->wait(2);
@@ -265,6 +267,7 @@ TEST_F(DezBoardTest, FromTheEighthStageTheHudHearsOfTooManyEndsAndOfACutOffGroup
 }
 
 TEST_F(DezBoardTest, TheNextStageMovesOnThroughPackagesAndStopsAtTheLast) {
+    gameTable(); // nine packages, whatever the shipped table gives
     startAndSettle();
     play(2, 50);
     dez().ResetGame_NextStage();
@@ -278,6 +281,26 @@ TEST_F(DezBoardTest, TheNextStageMovesOnThroughPackagesAndStopsAtTheLast) {
     game->wait(1);
     EXPECT_EQ(hub().getEN_Select_Package(), 8);
     EXPECT_EQ(hub().getEN_Select_Stage(), 1);
+}
+
+TEST_F(DezBoardTest, ATenthPackageKeepsItsClearsInTheNineRowsThatEveryRecordHas) {
+    gameTable({}, {}, {{DEZADIRI, kPackagesPerTab + 1}});
+    table("map/10/1.map", {"1#1#1#0#,", "3#1#2#1#,", "100#96#96#288#96#,"}, true);
+    startAndSettle();
+    play(kPackagesPerTab, 1);
+    drag({1, 1}, {3, 1});
+    game->wait(2);
+    ASSERT_TRUE(dez().getEndActionPlay());
+    EXPECT_EQ(saved().m_cStageState[DEZADIRI][0][0], eCLEAR_SECOND_TAB) << "in the row of package 1";
+    const std::string record = store().getString(progressKey(DEZADIRI));
+    ASSERT_EQ(record.size(), static_cast<std::size_t>(kProgressLength));
+    EXPECT_EQ(record[0], '2');
+    // The combined snapshot takes records of that length only; another would go to the cloud as zeros.
+    saved().Save_All_Data();
+    const std::string all = store().getString("AllDataSave");
+    const std::size_t games = all.find('@') + 1;
+    ASSERT_GE(all.size(), games + kGameCount * kProgressLength);
+    EXPECT_EQ(all[games + DEZADIRI * kProgressLength], '2');
 }
 
 TEST_F(DezBoardTest, ClearingTheLastStageRecordsThePackageAndCountsDigitsOfBothTabs) {
