@@ -8,6 +8,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/text/TextCache.h"
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -138,6 +139,8 @@ bool Director::render(const DrawList& list) {
     }
     m_viewport.screen = m_view.pixelSize();
     m_drawStats.drawCalls = m_pRenderer->render(list, m_viewport);
+    m_drawStats.stencilClips = static_cast<int>(
+        std::ranges::count_if(list.clips, [](const DrawClip& clip) { return clip.stencil.count > 0; }));
     return true;
 }
 
