@@ -37,6 +37,16 @@ void look(HeadlessGame& game) {
     }
 }
 
+/// Back to the game list, which lets the games' pictures go, and how much memory is resident there.
+double residentOnTheGameList(HeadlessGame& game) {
+    for (int back = 0; back < kLeavingBacks; ++back) {
+        game.back();
+        game.wait(kBackSettle);
+    }
+    look(game);
+    return residentMegabytes();
+}
+
 } // namespace
 
 int firstFrameChild(std::string_view what) {
@@ -61,11 +71,7 @@ int visitAllGamesChild() {
         const std::string line = fmt::format("stage {} {} {}", static_cast<int>(each), board.package, board.stage);
         if (const std::string error = runner.run(line); !error.empty()) return fail(line, error);
         look(game);
-        for (int back = 0; back < kLeavingBacks; ++back) {
-            game.back();
-            game.wait(kBackSettle);
-        }
-        look(game);
+        residentOnTheGameList(game);
     }
     if (auto errors = game.takeErrors(); !errors.empty())
         return fail("the visits", fmt::to_string(fmt::join(errors, "; ")));
@@ -94,9 +100,9 @@ int playStagesChild(int early, int stages) {
             return fail(fmt::format("game {}, package {}, stage {}", static_cast<int>(each), id.package, id.stage),
                         error);
         game.director().draw();
-        if (played + 1 == early) earlyMegabytes = residentMegabytes();
+        if (played + 1 == early) earlyMegabytes = residentOnTheGameList(game);
     }
-    fmt::print("{} {}\n", earlyMegabytes, residentMegabytes());
+    fmt::print("{} {}\n", earlyMegabytes, residentOnTheGameList(game));
     return 0;
 }
 

@@ -10,7 +10,7 @@ int firstFrameChild(std::string_view what);
 /// Starts the game, plays each game's largest board and prints the peak memory in MB.
 int visitAllGamesChild();
 /// Clears `stages` stages by touches, a game at a time in turn, and prints the memory in MB after `early` stages and
-/// after all of them.
+/// after all of them, each time back on the game list, so that both are read on the same screen.
 int playStagesChild(int early, int stages);
 
 } // namespace lumidor
