@@ -217,6 +217,7 @@ int bench(const Amounts& amounts) {
 
     std::vector<ScreenFigures> screens = measureLists(amounts.boardFrames);
     std::vector<ScreenFigures> games;
+    games.reserve(kAllGames.size());
     for (const EN_GAME_NAME game : kAllGames) games.push_back(measureGame(game, amounts.boardFrames, amounts.repeats));
     screens.insert(screens.end(), games.begin(), games.end());
 
