@@ -21,8 +21,9 @@ test: build
 	cmake --build --preset tsan
 	ctest --preset tsan -j $(JOBS)
 
+# The starts through the Java host want a display; without one they get a virtual one.
 bench: build
-	build/bin/lumidor-bench
+	$(if $(DISPLAY),,xvfb-run --auto-servernum --server-args "-screen 0 1280x1400x24") build/bin/lumidor-bench
 
 shots: build
 	scripts/shots.sh

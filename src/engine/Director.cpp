@@ -8,16 +8,32 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/text/TextCache.h"
 
+#include <algorithm>
 #include <cassert>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <utility>
 
 namespace lumidor {
 namespace {
 
 constexpr float kSaveRetrySeconds = 1;
+#ifdef __GLIBC__
+constexpr int kOwnMappingFrom = 128 * 1024;
+#endif
 constexpr const char* kSavedProgressTitle = "Saved progress";
 
 Director* currentDirector = nullptr;
+
+/// Pictures are decoded into large buffers that live for a moment. Left alone, glibc raises the size from which a
+/// block gets a mapping of its own each time such a block is freed, so later pictures come from the heap, which keeps
+/// what they free and grew by a hundred megabytes over two thousand stages. A fixed size gives them back at once.
+void returnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+#endif
+}
 
 } // namespace
 
@@ -32,6 +48,7 @@ Director::Director(ServiceOptions services, View& view, std::unique_ptr<AudioOut
       m_pParticles(std::make_unique<ParticleCache>()), m_pCanvas(std::make_unique<Canvas>()),
       m_pLastFrame(std::make_unique<DrawList>()), m_pMessageBox(std::make_unique<MessageBoxLayer>()) {
     currentDirector = this;
+    returnLargeBlocksWhenFreed();
 }
 
 Director::~Director() {
@@ -138,6 +155,8 @@ bool Director::render(const DrawList& list) {
     }
     m_viewport.screen = m_view.pixelSize();
     m_drawStats.drawCalls = m_pRenderer->render(list, m_viewport);
+    m_drawStats.stencilClips = static_cast<int>(
+        std::ranges::count_if(list.clips, [](const DrawClip& clip) { return clip.stencil.count > 0; }));
     return true;
 }
 

@@ -27,7 +27,8 @@ class Director {
 public:
     struct DrawStats {
         int framesDrawn = 0;
-        int drawCalls = 0; ///< Of the last frame drawn.
+        int drawCalls = 0;    ///< Of the last frame drawn.
+        int stencilClips = 0; ///< Clips of the last frame drawn that are shapes, not upright rectangles.
     };
 
     Director(ServiceOptions services, View& view, std::unique_ptr<AudioOutput> audioOutput);

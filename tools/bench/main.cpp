@@ -1,169 +1,245 @@
-// lumidor-bench: the references that later measurements are read against, measured on the offscreen view.
+// lumidor-bench: the game's speed and memory, each measure beside its reference measured in the same run.
+#include "bench/Play.h"
+#include "bench/Process.h"
 #include "bench/SpriteField.h"
-#include "engine/scene/Node.h"
-#include "harness/HeadlessGame.h"
-#include "present/GameMath.h"
+#include "bench/Table.h"
+#include "bench/Visits.h"
 
+#include <GLES2/gl2.h>
 #include <fmt/format.h>
-
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
-
-extern char** environ;
 
 namespace lumidor {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-using Milliseconds = std::chrono::duration<double, std::milli>;
+constexpr const char* kSelf = "/proc/self/exe";
+constexpr const char* kFirstFrameOption = "--first-frame";
+constexpr const char* kVisitOption = "--visit-games";
+constexpr const char* kStagesOption = "--stages";
+constexpr const char* kQuickOption = "--quick";
+constexpr std::string_view kFirstFrameLine = "the first frame is drawn";
+constexpr std::string_view kSpriteReference = "500 sprites";
 
-constexpr int kStartRuns = 7;
-constexpr int kWarmUpFrames = 30;
-constexpr int kMeasuredFrames = 300;
-constexpr const char* kChildOption = "--first-frame";
+// The goals that the game is held to.
+constexpr double kStartGoal = 1.5;
+constexpr double kMemoryAllowance = 80;
+constexpr double kFrameGoal = 3;
+constexpr double kWorkGoal = 0.25;
+constexpr double kWorkShare = 0.99;
+constexpr int kMostDrawCalls = 40;
+constexpr double kEnteringGoal = 8;
+constexpr double kStartingGoal = 4;
+constexpr double kStagesGoal = 1.05;
 
-/// What one start in a fresh process gives.
-struct Start {
-    double milliseconds = 0;
-    double peakMegabytes = 0;
+/// How much of each is measured; a quick run only shows that every measure still runs.
+struct Amounts {
+    int starts = 7;
+    int visits = 3;
+    int spriteFrames = 300;
+    int boardFrames = 200;
+    int repeats = 5;
+    int earlyStages = 100;
+    int stages = 2000;
 };
 
-/// The empty scene: the engine and nothing else, so that later starts of the game can be read against it.
-class EmptyScene final : public Application {
-public:
-    bool applicationDidFinishLaunching() override {
-        if (!director().openView("Empty scene")) return false;
-        director().setDesignResolution(kDesignSize);
-        director().runWithScene(std::make_unique<Scene>());
-        return true;
+constexpr Amounts kQuick{1, 1, 30, 20, 1, 20, 40};
+
+struct Spread {
+    std::vector<double> values;
+    double middle() const { return median(values); }
+    std::string text(std::string_view unit) const {
+        if (values.empty()) return "none";
+        return fmt::format("median {:.1f} {} of {}, {:.1f} to {:.1f}", middle(), unit, values.size(),
+                           *std::ranges::min_element(values), *std::ranges::max_element(values));
     }
 };
 
-HeadlessOptions benchOptions() {
-    HeadlessOptions options;
-    options.assetFolders = {LUMIDOR_ASSETS_DIR};
-    return options;
-}
+struct SpriteFigures {
+    std::vector<double> frames;
+    std::string renderer;
+};
 
-double median(std::vector<double> values) {
-    std::ranges::sort(values);
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024; // Linux counts in kilobytes.
-}
-
-/// In the child: starts what it is told and reports, when the first frame is on screen, how long that took since
-/// the parent spawned it.
-int firstFrame(std::string_view what, const char* spawnedAt) {
-    const Clock::time_point spawned{Clock::duration(std::strtoll(spawnedAt, nullptr, 10))};
-    HeadlessGame game(benchOptions());
-    EmptyScene empty;
-    if (!(what == "game" ? game.launchTheGame() : game.launch(empty))) {
-        fmt::print(stderr, "lumidor-bench: the start failed: {}\n", game.startError());
-        return 1;
-    }
-    game.advance(1);
-    if (!game.director().draw()) return 1;
-    game.director().finishDrawing();
-    fmt::print("{} {}\n", Milliseconds(Clock::now() - spawned).count(), peakMegabytes());
-    return game.takeErrors().empty() ? 0 : 1;
-}
-
-/// Runs this program again for one start, so that each start is a fresh process, as a player's is.
-std::optional<Start> startOnce(const char* self, const char* what) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return std::nullopt;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-
-    const std::string spawnedAt = std::to_string(Clock::now().time_since_epoch().count());
-    std::array<char*, 5> arguments{const_cast<char*>(self), const_cast<char*>(kChildOption), const_cast<char*>(what),
-                                   const_cast<char*>(spawnedAt.c_str()), nullptr};
-    pid_t child = 0;
-    const bool spawned = posix_spawn(&child, self, &actions, nullptr, arguments.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-
-    std::string output;
-    std::array<char, 256> buffer{};
-    for (ssize_t got = 0; spawned && (got = read(pipeEnds[0], buffer.data(), buffer.size())) > 0;)
-        output.append(buffer.data(), static_cast<std::size_t>(got));
-    close(pipeEnds[0]);
-    int status = 1;
-    if (spawned) waitpid(child, &status, 0);
-
-    Start start;
-    if (!spawned || status != 0 ||
-        std::sscanf(output.c_str(), "%lf %lf", &start.milliseconds, &start.peakMegabytes) != 2)
-        return std::nullopt;
-    return start;
-}
-
-bool reportStarts(const char* self, const char* what, std::string_view title) {
-    std::vector<double> times;
-    std::vector<double> peaks;
-    for (int run = 0; run < kStartRuns; ++run) {
-        const auto start = startOnce(self, what);
-        if (!start) return false;
-        times.push_back(start->milliseconds);
-        peaks.push_back(start->peakMegabytes);
-    }
-    fmt::print("{}: start to first frame {:.1f} ms (median of {} starts, {:.1f} to {:.1f}); peak memory {:.1f} MB\n",
-               title, median(times), kStartRuns, *std::ranges::min_element(times), *std::ranges::max_element(times),
-               median(peaks));
-    return true;
-}
-
-bool reportSpriteFrame() {
+void spriteFrames(int frames, SpriteFigures& figures) {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("lumidor-bench-{}", getpid());
     auto options = benchOptions();
     options.assetFolders.insert(options.assetFolders.begin(), folder);
-    const bool written = SpriteField::writeImages(folder);
-    std::vector<double> frames;
-    int drawCalls = 0;
-    if (written) {
+    if (SpriteField::writeImages(folder)) {
         HeadlessGame game(options);
         SpriteField field;
         if (game.launch(field)) {
-            for (int frame = 0; frame < kWarmUpFrames + kMeasuredFrames; ++frame) {
-                const auto begin = Clock::now();
+            constexpr int kWarmUpFrames = 30;
+            for (int frame = 0; frame < kWarmUpFrames + frames; ++frame) {
+                const auto begin = BenchClock::now();
                 game.advance(1);
                 game.director().draw();
                 game.director().finishDrawing();
-                if (frame >= kWarmUpFrames) frames.push_back(Milliseconds(Clock::now() - begin).count());
+                if (frame >= kWarmUpFrames) figures.frames.push_back(Milliseconds(BenchClock::now() - begin).count());
             }
-            drawCalls = game.director().drawStats().drawCalls;
+            if (const auto* name = glGetString(GL_RENDERER)) figures.renderer = reinterpret_cast<const char*>(name);
         }
     }
     std::filesystem::remove_all(folder);
-    if (frames.empty()) return false;
-    fmt::print("{} sprites of one atlas: {:.3f} ms a frame (median of {} frames); {} draw call{}\n",
-               SpriteField::kSprites, median(frames), kMeasuredFrames, drawCalls, drawCalls == 1 ? "" : "s");
-    return true;
 }
 
-int bench(const char* self) {
-    fmt::print("Offscreen view of 720 by 1280 pixels; every frame is waited for until it is drawn.\n");
+/// One number a line from a child of this program.
+std::vector<double> numbersFrom(const std::vector<std::string>& arguments) {
+    std::vector<double> numbers;
+    if (const auto run = runChild(kSelf, arguments)) {
+        std::istringstream words(run->output);
+        for (double number = 0; words >> number;) numbers.push_back(number);
+    }
+    return numbers;
+}
+
+/// The empty scene and the game started in turn through the Java host, so that both meet the same load.
+void hostStarts(int starts, BenchTable& table, std::vector<std::string>& notes) {
+    const std::string measure = "start to the home screen's first frame, through the Java host";
+    if (!std::getenv("DISPLAY")) return table.addMissing(measure, "no display (make bench runs it under xvfb-run)");
+    if (access(LUMIDOR_GAME_LAUNCHER, X_OK) != 0 || access(LUMIDOR_EMPTY_LAUNCHER, X_OK) != 0)
+        return table.addMissing(measure, "this build has no Java host");
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("lumidor-bench-host-{}", getpid());
+    const std::vector<std::string> environment{"LUMIDOR_LOG=info", "ALSOFT_DRIVERS=null", "SDL_VIDEODRIVER=x11"};
+    Spread empty;
+    Spread game;
+    // The first start of each makes its profile, which a player's later starts find made.
+    for (int start = -1; start < starts; ++start)
+        for (auto [launcher, spread] :
+             {std::pair{LUMIDOR_EMPTY_LAUNCHER, &empty}, std::pair{LUMIDOR_GAME_LAUNCHER, &game}}) {
+            const std::vector<std::string> arguments{
+                "--profile", (folder / (spread == &game ? "game" : "empty")).string(), "--size", "720x1280", "--frames",
+                "1"};
+            const auto run = runChild(launcher, arguments, environment, kFirstFrameLine);
+            if (run && run->markMilliseconds && start >= 0) spread->values.push_back(*run->markMilliseconds);
+        }
+    std::filesystem::remove_all(folder);
+    if (empty.values.empty() || game.values.empty()) return table.addMissing(measure, "a start failed");
+    table.addRatio(measure, game.middle(), empty.middle(), "ms", "the empty scene through the host", kStartGoal);
+    notes.push_back(
+        fmt::format("starts through the host: the game {}; the empty scene {}", game.text("ms"), empty.text("ms")));
+}
+
+void memory(const Amounts& amounts, BenchTable& table, std::vector<std::string>& notes) {
+    Spread empty;
+    Spread visits;
+    for (int run = 0; run < amounts.visits; ++run) {
+        for (const double peak : numbersFrom({kFirstFrameOption, "empty"})) empty.values.push_back(peak);
+        for (const double peak : numbersFrom({kVisitOption})) visits.values.push_back(peak);
+    }
+    const std::string measure = "peak memory after visiting all fourteen games";
+    if (empty.values.empty() || visits.values.empty())
+        table.addMissing(measure, "a run failed");
+    else
+        table.addAllowance(measure, visits.middle(), empty.middle(), "MB", "the empty scene", kMemoryAllowance);
+    notes.push_back(
+        fmt::format("peak memory: after the visits {}; the empty scene {}", visits.text("MB"), empty.text("MB")));
+
+    const std::string stages = fmt::format("memory after {} stages", amounts.stages);
+    const auto played =
+        numbersFrom({kStagesOption, std::to_string(amounts.earlyStages), std::to_string(amounts.stages)});
+    if (played.size() != 2) return table.addMissing(stages, "a stage failed");
+    table.addRatio(stages, played[1], played[0], "MB", fmt::format("after {}", amounts.earlyStages), kStagesGoal);
+}
+
+void screenRows(const std::vector<ScreenFigures>& screens, double reference, BenchTable& table) {
+    for (const ScreenFigures& screen : screens) {
+        if (!screen.error.empty()) {
+            table.addMissing(fmt::format("frames of {}", screen.name), screen.error);
+            continue;
+        }
+        table.addRatio(fmt::format("a whole frame, {}", screen.name), median(screen.frames.whole), reference, "ms",
+                       kSpriteReference, kFrameGoal);
+        table.addRatio(fmt::format("update and draw submission, 99th percentile, {}", screen.name),
+                       percentile(screen.frames.work, kWorkShare), reference, "ms", kSpriteReference, kWorkGoal);
+    }
+    // Boards that clip by stencil come after the others, since each clip costs draw calls of its own.
+    for (const bool stencil : {false, true})
+        for (const ScreenFigures& screen : screens) {
+            if (!screen.error.empty() || (screen.frames.mostStencilClips > 0) != stencil) continue;
+            table.addCount(stencil ? fmt::format("draw calls a frame, {} ({} stencil clips)", screen.name,
+                                                 screen.frames.mostStencilClips)
+                                   : fmt::format("draw calls a frame, {}", screen.name),
+                           screen.frames.mostDrawCalls, "", kMostDrawCalls, fmt::format("at most {}", kMostDrawCalls));
+        }
+}
+
+void gameRows(const std::vector<ScreenFigures>& games, double reference, BenchTable& table) {
+    for (const ScreenFigures& game : games)
+        if (!game.entering.empty())
+            table.addRatio(fmt::format("entering {} (its 900 stages)", game.name.substr(0, game.name.find(" board"))),
+                           median(game.entering), reference, "ms", kSpriteReference, kEnteringGoal);
+    for (const ScreenFigures& game : games)
+        if (!game.starting.empty())
+            table.addRatio(fmt::format("starting {}", game.name), median(game.starting), reference, "ms",
+                           kSpriteReference, kStartingGoal);
+}
+
+void stillnessRows(const std::vector<ScreenFigures>& screens, BenchTable& table, std::vector<std::string>& notes) {
+    int unchanged = 0;
+    int frames = 0;
+    int mostFrames = 0;
+    int touches = 0;
+    std::vector<std::string> moving;
+    for (const ScreenFigures& screen : screens) {
+        if (!screen.error.empty()) continue;
+        unchanged += screen.idle.unchanged;
+        frames += screen.idle.frames;
+        if (screen.idle.drawn > 0)
+            moving.push_back(fmt::format("{} ({} of {})", screen.name, screen.idle.drawn, screen.idle.frames));
+        for (const int touch : screen.touches) mostFrames = std::max(mostFrames, touch);
+        touches += static_cast<int>(screen.touches.size());
+    }
+    table.addCount(
+        fmt::format("frames drawn while nothing visible changes, of {} on {} screens", frames, screens.size()),
+        unchanged, "", 0, "none");
+    notes.push_back(moving.empty() ? "no screen drew while left alone"
+                                   : fmt::format("screens that drew while left alone, each frame a new picture: {}",
+                                                 fmt::join(moving, ", ")));
+    if (touches == 0) return table.addMissing("a touch to the frame that shows it", "no still screen with a button");
+    table.addCount(fmt::format("frames from a touch to the frame that shows it, {} buttons", touches), mostFrames, "",
+                   1, "the next frame");
+}
+
+int bench(const Amounts& amounts) {
+    std::vector<std::string> notes;
+    BenchTable table;
+    SpriteFigures sprites;
+    spriteFrames(amounts.spriteFrames, sprites);
+    fmt::print("Offscreen view of 720 by 1280 pixels drawn by {}; every measured frame is waited for until it is "
+               "drawn.\n",
+               sprites.renderer.empty() ? "an unknown renderer" : sprites.renderer);
     std::fflush(stdout);
-    if (!reportStarts(self, "empty", "empty scene") || !reportStarts(self, "game", "the game") ||
-        !reportSpriteFrame()) {
-        fmt::print(stderr, "lumidor-bench: a measurement failed\n");
+    hostStarts(amounts.starts, table, notes);
+    memory(amounts, table, notes);
+
+    std::vector<ScreenFigures> screens = measureLists(amounts.boardFrames);
+    std::vector<ScreenFigures> games;
+    games.reserve(kAllGames.size());
+    for (const EN_GAME_NAME game : kAllGames) games.push_back(measureGame(game, amounts.boardFrames, amounts.repeats));
+    screens.insert(screens.end(), games.begin(), games.end());
+
+    const std::size_t early = sprites.frames.size();
+    spriteFrames(amounts.spriteFrames, sprites);
+    if (sprites.frames.empty()) {
+        fmt::print(stderr, "lumidor-bench: the 500 sprites cannot be drawn\n");
         return 1;
     }
+    const double reference = median(sprites.frames);
+    screenRows(screens, reference, table);
+    gameRows(games, reference, table);
+    stillnessRows(screens, table, notes);
+
+    table.print(stdout);
+    fmt::print("\nThe reference: {} sprites of one atlas, {:.3f} ms a frame (median of {} frames, {:.3f} at the start "
+               "and {:.3f} at the end).\n",
+               SpriteField::kSprites, reference, sprites.frames.size(),
+               median({sprites.frames.begin(), sprites.frames.begin() + static_cast<std::ptrdiff_t>(early)}),
+               median({sprites.frames.begin() + static_cast<std::ptrdiff_t>(early), sprites.frames.end()}));
+    for (const std::string& note : notes) fmt::print("{}\n", note);
+    fmt::print("{} of the measures miss their goal.\n", table.unmet());
     return 0;
 }
 
@@ -171,12 +247,16 @@ int bench(const char* self) {
 } // namespace lumidor
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::strcmp(argv[1], lumidor::kChildOption) == 0) return lumidor::firstFrame(argv[2], argv[3]);
-    if (argc != 1) {
-        std::fputs("Usage: lumidor-bench\nMeasures the start of the empty scene and of the game, and a frame of "
-                   "500 sprites.\n",
-                   stderr);
-        return 2;
-    }
-    return lumidor::bench("/proc/self/exe");
+    using namespace lumidor;
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (arguments.size() == 2 && arguments[0] == kFirstFrameOption) return firstFrameChild(arguments[1]);
+    if (arguments.size() == 1 && arguments[0] == kVisitOption) return visitAllGamesChild();
+    if (arguments.size() == 3 && arguments[0] == kStagesOption)
+        return playStagesChild(std::atoi(argv[2]), std::atoi(argv[3]));
+    if (arguments.empty()) return bench(Amounts{});
+    if (arguments.size() == 1 && arguments[0] == kQuickOption) return bench(kQuick);
+    std::fputs("Usage: lumidor-bench [--quick]\nMeasures the game's starts, memory and frames against references "
+               "measured in the same run; --quick measures each only briefly.\n",
+               stderr);
+    return 2;
 }

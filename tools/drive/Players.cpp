@@ -45,6 +45,12 @@ const std::vector<GamePlayer> kPlayers{vuveridurPlayer(), dezAdiriPlayer(), roll
 } // namespace
 
 std::string startAsTheStageListDoes(HeadlessGame& game, const StageId& id) {
+    std::string error = selectAsTheStageListDoes(game, id);
+    if (error.empty()) GameManager::_sm_SharedGameManager->startSelectedStage();
+    return error;
+}
+
+std::string selectAsTheStageListDoes(HeadlessGame& game, const StageId& id) {
     GameManager* hub = GameManager::_sm_SharedGameManager;
     UIManager* popups = UIManager::_sm_SharedUIManager;
     if (!hub || !popups) return "the game has not started";
@@ -75,7 +81,6 @@ std::string startAsTheStageListDoes(HeadlessGame& game, const StageId& id) {
     hub->setEN_Select_Package(id.package);
     hub->setEN_Select_Stage(id.stage);
     popups->setShow_DailyMissionUI(false);
-    hub->startSelectedStage();
     return "";
 }
 

@@ -32,6 +32,8 @@ int packagesOf(EN_GAME_NAME game);
 /// stage list do: the game's stage table loaded, the selection screens hidden, once start-up has settled. An error
 /// sentence when the game has not started.
 std::string startAsTheStageListDoes(HeadlessGame& game, const StageId& id);
+/// All of that but the start itself, which the caller makes through the game manager.
+std::string selectAsTheStageListDoes(HeadlessGame& game, const StageId& id);
 
 /// Null while the game cannot be driven yet.
 const GamePlayer* playerOf(EN_GAME_NAME game);

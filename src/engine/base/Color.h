@@ -54,5 +54,6 @@ inline Rgba mixColors(Rgba from, Rgba to, float t) {
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgba kTransparent{0, 0, 0, 0};
+constexpr std::uint8_t kOpaqueAlpha = 255;
 
 } // namespace lumidor

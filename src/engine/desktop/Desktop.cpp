@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/MessageBox.h"
 #include "engine/audio/OpenAlOutput.h"
+#include "engine/base/Log.h"
 #include "engine/desktop/SdlView.h"
 
 #include <SDL.h>
@@ -40,7 +41,9 @@ public:
             for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
             director().update(std::min(kLongestFrame, Seconds(start - previous).count()));
             previous = start;
-            if (!director().isInBackground()) director().draw();
+            // Whoever times the start reads this line, with LUMIDOR_LOG=info.
+            if (!director().isInBackground() && director().draw() && director().drawStats().framesDrawn == 1)
+                logInfo("the first frame is drawn");
             if (frame == maxFrames) return;
 
             const Seconds interval =

@@ -68,6 +68,8 @@ unsigned GpuImage::glName() const {
 const GpuImage& Atlas::place(Texture& texture, int density) {
     if (!texture.m_pGpuImage) {
         const Image image = texture.m_source(density);
+        texture.m_opaque = image.isOpaque();
+        texture.m_clear = image.isClear();
         texture.m_pGpuImage =
             isSmall(image.size())
                 ? uploadToSharedPage(image.withBorder())

@@ -53,6 +53,14 @@ bool Image::save(const std::filesystem::path& path) const {
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 
+bool Image::isOpaque() const {
+    return std::ranges::all_of(m_pixels, [](const Rgba& pixel) { return pixel.a == kOpaqueAlpha; });
+}
+
+bool Image::isClear() const {
+    return std::ranges::all_of(m_pixels, [](const Rgba& pixel) { return pixel.a == 0; });
+}
+
 Image Image::withBorder() const {
     Image result({m_size.width + 2, m_size.height + 2});
     for (int y = 0; y < result.m_size.height; ++y) {

@@ -36,6 +36,10 @@ public:
 
     /// One pixel larger on each side, repeating the edge, so that filtering never reaches a neighbour in an atlas.
     Image withBorder() const;
+    /// No pixel lets anything behind it show through.
+    bool isOpaque() const;
+    /// Every pixel is wholly transparent, as a hit area's picture is.
+    bool isClear() const;
 
 private:
     PixelSize m_size;

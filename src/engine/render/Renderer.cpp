@@ -16,6 +16,8 @@ enum Attribute : GLuint { kPosition, kUv, kColor };
 
 // Text is drawn from a picture of twice the size once the screen has clearly more pixels than the design.
 constexpr float kHighDensityFrom = 1.2F;
+// Two triangles.
+constexpr int kQuadVertices = 6;
 
 constexpr const char* kVertexShader = R"(
     uniform vec4 toScreen;
@@ -94,6 +96,21 @@ std::vector<int> stencilsAround(const DrawList& list, int clip) {
     return stencils;
 }
 
+/// An upright rectangle over the whole of `area`, drawn over what lies behind without letting it through where its
+/// picture is opaque.
+bool coversOpaquely(const DrawList& list, const DrawItem& item, const Rect& area) {
+    const Rect& bounds = item.bounds;
+    if (item.blend != BlendMode::Normal || item.clip != 0 || item.vertices.count != kQuadVertices ||
+        !bounds.contains(area.origin) || !bounds.contains(area.max()))
+        return false;
+    const auto onCorner = [&](const Vertex& vertex) {
+        return vertex.color.a == kOpaqueAlpha &&
+               (vertex.position.x == bounds.minX() || vertex.position.x == bounds.maxX()) &&
+               (vertex.position.y == bounds.minY() || vertex.position.y == bounds.maxY());
+    };
+    return std::ranges::all_of(verticesOf(list, item.vertices), onCorner);
+}
+
 int densityOf(const Viewport& viewport) {
     return viewport.pixelsPerPoint() >= kHighDensityFrom ? 2 : 1;
 }
@@ -136,9 +153,24 @@ int Renderer::render(const DrawList& list, const Viewport& viewport) {
 std::vector<Batch> Renderer::prepareBatches(const DrawList& list) {
     std::vector<Batch> batches;
     const int density = densityOf(m_viewport);
-    for (const DrawItem& item : list.items)
-        addToBatches(batches, item, {m_atlas.place(*item.texture, density).glName(), item.blend, item.clip});
+    for (const DrawItem& item : std::span(list.items).subspan(firstSeenItem(list, density))) {
+        const unsigned glName = m_atlas.place(*item.texture, density).glName();
+        // A wholly transparent picture, such as a hit area's, changes no pixel in any blend mode, premultiplied.
+        if (!item.texture->isClear()) addToBatches(batches, item, {glName, item.blend, item.clip});
+    }
     return batches;
+}
+
+// A screen's background is often covered whole by a game's own, and drawing it would cost a screen of pixels for
+// nothing.
+std::size_t Renderer::firstSeenItem(const DrawList& list, int density) {
+    for (std::size_t i = list.items.size(); i-- > 0;) {
+        const DrawItem& item = list.items[i];
+        if (!coversOpaquely(list, item, m_viewport.visible)) continue;
+        m_atlas.place(*item.texture, density);
+        if (item.texture->isOpaque()) return i;
+    }
+    return 0;
 }
 
 std::vector<VertexRange> Renderer::uploadVertices(const DrawList& list, const std::vector<Batch>& batches) {

@@ -22,6 +22,9 @@ public:
     ~Texture();
 
     Size getSize() const { return m_size; }
+    /// Known once it has been drawn: whether every pixel is opaque, and whether every pixel is transparent.
+    bool isOpaque() const { return m_opaque; }
+    bool isClear() const { return m_clear; }
     /// Never the same for two textures, unlike their addresses.
     std::uint64_t serial() const { return m_serial; }
 
@@ -31,6 +34,8 @@ private:
     Size m_size;
     std::uint64_t m_serial;
     Source m_source;
+    bool m_opaque = false;
+    bool m_clear = false;
     std::unique_ptr<GpuImage> m_pGpuImage;
 };
 
