@@ -35,6 +35,16 @@ constexpr float kPraiseGrow = 0.2F;
 constexpr float kPraiseOvershoot = 1.2F;
 constexpr float kPraiseUndershoot = 0.9F;
 constexpr float kPraiseSettle = 0.1F;
+/// The fifteen words of praise, in the language tables from this text on.
+constexpr int kPraiseText = 753;
+constexpr float kPraiseSize = 84;
+constexpr int kPraiseEdge = 4;
+constexpr Rgb kPraiseFill{255, 210, 63};
+constexpr Rgb kPraiseEdgeColour{138, 74, 0};
+/// On paper the word is orange with a white edge and a soft shadow, as the paper skin has no halos.
+constexpr Rgb kPaperPraiseFill{240, 138, 18};
+constexpr Rgba kPaperPraiseShadow{0, 0, 0, 46};
+constexpr Vec2 kPaperPraiseShadowOffset{0, -4};
 
 constexpr int kTapText = 329;
 constexpr int kRewardText = 363;
@@ -110,6 +120,8 @@ void UIGameResult::initUI() {
         if (!caption) continue;
         caption->setPosition(gridPoint(kPraiseAt));
         caption->setOpacity(0);
+        const Size picture = caption->getContentSize();
+        m_aPraiseWord[static_cast<std::size_t>(i)] = caption->addChild(praiseWord(i, picture));
         m_aPraise[static_cast<std::size_t>(i)] = addChild(std::move(caption), kPraiseZ);
     }
     auto prompt = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(uiText(kTapText), "", kPromptSize);
@@ -302,18 +314,43 @@ void UIGameResult::sendSuccessEvents() const {
         fmt::format("{}m{}d_{}_{}", now.tm_mon + 1, now.tm_mday, fmt::join(games, "_"), total));
 }
 
+std::unique_ptr<Label> UIGameResult::praiseWord(int index, Size picture) {
+    auto word = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(uiText(kPraiseText + index), "bold", kPraiseSize);
+    word->setPosition(picture.centre());
+    // The node's colour would tint the edge as well, so the fill goes on the text alone.
+    word->setColor(kWhite);
+    if (isPaperSkin()) {
+        word->setTextColor(kPaperPraiseFill);
+        word->enableOutline(kWhite, kPraiseEdge);
+        word->enableShadow(kPaperPraiseShadow, kPaperPraiseShadowOffset);
+    } else {
+        word->setTextColor(kPraiseFill);
+        word->enableOutline(kPraiseEdgeColour, kPraiseEdge);
+    }
+    GameLabelMgr::fnFitWidth(word.get(), picture.width - 2 * kPraiseEdge);
+    word->setOpacity(0);
+    return word;
+}
+
 void UIGameResult::praiseTheClear() {
-    for (Sprite* caption : m_aPraise)
-        if (caption) {
+    for (int i = 0; i < kPraiseCount; ++i) {
+        if (Sprite* caption = m_aPraise[static_cast<std::size_t>(i)]) {
             caption->stopAllActions();
             caption->setOpacity(0);
             caption->setScale(kPraiseRest);
         }
-    Sprite* chosen = m_aPraise[static_cast<std::size_t>(GameMath::fnRandom(0, kPraiseCount - 1))];
-    if (!chosen) return;
-    chosen->runAction(sequence({delay(kPraiseWait), scaleTo(0, kPraiseFrom),
-                                spawn(fadeIn(kPraiseGrow), scaleTo(kPraiseGrow, kPraiseOvershoot)),
-                                scaleTo(kPraiseSettle, kPraiseUndershoot), scaleTo(kPraiseSettle, 1)}));
+        if (Label* word = m_aPraiseWord[static_cast<std::size_t>(i)]) {
+            word->stopAllActions();
+            word->setOpacity(0);
+        }
+    }
+    const auto chosen = static_cast<std::size_t>(GameMath::fnRandom(0, kPraiseCount - 1));
+    if (!m_aPraise[chosen]) return;
+    m_aPraise[chosen]->runAction(sequence({delay(kPraiseWait), scaleTo(0, kPraiseFrom),
+                                           spawn(fadeIn(kPraiseGrow), scaleTo(kPraiseGrow, kPraiseOvershoot)),
+                                           scaleTo(kPraiseSettle, kPraiseUndershoot), scaleTo(kPraiseSettle, 1)}));
+    // Opacity stays with the node it is set on, so the word fades in beside its picture.
+    if (Label* word = m_aPraiseWord[chosen]) word->runAction(sequence({delay(kPraiseWait), fadeIn(kPraiseGrow)}));
 }
 
 void UIGameResult::offerReview() const {

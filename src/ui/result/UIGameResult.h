@@ -77,6 +77,7 @@ public:
     Node* gaugeHolder() const { return m_pGaugeHolder; }
     Sprite* dailyBox() const { return m_pDailyBack; }
     Sprite* praise(int i) const { return m_aPraise[static_cast<std::size_t>(i)]; }
+    Label* praiseWord(int i) const { return m_aPraiseWord[static_cast<std::size_t>(i)]; }
     const std::vector<std::unique_ptr<tagUIDAILYMISSIONREWARD>>& dailyRewards() const { return m_vecDailyReward; }
 
 private:
@@ -97,6 +98,8 @@ private:
     void showDailyProgress();
     void showTryOutProgress();
     void sendSuccessEvents() const;
+    /// The word of one caption, in the skin's colours of praise, as wide as its picture at most.
+    static std::unique_ptr<Label> praiseWord(int index, Size picture);
     void praiseTheClear();
     void offerReview() const;
     void fadeInPrompt();
@@ -110,6 +113,8 @@ private:
     void buildDailyRewards(const DailyProgress& progress);
 
     std::array<Sprite*, kPraiseCount> m_aPraise{};
+    /// Each caption's word, in the display language, drawn on its picture's light.
+    std::array<Label*, kPraiseCount> m_aPraiseWord{};
     Label* m_pPrompt = nullptr;
     Node* m_pGaugeHolder = nullptr;
     Sprite* m_pGaugeBack = nullptr;

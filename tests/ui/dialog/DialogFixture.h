@@ -12,17 +12,25 @@
 #include "engine/widget/Button.h"
 #include "platform/Natives.h"
 
+#include <array>
+#include <string_view>
+
 namespace lumidor {
 
 class DialogTest : public UiTest {
 protected:
     DialogTest() {
-        // Each row reads "text N", so a test sees which row a label shows; a few carry placeholders.
+        // Each row reads "text N", so a test sees which row a label shows; a few carry placeholders, among them the
+        // forms of an event's time left.
+        constexpr std::array<std::string_view, 4> kTimeLeftForms{"%dd:%dh", "%dh:%dm", "%dm:%ds", "%ds"};
+        constexpr int kFirstTimeLeftForm = 749;
         std::string texts = "Index,Text\r\n";
         for (int index = 1; index <= kShippedTexts; ++index) {
             std::string text = fmt::format("text {}", index);
             if (index == 38) text = "Ends in %s";
             if (index == 249) text = "Can't Connect";
+            if (index >= kFirstTimeLeftForm && index < kFirstTimeLeftForm + std::ssize(kTimeLeftForms))
+                text = kTimeLeftForms[static_cast<std::size_t>(index - kFirstTimeLeftForm)];
             texts += fmt::format("{},{}\r\n", index, text);
         }
         assets.write("Language/Language_en.csv", texts);
