@@ -38,13 +38,6 @@ constexpr float kPraiseSettle = 0.1F;
 /// The fifteen words of praise, in the language tables from this text on.
 constexpr int kPraiseText = 753;
 constexpr float kPraiseSize = 84;
-constexpr int kPraiseEdge = 4;
-constexpr Rgb kPraiseFill{255, 210, 63};
-constexpr Rgb kPraiseEdgeColour{138, 74, 0};
-/// On paper the word is orange with a white edge and a soft shadow, as the paper skin has no halos.
-constexpr Rgb kPaperPraiseFill{240, 138, 18};
-constexpr Rgba kPaperPraiseShadow{0, 0, 0, 46};
-constexpr Vec2 kPaperPraiseShadowOffset{0, -4};
 
 constexpr int kTapText = 329;
 constexpr int kRewardText = 363;
@@ -120,8 +113,7 @@ void UIGameResult::initUI() {
         if (!caption) continue;
         caption->setPosition(gridPoint(kPraiseAt));
         caption->setOpacity(0);
-        const Size picture = caption->getContentSize();
-        m_aPraiseWord[static_cast<std::size_t>(i)] = caption->addChild(praiseWord(i, picture));
+        m_aPraiseWord[static_cast<std::size_t>(i)] = addPraiseWord(*caption, uiText(kPraiseText + i), kPraiseSize);
         m_aPraise[static_cast<std::size_t>(i)] = addChild(std::move(caption), kPraiseZ);
     }
     auto prompt = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(uiText(kTapText), "", kPromptSize);
@@ -312,24 +304,6 @@ void UIGameResult::sendSuccessEvents() const {
     jni.FirebaseAnalytics_SendLog(
         "First_Clear", "Clear_info",
         fmt::format("{}m{}d_{}_{}", now.tm_mon + 1, now.tm_mday, fmt::join(games, "_"), total));
-}
-
-std::unique_ptr<Label> UIGameResult::praiseWord(int index, Size picture) {
-    auto word = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(uiText(kPraiseText + index), "bold", kPraiseSize);
-    word->setPosition(picture.centre());
-    // The node's colour would tint the edge as well, so the fill goes on the text alone.
-    word->setColor(kWhite);
-    if (isPaperSkin()) {
-        word->setTextColor(kPaperPraiseFill);
-        word->enableOutline(kWhite, kPraiseEdge);
-        word->enableShadow(kPaperPraiseShadow, kPaperPraiseShadowOffset);
-    } else {
-        word->setTextColor(kPraiseFill);
-        word->enableOutline(kPraiseEdgeColour, kPraiseEdge);
-    }
-    GameLabelMgr::fnFitWidth(word.get(), picture.width - 2 * kPraiseEdge);
-    word->setOpacity(0);
-    return word;
 }
 
 void UIGameResult::praiseTheClear() {

@@ -98,8 +98,6 @@ private:
     void showDailyProgress();
     void showTryOutProgress();
     void sendSuccessEvents() const;
-    /// The word of one caption, in the skin's colours of praise, as wide as its picture at most.
-    static std::unique_ptr<Label> praiseWord(int index, Size picture);
     void praiseTheClear();
     void offerReview() const;
     void fadeInPrompt();
