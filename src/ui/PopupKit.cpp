@@ -78,7 +78,6 @@ Label* addPraiseWord(Sprite& picture, const std::string& text, float size) {
         word->enableOutline(kPraiseEdgeColour, kPraiseEdge);
     }
     GameLabelMgr::fnFitWidth(word.get(), room.width - 2 * kPraiseEdge);
-    word->setOpacity(0);
     return picture.addChild(std::move(word));
 }
 

@@ -4,6 +4,6 @@
 namespace lumidor {
 
 /// A screen that asks for a text its table lacks logs an error, so a stand-in table is as long as the real one.
-constexpr int kShippedTexts = 767;
+constexpr int kShippedTexts = 768;
 
 } // namespace lumidor

@@ -100,6 +100,7 @@ void UIEffect_GiftAd::initUI() {
     if ((m_pThanks = addChild(images.fnCreateImg("ui/text_thanks.png"), kThanksZ))) {
         m_pThanks->setPosition(gridPoint(kThanksAt));
         m_pThanksWord = addPraiseWord(*m_pThanks, uiText(kThanksText), kThanksSize);
+        m_pThanksWord->setOpacity(0);
     }
     setVisible(false);
 }

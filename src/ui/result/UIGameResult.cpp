@@ -113,7 +113,9 @@ void UIGameResult::initUI() {
         if (!caption) continue;
         caption->setPosition(gridPoint(kPraiseAt));
         caption->setOpacity(0);
-        m_aPraiseWord[static_cast<std::size_t>(i)] = addPraiseWord(*caption, uiText(kPraiseText + i), kPraiseSize);
+        Label* word = addPraiseWord(*caption, uiText(kPraiseText + i), kPraiseSize);
+        word->setOpacity(0);
+        m_aPraiseWord[static_cast<std::size_t>(i)] = word;
         m_aPraise[static_cast<std::size_t>(i)] = addChild(std::move(caption), kPraiseZ);
     }
     auto prompt = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(uiText(kTapText), "", kPromptSize);

@@ -67,6 +67,7 @@ void UIGameResultGift::buildEventMarks() {
         m_pEventText->setScale(screenScale());
         m_pEventWord =
             addPraiseWord(*m_pEventText, uiText(newYear ? kNewYearEventWord : kBonusEventWord), kEventWordSize);
+        m_pEventWord->setOpacity(0);
     }
     if ((m_pEventMark = addChild(images.fnCreateImg("New_Resource/ui/event_marka.png")))) {
         m_pEventMark->setPosition(designPoint(kEventMarkAt));
