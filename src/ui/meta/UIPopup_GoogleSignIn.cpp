@@ -21,10 +21,10 @@ namespace {
 constexpr int kSignInText = 92;
 constexpr float kSignInSize = 33;
 constexpr Vec2 kSignInPlace{240, 530};
-/// Paper darkens the screen behind the prompt as night does, since its lines stand on no board.
+/// Paper darkens the screen behind the prompt as night does, so that the prompt stands out from the list behind it.
 constexpr std::uint8_t kPaperDimmerOpacity = 204;
-/// The lines and the button stand on a board of their own, drawn on a canvas of the design screen that follows the
-/// grid as their places do.
+/// The lines under the button stand on a board of their own, drawn on a canvas of the design screen that is
+/// stretched over the visible area as the grid is, so it holds their places on every screen shape.
 constexpr const char* kBoardImage = "ui/board_popup_signin.png";
 constexpr Vec2 kBoardPlace{240, 400};
 constexpr int kBoardZ = 1;
