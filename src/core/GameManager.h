@@ -83,7 +83,7 @@ public:
     /// Null outside the table; text 1 is the first kept row.
     const char* getText_at_Index(int index) const;
     /// The same, with "" in place of null, for the many callers that put a text straight into a string.
-    std::string textAt(int index) const;
+    std::string textAt(int index) const override;
     bool fnChangeLangeuage(const std::string& lang);
     void fnChangeLanguageUIUpdate();
     const std::string& currentLanguage() const { return m_czCurrentOptionLanguage; }

@@ -40,6 +40,8 @@ public:
     virtual void refreshGameSelect() {}
     virtual void openShop() {}
     virtual void showEventTimeLeft(const std::string&) {}
+    /// A text of the display language's table by its number; empty when there is none.
+    virtual std::string textAt(int) const { return {}; }
     /// The engine's message box, which needs the running scene.
     virtual void showMessage(const std::string& message, const std::string& title);
     virtual void resetDailyRewardTaken() {}

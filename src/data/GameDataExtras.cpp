@@ -9,6 +9,9 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
 
 namespace lumidor {
 namespace {
@@ -33,14 +36,35 @@ std::string albumKey(int index) {
     return fmt::format("Album_{}", index);
 }
 
+/// The forms of the time left, longest first: days and hours, hours and minutes, minutes and seconds, seconds. The
+/// language tables write them in their own words for the units, from this text on; English's stand in for a table
+/// without them.
+constexpr int kTimeLeftTexts = 749;
+constexpr std::array<std::string_view, 4> kTimeLeftForms{"%dd:%dh", "%dh:%dm", "%dm:%ds", "%ds"};
+
 std::string timeLeftText(int seconds) {
-    if (seconds >= kSecondsPerDay)
-        return fmt::format("{}d:{}h", seconds / kSecondsPerDay, seconds % kSecondsPerDay / kSecondsPerHour);
-    if (seconds >= kSecondsPerHour)
-        return fmt::format("{}h:{}m", seconds / kSecondsPerHour, seconds % kSecondsPerHour / kSecondsPerMinute);
-    if (seconds >= kSecondsPerMinute)
-        return fmt::format("{}m:{}s", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);
-    return fmt::format("{}s", seconds);
+    const auto [form, numbers] =
+        seconds >= kSecondsPerDay
+            ? std::pair{0, std::array{seconds / kSecondsPerDay, seconds % kSecondsPerDay / kSecondsPerHour}}
+        : seconds >= kSecondsPerHour
+            ? std::pair{1, std::array{seconds / kSecondsPerHour, seconds % kSecondsPerHour / kSecondsPerMinute}}
+        : seconds >= kSecondsPerMinute
+            ? std::pair{2, std::array{seconds / kSecondsPerMinute, seconds % kSecondsPerMinute}}
+            : std::pair{3, std::array{seconds, 0}};
+    std::string words = dataHost().textAt(kTimeLeftTexts + form);
+    if (words.empty()) words = kTimeLeftForms[static_cast<std::size_t>(form)];
+    // The numbers go into the form's places in their order; any other sign is the form's own.
+    std::string text;
+    std::size_t next = 0;
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        if (words[at] == '%' && at + 1 < words.size() && words[at + 1] == 'd' && next < numbers.size()) {
+            text += std::to_string(numbers[next++]);
+            ++at;
+        } else {
+            text += words[at];
+        }
+    }
+    return text;
 }
 
 tagALBUMDATA readAlbumEntry(const TableRow& row) {

@@ -62,4 +62,10 @@ Rgb GameLabelMgr::warmCaptionColour() {
     return skinIndex() == kPaperSkin ? kWarmCaptionOnPaper : kWarmCaption;
 }
 
+void GameLabelMgr::fnFitWidth(Label* label, float widest) {
+    if (!label) return;
+    const float width = label->getTextSize().width;
+    label->setScale(width > widest && widest > 0 ? widest / width : 1);
+}
+
 } // namespace lumidor

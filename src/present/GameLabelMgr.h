@@ -20,6 +20,9 @@ public:
     void fnCreateOutLine(Label* label, Rgba outline, int outlineSize, Rgba shadow, Size shadowOffset) const;
     /// The warm light of hints and captions over a board; on white paper it would fade, so paper writes it in amber.
     static Rgb warmCaptionColour();
+    /// Shrinks a label whose text is wider than the room it has, so that a longer language keeps to its place; a
+    /// text that fits keeps its size.
+    static void fnFitWidth(Label* label, float widest);
 
 private:
     const char* fontFor(const std::string& text, const std::string& style) const;

@@ -24,6 +24,12 @@ constexpr Rgba kShadowColour{0, 0, 0, 85};
 constexpr Size kShadowOffset{2, -2};
 /// The dimmer's picture is small; scaled up it covers every screen.
 constexpr float kDimmerScale = 25;
+constexpr int kPraiseEdge = 4;
+constexpr Rgb kPraiseFill{255, 210, 63};
+constexpr Rgb kPraiseEdgeColour{138, 74, 0};
+constexpr Rgb kPaperPraiseFill{240, 138, 18};
+constexpr Rgba kPaperPraiseShadow{0, 0, 0, 46};
+constexpr Vec2 kPaperPraiseShadowOffset{0, -4};
 
 } // namespace
 
@@ -55,6 +61,24 @@ void paintLabel(Label& label, Rgba colour) {
 
 void addSoftShadow(Label* label) {
     GameLabelMgr::getShareGameLabelMgr()->fnCreateOutLine(label, kShadowColour, 0, kShadowColour, kShadowOffset);
+}
+
+Label* addPraiseWord(Sprite& picture, const std::string& text, float size) {
+    auto word = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(text, "bold", size);
+    const Size room = picture.getContentSize();
+    word->setPosition(room.centre());
+    // The node's colour would tint the edge as well, so the fill goes on the text alone.
+    word->setColor(kWhite);
+    if (isPaperSkin()) {
+        word->setTextColor(kPaperPraiseFill);
+        word->enableOutline(kWhite, kPraiseEdge);
+        word->enableShadow(kPaperPraiseShadow, kPaperPraiseShadowOffset);
+    } else {
+        word->setTextColor(kPraiseFill);
+        word->enableOutline(kPraiseEdgeColour, kPraiseEdge);
+    }
+    GameLabelMgr::fnFitWidth(word.get(), room.width - 2 * kPraiseEdge);
+    return picture.addChild(std::move(word));
 }
 
 Action popIn(float wait) {

@@ -29,6 +29,10 @@ Vec2 designPoint(Vec2 point);
 void paintLabel(Label& label, Rgba colour);
 /// The soft shadow that labels carry under the night skin.
 void addSoftShadow(Label* label);
+/// A word of praise in the display language, on the light that its picture draws: warm with a dark edge at night,
+/// orange with a white edge and a soft shadow on paper, no wider than the picture. Opacity stays with the node it is
+/// set on, so a word whose picture fades in fades in on its own.
+Label* addPraiseWord(Sprite& picture, const std::string& text, float size);
 
 /// How an element pops in: from half size and clear, after its own wait, past full size and back.
 inline constexpr float kPopInStartScale = 0.5F;

@@ -24,7 +24,7 @@ constexpr std::pair<int, int> kUsedTexts[] = {
     {261, 288}, {293, 293}, {300, 310}, {312, 312}, {314, 323}, {325, 325}, {329, 330}, {350, 350}, {353, 358},
     {360, 361}, {363, 363}, {384, 385}, {388, 391}, {394, 396}, {400, 401}, {406, 406}, {412, 413}, {419, 422},
     {427, 428}, {440, 447}, {460, 465}, {486, 486}, {490, 490}, {520, 521}, {528, 529}, {540, 540}, {575, 578},
-    {581, 581}, {585, 585}, {591, 592}, {594, 597}, {599, 600}, {613, 614}, {616, 616}, {619, 620}};
+    {581, 581}, {585, 585}, {591, 592}, {594, 597}, {599, 600}, {613, 614}, {616, 616}, {619, 620}, {749, 768}};
 
 struct Placeholders {
     int numbers = 0;
@@ -41,6 +41,10 @@ const std::map<int, Placeholders> kFormats = {
     {446, {.numbers = 1}},                        // the event's bonus percent
     {575, {.texts = 1}},                          // the name of a game just unlocked
     {576, {.texts = 1}},   {594, {.numbers = 1}}, // a photo's open level
+    {749, {.numbers = 2}},                        // an event's days and hours left
+    {750, {.numbers = 2}},                        // its hours and minutes
+    {751, {.numbers = 2}},                        // its minutes and seconds
+    {752, {.numbers = 1}},                        // its seconds
 };
 
 Placeholders placeholdersOf(std::string_view text) {

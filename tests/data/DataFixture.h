@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ public:
     void uploadProgress() override { note("upload"); }
     void openShop() override { note("shop"); }
     void showEventTimeLeft(const std::string& text) override { note("event " + text); }
+    std::string textAt(int index) const override {
+        const auto text = texts.find(index);
+        return text == texts.end() ? "" : text->second;
+    }
     void showMessage(const std::string& message, const std::string& title) override {
         note("message " + title + ": " + message);
     }
@@ -44,6 +49,8 @@ public:
     int stage = 1;
     eBUILD_CATEGORY edition = eBUILD_CATEGORY::Standard;
     int pending = 0;
+    /// The display language's texts by number; none unless a test gives them.
+    std::map<int, std::string> texts;
 
 private:
     void note(std::string call) { m_calls.push_back(std::move(call)); }

@@ -65,6 +65,14 @@ TEST_F(ExtrasTest, AnEventRunsInItsPeriodUnlessTheClockWentBack) {
         running.fneventInfoTime();
         EXPECT_THAT(host.takeCalls(), ElementsAre(std::string("event ") + text));
     }
+    // A language writes the units in its own words, and may put them before or after the numbers.
+    host.texts = {{749, "%d일 %d시간"}, {750, "%d Std. %d Min."}, {751, "%dмин %dс"}, {752, "%d秒"}};
+    for (const auto& [left, text] :
+         {std::pair{kDay + 3601, "1일 1시간"}, {3599, "59мин 59с"}, {3600, "1 Std. 0 Min."}, {59, "59秒"}}) {
+        now = kJanuary15 + kDay + 3601 - left;
+        running.fneventInfoTime();
+        EXPECT_THAT(host.takeCalls(), ElementsAre(std::string("event ") + text));
+    }
 
     now = kJanuary15 - 10;
     start();

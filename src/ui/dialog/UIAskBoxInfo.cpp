@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "engine/action/Actions.h"
 #include "present/GameImageMgr.h"
+#include "present/GameLabelMgr.h"
 #include "present/TextFormat.h"
 #include "ui/PopupKit.h"
 #include "ui/dialog/UIAskBox.h"
@@ -42,6 +43,8 @@ constexpr Vec2 kEventTitleAt{-10, 351};
 constexpr Vec2 kFirstIconAt{-170, 110};
 constexpr float kIconPitch = 138;
 constexpr float kIconTextReach = 170;
+/// An icon's text is centred past the icon; a longer language shrinks rather than run into it.
+constexpr float kIconTextGap = 12;
 constexpr float kEventTextSize = 40;
 constexpr float kEventTimeSize = 28;
 constexpr float kEventTitleSize = 44;
@@ -150,8 +153,9 @@ void UIAskBox::fnEventInfoPopupInit() {
         // An icon that failed to load leaves its place empty, text and all.
         if (!icon) continue;
         const Size size = icon->getContentSize();
-        addLabel(*icon, uiText(kFirstIconText + i), "bold", kIconTextSize,
-                 {size.width + kIconTextReach, size.height / 2}, 0);
+        GameLabelMgr::fnFitWidth(addLabel(*icon, uiText(kFirstIconText + i), "bold", kIconTextSize,
+                                          {size.width + kIconTextReach, size.height / 2}, 0),
+                                 2 * (kIconTextReach - kIconTextGap));
     }
 }
 

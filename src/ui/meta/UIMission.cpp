@@ -56,6 +56,7 @@ constexpr float kListShift = 1020;
 
 constexpr float kTitleSize = 40;
 constexpr float kCounterSize = 30;
+constexpr float kCounterGap = 8;
 constexpr float kGetAllSize = 29;
 constexpr float kCoinSize = 30;
 constexpr float kNameSize = 34;
@@ -215,8 +216,16 @@ void UIMission::buildHeader() {
     if ((m_pMissionIcon = addChild(images.fnCreateImg("New_Resource/ui/icon_mission_a.png"), 0)))
         m_pMissionIcon->setPosition(gridPoint(kIconPlace));
     auto counter = labels.fnLabelCreate(uiText(kCounterStartText), "", kCounterSize);
-    counter->setPosition(gridPoint(kCounterPlace));
-    m_pCounter = addChild(std::move(counter), 100);
+    // The count rides on its icon, starting just past its edge, so that a narrow screen cannot run them together.
+    if (m_pMissionIcon) {
+        const Size icon = m_pMissionIcon->getContentSize();
+        counter->setAnchorPoint({0, 0.5F});
+        counter->setPosition({icon.width + kCounterGap, icon.height / 2});
+        m_pCounter = m_pMissionIcon->addChild(std::move(counter));
+    } else {
+        counter->setPosition(gridPoint(kCounterPlace));
+        m_pCounter = addChild(std::move(counter), 100);
+    }
 
     const GameButtonMgr& buttons = *GameButtonMgr::getShareGameButtonMgr();
     if (auto close =
@@ -339,7 +348,8 @@ void UIMission::setting_UI() {
     slide(m_pTitle, {kTitlePlace.x, kTitleStartY}, kTitlePlace);
     slide(m_pCloseBtn, {kTitlePlace.x, kCloseStartY}, {kTitlePlace.x, kCloseY + meta::bannerHeight()});
     slide(m_pMissionIcon, {kIconStartX, kIconPlace.y}, kIconPlace);
-    slide(m_pCounter, {kCounterStartX, kCounterPlace.y}, kCounterPlace);
+    if (m_pCounter && m_pCounter->getParent() == this)
+        slide(m_pCounter, {kCounterStartX, kCounterPlace.y}, kCounterPlace);
     slide(m_pGetAllBtn, {kGetAllStartX, kGetAllPlace.y}, kGetAllPlace);
     slide(m_pGetAllLabel, {kGetAllStartX, kGetAllPlace.y}, kGetAllPlace);
     setting_Have_Coin_LB();

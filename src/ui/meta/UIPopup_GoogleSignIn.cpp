@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/UIManager.h"
+#include "engine/Director.h"
 #include "engine/Services.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "platform/Host.h"
 #include "platform/HostMethods.h"
+#include "present/GameImageMgr.h"
 #include "present/GameLabelMgr.h"
 #include "ui/PopupKit.h"
 #include "ui/meta/MetaKit.h"
@@ -19,7 +21,11 @@ namespace {
 constexpr int kSignInText = 92;
 constexpr float kSignInSize = 33;
 constexpr Vec2 kSignInPlace{240, 530};
-/// Paper darkens the screen behind the prompt as night does, since its lines stand on no board.
+/// The lines under the button stand on a board of their own, drawn on a canvas of the design screen that is
+/// stretched over the visible area as the grid is, so it holds their places on every screen shape.
+constexpr const char* kBoardImage = "ui/board_popup_signin.png";
+constexpr Vec2 kBoardPlace{240, 400};
+constexpr int kBoardZ = 1;
 
 struct LineSpec {
     int text;
@@ -57,8 +63,15 @@ void slideIn(Node* node, float y, float wait) {
 } // namespace
 
 void UIPopup_GoogleSignIn::initUI() {
-    // Like the other side popups, the lines stand on the skin's own wash: night's deep one, paper's light one.
+    // Like the other side popups, the screen behind takes the skin's own wash: night's deep one, paper's light one.
     m_pDimmer = meta::addDimmer(*this);
+    if (auto board = GameImageMgr::getShareGameImageMgr()->fnCreateImg(kBoardImage)) {
+        const Size canvas = board->getContentSize();
+        const Size visible = director().getVisibleSize();
+        board->setPosition(gridPoint(kBoardPlace));
+        board->setScale(visible.width / canvas.width, visible.height / canvas.height);
+        m_pBoard = addChild(std::move(board), kBoardZ);
+    }
     m_pTitle = meta::addTitle(*this, 0);
     m_pSignIn = meta::addMenuItem(
         *this, meta::fileLooks("ui/slot_popup_red0001.png", "ui/slot_popup_red0002.png"),
@@ -70,6 +83,7 @@ void UIPopup_GoogleSignIn::initUI() {
         const LineSpec& line = kLines[i];
         m_lines[i] = meta::addLabel(*this, uiText(line.text), line.bold ? "bold" : "", line.size,
                                     gridPoint({kRestX, line.y}), meta::kCaptionZ);
+        // On the board the lines keep the skin's text colour; the warm ones take the light that each skin can read.
         if (line.warm) m_lines[i]->setColor(GameLabelMgr::warmCaptionColour());
     }
     m_pClose = meta::addMenuItem(
@@ -78,6 +92,7 @@ void UIPopup_GoogleSignIn::initUI() {
 }
 
 void UIPopup_GoogleSignIn::UIShow() {
+    slideIn(m_pBoard, kBoardPlace.y, kSignInWait);
     slideIn(m_pTitle, meta::kTitlePlace.y, kTitleWait);
     slideIn(m_pSignIn, kSignInPlace.y, kSignInWait);
     slideIn(m_pSignInCaption, kSignInPlace.y, kSignInWait);

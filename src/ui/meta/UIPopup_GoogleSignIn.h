@@ -25,6 +25,7 @@ public:
 
 private:
     Sprite* m_pDimmer = nullptr;
+    Sprite* m_pBoard = nullptr;
     Label* m_pTitle = nullptr;
     MenuItem* m_pSignIn = nullptr;
     Label* m_pSignInCaption = nullptr;

@@ -14,6 +14,7 @@
 #include "present/GameLabelMgr.h"
 #include "ui/PopupKit.h"
 #include "ui/meta/MetaKit.h"
+#include "ui/select/UIMainHud.h"
 
 #include <fmt/format.h>
 
@@ -93,6 +94,12 @@ void UIPopup_Shop::UIShow() {
         m_pCloseBtn->runAction(meta::entrance(gridPoint({kTitleAt.x, kCloseY + meta::bannerHeight()})));
     }
     setVisible(true);
+}
+
+void UIPopup_Shop::setVisible(bool visible) {
+    UIBase::setVisible(visible);
+    if (UIManager* ui = UIManager::_sm_SharedUIManager)
+        if (auto* hud = dynamic_cast<UIMainHud*>(ui->popup(Popup::MainHud))) hud->fnCoinCounterCovered(visible);
 }
 
 void UIPopup_Shop::menuCloseCallback_Cancel() {

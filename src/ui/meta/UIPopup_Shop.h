@@ -14,6 +14,8 @@ public:
     void initUI() override;
     void UIShow() override;
     void UITouchEnded(const Touch&) override {}
+    /// The HUD's coin counter stands under the shop's own, so it steps aside while the shop shows.
+    void setVisible(bool visible) override;
     void fnHodingCoinUpdate() override { setting_Have_Coin_LB(false); }
     void setCloseBloePopup(bool offer) override { m_bCloseBluePopup = offer; }
     bool getCloseBloePopup() const { return m_bCloseBluePopup; }

@@ -52,6 +52,10 @@ constexpr float kRayHold = 0.1F;
 constexpr float kRayStep = 20;
 constexpr float kRayTurnWait = 0.3F;
 constexpr float kThanksWait = 1.4F;
+/// The thanks is a word of the language tables over its picture's light, and fades in as the picture pops in.
+constexpr int kThanksText = 47;
+constexpr float kThanksSize = 64;
+constexpr float kThanksFade = 0.3F;
 constexpr float kCaptionWait = 1.5F;
 constexpr float kOkWait = 1.6F;
 
@@ -93,8 +97,11 @@ void UIEffect_GiftAd::initUI() {
         addSoftShadow(amount.get());
         m_pAmount = m_pCoin->addChild(std::move(amount), 1);
     }
-    if ((m_pThanks = addChild(images.fnCreateImg("ui/text_thanks.png"), kThanksZ)))
+    if ((m_pThanks = addChild(images.fnCreateImg("ui/text_thanks.png"), kThanksZ))) {
         m_pThanks->setPosition(gridPoint(kThanksAt));
+        m_pThanksWord = addPraiseWord(*m_pThanks, uiText(kThanksText), kThanksSize);
+        m_pThanksWord->setOpacity(0);
+    }
     setVisible(false);
 }
 
@@ -140,6 +147,11 @@ void UIEffect_GiftAd::UIShow(int coins, bool /*fromMission*/) {
         ray->runAction(sequence(std::move(steps)));
     }
     startPopIn(m_pThanks, kThanksWait);
+    if (m_pThanksWord) {
+        m_pThanksWord->stopAllActions();
+        m_pThanksWord->setOpacity(0);
+        m_pThanksWord->runAction(sequence({delay(kThanksWait), fadeIn(kThanksFade)}));
+    }
     startPopIn(m_pCaption, kCaptionWait);
     startPopIn(m_pOkBtn, kOkWait);
 }

@@ -42,6 +42,7 @@ private:
     Sprite* m_pCoin = nullptr;
     Label* m_pAmount = nullptr;
     Sprite* m_pThanks = nullptr;
+    Label* m_pThanksWord = nullptr;
     int m_nGiftCoin = 0;
 };
 

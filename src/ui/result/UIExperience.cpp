@@ -52,6 +52,8 @@ constexpr float kPriceGap = 10;
 constexpr float kCoinScale = 0.8F;
 constexpr float kMarkScale = 0.75F;
 constexpr float kPriceY = 0.45F;
+/// The least room between a caption and the coin or video mark after it.
+constexpr float kCaptionGap = 10;
 constexpr int kTitleText = 173;
 constexpr int kMessageText = 174;
 constexpr int kTryText = 585;
@@ -65,6 +67,13 @@ std::unique_ptr<Label> caption(const std::string& text, float size) {
     auto label = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(text, "", size);
     if (isPaperSkin()) paintLabel(*label, kWhite);
     return label;
+}
+
+/// A caption stands centred at its place; a long word shrinks so that it ends short of the icon after it.
+void fitBefore(Label* words, const Sprite& icon) {
+    if (!words) return;
+    const float iconLeft = icon.getPosition().x - icon.getScaleX() * icon.getContentSize().width / 2;
+    GameLabelMgr::fnFitWidth(words, 2 * (iconLeft - kCaptionGap - words->getPosition().x));
 }
 
 bool inputOn() {
@@ -116,11 +125,12 @@ void UIExperience::buildBuyButton(Size board) {
     const Size button = m_pBuyBtn->getContentSize();
     auto words = caption(uiText(kBuyText), kButtonTextSize);
     words->setPosition({kCaptionX * button.width + kButtonInset, button.height / 2});
-    m_pBuyBtn->addChild(std::move(words));
+    Label* buyCaption = m_pBuyBtn->addChild(std::move(words));
     Sprite* coin = m_pBuyBtn->addChild(GameImageMgr::getShareGameImageMgr()->fnCreateImgAtCash("icon_coin_b.png"));
     if (!coin) return;
     coin->setPosition({kCoinX * button.width + kButtonInset, button.height / 2});
     coin->setScale(kCoinScale);
+    fitBefore(buyCaption, *coin);
     auto price = caption("", kButtonTextSize);
     price->setAnchorPoint({0, 0.5F});
     price->setPosition({coin->getContentSize().width + kPriceGap, kPriceY * coin->getContentSize().height});
@@ -135,12 +145,13 @@ Button* UIExperience::buildTryButton(Size board, bool withMark) {
     const Size size = button->getContentSize();
     auto words = caption(uiText(kTryText), kButtonTextSize);
     words->setPosition(withMark ? Vec2{kCaptionX * size.width + kButtonInset, size.height / 2} : centreOf(*button));
-    button->addChild(std::move(words));
+    Label* tryCaption = button->addChild(std::move(words));
     if (withMark)
         if (Sprite* mark =
                 button->addChild(GameImageMgr::getShareGameImageMgr()->fnCreateImgAtCash("btn_adv0001.png"))) {
             mark->setPosition({kMarkX * size.width + kButtonInset, size.height / 2});
             mark->setScale(kMarkScale);
+            fitBefore(tryCaption, *mark);
         }
     return button;
 }

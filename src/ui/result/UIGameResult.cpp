@@ -35,6 +35,9 @@ constexpr float kPraiseGrow = 0.2F;
 constexpr float kPraiseOvershoot = 1.2F;
 constexpr float kPraiseUndershoot = 0.9F;
 constexpr float kPraiseSettle = 0.1F;
+/// The fifteen words of praise, in the language tables from this text on.
+constexpr int kPraiseText = 753;
+constexpr float kPraiseSize = 84;
 
 constexpr int kTapText = 329;
 constexpr int kRewardText = 363;
@@ -110,6 +113,9 @@ void UIGameResult::initUI() {
         if (!caption) continue;
         caption->setPosition(gridPoint(kPraiseAt));
         caption->setOpacity(0);
+        Label* word = addPraiseWord(*caption, uiText(kPraiseText + i), kPraiseSize);
+        word->setOpacity(0);
+        m_aPraiseWord[static_cast<std::size_t>(i)] = word;
         m_aPraise[static_cast<std::size_t>(i)] = addChild(std::move(caption), kPraiseZ);
     }
     auto prompt = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(uiText(kTapText), "", kPromptSize);
@@ -303,17 +309,24 @@ void UIGameResult::sendSuccessEvents() const {
 }
 
 void UIGameResult::praiseTheClear() {
-    for (Sprite* caption : m_aPraise)
-        if (caption) {
+    for (int i = 0; i < kPraiseCount; ++i) {
+        if (Sprite* caption = m_aPraise[static_cast<std::size_t>(i)]) {
             caption->stopAllActions();
             caption->setOpacity(0);
             caption->setScale(kPraiseRest);
         }
-    Sprite* chosen = m_aPraise[static_cast<std::size_t>(GameMath::fnRandom(0, kPraiseCount - 1))];
-    if (!chosen) return;
-    chosen->runAction(sequence({delay(kPraiseWait), scaleTo(0, kPraiseFrom),
-                                spawn(fadeIn(kPraiseGrow), scaleTo(kPraiseGrow, kPraiseOvershoot)),
-                                scaleTo(kPraiseSettle, kPraiseUndershoot), scaleTo(kPraiseSettle, 1)}));
+        if (Label* word = m_aPraiseWord[static_cast<std::size_t>(i)]) {
+            word->stopAllActions();
+            word->setOpacity(0);
+        }
+    }
+    const auto chosen = static_cast<std::size_t>(GameMath::fnRandom(0, kPraiseCount - 1));
+    if (!m_aPraise[chosen]) return;
+    m_aPraise[chosen]->runAction(sequence({delay(kPraiseWait), scaleTo(0, kPraiseFrom),
+                                           spawn(fadeIn(kPraiseGrow), scaleTo(kPraiseGrow, kPraiseOvershoot)),
+                                           scaleTo(kPraiseSettle, kPraiseUndershoot), scaleTo(kPraiseSettle, 1)}));
+    // Opacity stays with the node it is set on, so the word fades in beside its picture.
+    if (Label* word = m_aPraiseWord[chosen]) word->runAction(sequence({delay(kPraiseWait), fadeIn(kPraiseGrow)}));
 }
 
 void UIGameResult::offerReview() const {

@@ -77,6 +77,7 @@ public:
     Node* gaugeHolder() const { return m_pGaugeHolder; }
     Sprite* dailyBox() const { return m_pDailyBack; }
     Sprite* praise(int i) const { return m_aPraise[static_cast<std::size_t>(i)]; }
+    Label* praiseWord(int i) const { return m_aPraiseWord[static_cast<std::size_t>(i)]; }
     const std::vector<std::unique_ptr<tagUIDAILYMISSIONREWARD>>& dailyRewards() const { return m_vecDailyReward; }
 
 private:
@@ -110,6 +111,8 @@ private:
     void buildDailyRewards(const DailyProgress& progress);
 
     std::array<Sprite*, kPraiseCount> m_aPraise{};
+    /// Each caption's word, in the display language, drawn on its picture's light.
+    std::array<Label*, kPraiseCount> m_aPraiseWord{};
     Label* m_pPrompt = nullptr;
     Node* m_pGaugeHolder = nullptr;
     Sprite* m_pGaugeBack = nullptr;

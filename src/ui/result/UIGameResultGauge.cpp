@@ -29,6 +29,9 @@ constexpr Vec2 kLevelAt{-220, -2};
 constexpr float kLevelSize = 34;
 constexpr int kLevelZ = 21;
 constexpr Vec2 kLevelUpCaptionAt{0, 50};
+/// The caption's word, from the language tables, on its picture's light.
+constexpr int kLevelUpText = 768;
+constexpr float kLevelUpTextSize = 52;
 constexpr int kLevelUpCaptionZ = 1000;
 constexpr float kLevelUpCaptionWait = 1.8F;
 constexpr float kLevelUpCaptionShown = 1;
@@ -129,6 +132,7 @@ void UIGameResult::buildGauge() {
     if ((m_pLevelUpCaption =
              m_pGaugeHolder->addChild(images.fnCreateImg("ui/levelup/levelup_font_b0012.png"), kLevelUpCaptionZ))) {
         m_pLevelUpCaption->setPosition(kLevelUpCaptionAt);
+        addPraiseWord(*m_pLevelUpCaption, uiText(kLevelUpText), kLevelUpTextSize);
         m_pLevelUpCaption->setVisible(false);
     }
     fnLevelUpEffectBoxInit();

@@ -65,6 +65,9 @@ void UIGameResultGift::buildEventMarks() {
                                                             : "New_Resource/ui/event_text_double.png")))) {
         m_pEventText->setPosition(designPoint(kEventTextAt));
         m_pEventText->setScale(screenScale());
+        m_pEventWord =
+            addPraiseWord(*m_pEventText, uiText(newYear ? kNewYearEventWord : kBonusEventWord), kEventWordSize);
+        m_pEventWord->setOpacity(0);
     }
     if ((m_pEventMark = addChild(images.fnCreateImg("New_Resource/ui/event_marka.png")))) {
         m_pEventMark->setPosition(designPoint(kEventMarkAt));
@@ -308,6 +311,11 @@ void UIGameResultGift::showEventText(bool show) {
     m_pEventText->runAction(
         spawn(sequence(scaleTo(kChoiceGrow, kChoiceOvershoot * screenScale()), scaleTo(kChoiceSettle, screenScale())),
               fadeIn(kChoiceFade)));
+    if (m_pEventWord) {
+        m_pEventWord->stopAllActions();
+        m_pEventWord->setOpacity(0);
+        m_pEventWord->runAction(fadeIn(kChoiceFade));
+    }
 }
 
 void UIGameResultGift::startLamps() {

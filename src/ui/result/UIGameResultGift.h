@@ -151,6 +151,8 @@ private:
     Sprite* m_pLight = nullptr;
     Sprite* m_pWonPicture = nullptr;
     Sprite* m_pEventText = nullptr;
+    /// The event's name over the roulette, on its picture's light.
+    Label* m_pEventWord = nullptr;
     Sprite* m_pEventMark = nullptr;
     Label* m_pEventLabel = nullptr;
     std::array<Node*, 6> m_aResultNodes{};

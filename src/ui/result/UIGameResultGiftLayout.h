@@ -189,6 +189,10 @@ constexpr int kSpinText = 389;
 constexpr int kWheelTitle = 427;
 constexpr int kBoxTitle = 428;
 constexpr int kEventMarkText = 445;
+/// The running event's name over the roulette, by its kind.
+constexpr int kBonusEventWord = 440;
+constexpr int kNewYearEventWord = 447;
+constexpr float kEventWordSize = 44;
 constexpr int kEventPercentText = 446;
 
 // Video places

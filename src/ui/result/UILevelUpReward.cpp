@@ -18,6 +18,9 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <vector>
+
 namespace lumidor {
 
 using namespace roulette;
@@ -32,6 +35,28 @@ constexpr Vec2 kLevelUpTitleAt{360, 1105};
 constexpr float kTitleScale = 2;
 constexpr float kFrameTime = 0.125F;
 constexpr float kTitleRest = 1;
+/// The title's word, from the language tables, bursts in with its light: its size and how much of it shows at the end
+/// of each frame, as the level-up family draws the light.
+constexpr int kLevelUpText = 768;
+constexpr float kLevelUpTextSize = 52;
+/// The title is drawn twice its size and bursts past it, so its word keeps well inside its light.
+constexpr float kTitleWordRoom = 290;
+struct BurstStep {
+    float grow;
+    float seen;
+};
+constexpr std::array<BurstStep, UILevelUpReward::kTitleFrames> kTitleBurst{{{0.3F, 0.2F},
+                                                                            {0.5F, 0.5F},
+                                                                            {0.72F, 0.8F},
+                                                                            {0.92F, 1},
+                                                                            {1.08F, 1},
+                                                                            {1.14F, 1},
+                                                                            {1.1F, 1},
+                                                                            {1.03F, 1},
+                                                                            {0.98F, 1},
+                                                                            {0.97F, 1},
+                                                                            {0.99F, 1},
+                                                                            {1, 1}}};
 constexpr Vec2 kButtonAt{360, 264};
 constexpr float kVideoIconX = 0.49F;
 constexpr float kVideoLabelX = 0.555F;
@@ -117,12 +142,18 @@ void UILevelUpReward::buildBox() {
 
 void UILevelUpReward::buildTitle() {
     GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
-    m_pTitlePlayer = addChild(std::make_unique<Sprite>());
+    // The player starts on the first frame, hidden, so that its word has the frames' size to stand in.
+    auto player = images.fnCreateImg("ui/levelup/levelup_font_a0001.png");
+    m_pTitlePlayer = addChild(player ? std::move(player) : std::make_unique<Sprite>());
     m_pTitlePlayer->setPosition(designPoint(kLevelUpTitleAt));
     m_pTitlePlayer->setScale(kTitleScale * screenScale());
+    m_pTitlePlayer->setVisible(false);
+    m_pTitlePlayerWord = addPraiseWord(*m_pTitlePlayer, uiText(kLevelUpText), kLevelUpTextSize);
+    GameLabelMgr::fnFitWidth(m_pTitlePlayerWord, kTitleWordRoom);
     if ((m_pTitleImage = addChild(images.fnCreateImg("ui/levelup/levelup_font_b0012.png")))) {
         m_pTitleImage->setPosition(designPoint(kLevelUpTitleAt));
         m_pTitleImage->setScale(kTitleScale * screenScale());
+        GameLabelMgr::fnFitWidth(addPraiseWord(*m_pTitleImage, uiText(kLevelUpText), kLevelUpTextSize), kTitleWordRoom);
     }
 }
 
@@ -179,6 +210,20 @@ void UILevelUpReward::UIShow() {
         m_pTitlePlayer->runAction(
             repeatForever(sequence({show(), animate(frames, kFrameTime, true), hide(), delay(kTitleRest)})));
         m_pTitleImage->runAction(repeatForever(sequence({hide(), delay(played), show(), delay(kTitleRest)})));
+        if (m_pTitlePlayerWord) {
+            // The word keeps step with the frames: the same two instant steps, one move a frame, and the rest.
+            // Its size at rest is the one that fits its room.
+            GameLabelMgr::fnFitWidth(m_pTitlePlayerWord, kTitleWordRoom);
+            const float rest = m_pTitlePlayerWord->getScaleX();
+            std::vector<Action> burst{scaleTo(0, rest * kTitleBurst[0].grow), fadeTo(0, 0)};
+            for (std::size_t i = 0; i < frames.size() && i < kTitleBurst.size(); ++i)
+                burst.push_back(spawn(
+                    scaleTo(kFrameTime, rest * kTitleBurst[i].grow),
+                    fadeTo(kFrameTime, static_cast<std::uint8_t>(kTitleBurst[i].seen * static_cast<float>(kOpaque)))));
+            burst.push_back(delay(kTitleRest));
+            m_pTitlePlayerWord->stopAllActions();
+            m_pTitlePlayerWord->runAction(repeatForever(sequence(std::move(burst))));
+        }
     }
     if (m_pBox && m_pLid) {
         const Size box = m_pBox->getContentSize();

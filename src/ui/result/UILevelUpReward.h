@@ -48,6 +48,7 @@ private:
     Sprite* m_pLight = nullptr;
     ParticleSystem* m_pParticles = nullptr;
     Sprite* m_pTitlePlayer = nullptr;
+    Label* m_pTitlePlayerWord = nullptr;
     Sprite* m_pTitleImage = nullptr;
     Sprite* m_pCoin = nullptr;
     Label* m_pAmount = nullptr;

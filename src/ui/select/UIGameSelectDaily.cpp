@@ -253,7 +253,7 @@ void UIGameSelect::fnDailyMissionShow(bool slideIn) {
             if (twinkle) twinkle->stopAllActions();
     if (m_pTitleLabel) {
         m_pTitleLabel->setString(select::text(allComplete ? kCompleteText : kTitleText));
-        m_pTitleLabel->setScale(std::min(1.0F, kTitleWidest / std::max(1.0F, m_pTitleLabel->getTextSize().width)));
+        GameLabelMgr::fnFitWidth(m_pTitleLabel, kTitleWidest);
     }
     if (m_pGauge) m_pGauge->setPercentage(missions > 0 ? 100.0F * static_cast<float>(done) / missions : 0);
 

@@ -354,6 +354,16 @@ void UIMainHud::writeLevel() {
     m_pExpGauge->setPercentage(data.getPercent_at_Exp(experience));
 }
 
+void UIMainHud::fnCoinCounterCovered(bool covered) {
+    m_bCoinCounterCovered = covered;
+    if (m_nHudMode >= kGameSelectMode && m_nHudMode <= kInStageMode) showTopTexts(m_nHudMode);
+}
+
+void UIMainHud::fnStageTitleCovered(bool covered) {
+    m_bStageTitleCovered = covered;
+    if (m_nHudMode >= kGameSelectMode && m_nHudMode <= kInStageMode) showTopTexts(m_nHudMode);
+}
+
 void UIMainHud::setShow_MainHud(int mode) {
     m_nHudMode = mode;
     // A clear's pending hide belongs to the stage that was left.
@@ -409,19 +419,24 @@ void UIMainHud::setShow_MainHud(int mode) {
     setShown(m_pStageRewardBtn, false);
 }
 
-void UIMainHud::setModeVisibility(int mode) {
+void UIMainHud::showTopTexts(int mode) {
     const bool inStage = mode == kInStageMode;
     const bool daily = inStage && playMode() == eGAME_TYPE::DailyMission;
+    setShown(m_pCoinLabel, mode != kStageListMode && !m_bCoinCounterCovered);
+    setShown(m_pCoinImg, mode != kStageListMode && !m_bCoinCounterCovered);
+    setShown(m_pStageTitleLabel, inStage && !daily && !m_bStageTitleCovered);
+    setShown(m_pDailyStepLabel, daily && !m_bStageTitleCovered);
+    setShown(m_pDailyGameLabel, daily && !m_bStageTitleCovered);
+}
+
+void UIMainHud::setModeVisibility(int mode) {
+    const bool inStage = mode == kInStageMode;
     const bool gameList = mode == kGameSelectMode;
     for (Node* node :
          std::initializer_list<Node*>{m_pHomeBtn, m_pResetBtn, m_pVideoBtn, m_pGameOptionBtn, m_pQuestItemMenuBtn,
                                       m_pUndoBtn, m_pHintBtn, m_pHintCoinImg, m_pHintCostLabel})
         setShown(node, inStage);
-    setShown(m_pCoinLabel, mode != kStageListMode);
-    setShown(m_pCoinImg, mode != kStageListMode);
-    setShown(m_pStageTitleLabel, inStage && !daily);
-    setShown(m_pDailyStepLabel, daily);
-    setShown(m_pDailyGameLabel, daily);
+    showTopTexts(mode);
     setShown(m_pExpGaugeBack, gameList);
     setShown(m_pAlbumBtn, gameList);
     setShown(m_pMissionBtn, gameList);

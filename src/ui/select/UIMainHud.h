@@ -37,6 +37,10 @@ public:
     void fnEndAction();
     void fnLevelUpImgVisible(bool /*show*/) override {}
     int getHudMode() const { return m_nHudMode; }
+    /// The shop shows the coins and the how-to pages their title where the HUD's counter and stage title stand,
+    /// through a dimmer; those step aside while the popup shows, so that only one text stands in each place.
+    void fnCoinCounterCovered(bool covered);
+    void fnStageTitleCovered(bool covered);
 
     MenuItem* getQuestItemMenuBtn() const { return m_pQuestItemMenuBtn; }
     void setQuestItemMenuBtn(MenuItem* button) { m_pQuestItemMenuBtn = button; }
@@ -142,6 +146,8 @@ private:
     void writeLevel();
     void writeInStageTitles();
     void setModeVisibility(int mode);
+    /// The coin counter and the stage title, as the mode and the popups over them let them show.
+    void showTopTexts(int mode);
     void stopHelpHands();
     void hideCaptions();
     /// The gates of the buttons; each plays the click when it lets the tap through.
@@ -192,6 +198,8 @@ private:
     bool m_bVideoBtnJump = false;
     bool m_bCoinLock = false;
     int m_nHudMode = 0;
+    bool m_bCoinCounterCovered = false;
+    bool m_bStageTitleCovered = false;
     int m_nTutorialIndex = 0;
     Label* m_pDailyStepLabel = nullptr;
     Label* m_pDailyGameLabel = nullptr;

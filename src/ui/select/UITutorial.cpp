@@ -15,6 +15,7 @@
 #include "present/GameMath.h"
 #include "present/GameSound.h"
 #include "ui/select/HudShared.h"
+#include "ui/select/UIMainHud.h"
 
 #include <algorithm>
 
@@ -131,6 +132,12 @@ void UITutorial::UIShow() {
     if (!m_pDimmer) return;
     const Vec2 centre = director().getVisibleOrigin() + director().getVisibleSize().asVec2() * 0.5F;
     m_pDimmer->runAction(sequence({moveTo(kShakeOut, centre - Vec2{kShakeAside, 0}), moveTo(kShakeBack, centre)}));
+}
+
+void UITutorial::setVisible(bool visible) {
+    UIBase::setVisible(visible);
+    if (UIManager* ui = UIManager::_sm_SharedUIManager)
+        if (auto* hud = dynamic_cast<UIMainHud*>(ui->popup(Popup::MainHud))) hud->fnStageTitleCovered(visible);
 }
 
 void UITutorial::fnPrepare(const PopupContent& content) {

@@ -31,6 +31,8 @@ public:
     bool UITouchBegan(const Touch& touch) override;
     void UITouchEnded(const Touch&) override {}
     void UIShow() override;
+    /// The title stands where the HUD's stage title does, which steps aside while the pages show.
+    void setVisible(bool visible) override;
     void fnPrepare(const PopupContent& content) override;
 
     void setting_Tutorial();

@@ -12,13 +12,22 @@
 #include "engine/widget/Button.h"
 #include "platform/Natives.h"
 
+#include <array>
+#include <string_view>
+
 namespace lumidor {
 
 class DialogTest : public UiTest {
 protected:
     DialogTest() {
-        // Each row reads "text N", so a test sees which row a label shows; a few carry placeholders.
-        assets.write("Language/Language_en.csv", standInTexts({{38, "Ends in %s"}, {249, "Can't Connect"}}));
+        // Each row reads "text N", so a test sees which row a label shows; a few carry placeholders, among them the
+        // forms of an event's time left.
+        assets.write("Language/Language_en.csv", standInTexts({{38, "Ends in %s"},
+                                                               {249, "Can't Connect"},
+                                                               {749, "%dd:%dh"},
+                                                               {750, "%dh:%dm"},
+                                                               {751, "%dm:%ds"},
+                                                               {752, "%ds"}}));
         runOptions.startTime = mondayMorning();
     }
 

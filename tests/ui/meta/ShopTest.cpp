@@ -65,11 +65,13 @@ TEST_F(ShopTest, OpenedForLackOfCoinsItsCloseOffersTwentyFiveCoinsAndFromTheHudI
     hud->menuCloseCallback_Shop();
     game->wait(2);
     ASSERT_TRUE(shown(Popup::PopupShop));
+    EXPECT_FALSE(hud->coinLabel()->isVisible()) << "one count of the coins shows, the shop's own";
     saved().m_nCoin = 35;
     popups().Refrech_Coins_UI();
     EXPECT_EQ(shop().coinLabel()->getString(), "35") << "the counter follows the coins while open";
     tapOn(*shop().closeButton());
     EXPECT_FALSE(shown(Popup::PopupShop));
+    EXPECT_TRUE(hud->coinLabel()->isVisible());
     EXPECT_TRUE(box.requests.empty());
 }
 

@@ -145,6 +145,24 @@ TEST_F(ResultScreenTest, TheClearedBoardRestsMidwayBetweenTheGaugeAndTheFirstCap
     EXPECT_FLOAT_EQ(centre, gaugeTop + (captionFoot + 59 - gaugeTop) / 2);
 }
 
+TEST_F(ResultScreenTest, ThePraiseIsAWordOfTheLanguageTableThatShowsWithItsCaptionAlone) {
+    startGame();
+    play(1, 3).clear();
+    game->wait(3);
+    ASSERT_TRUE(shown(Popup::GameResult));
+    int shownWords = 0;
+    for (int i = 0; i < UIGameResult::kPraiseCount; ++i) {
+        SCOPED_TRACE(i);
+        const Label* word = screen().praiseWord(i);
+        ASSERT_NE(word, nullptr);
+        EXPECT_EQ(word->getString(), fmt::format("text {}", 753 + i));
+        EXPECT_EQ(word->getOpacity(), screen().praise(i)->getOpacity());
+        EXPECT_LE(word->getTextSize().width * word->getScaleX(), screen().praise(i)->getContentSize().width);
+        if (word->getOpacity() > 0) ++shownWords;
+    }
+    EXPECT_EQ(shownWords, 1);
+}
+
 TEST_F(ResultScreenTest, TheGaugeWithItsStarAndGiftBoxStaysInsideEveryScreenShape) {
     for (const auto& [size, shrinks] : {std::pair{PixelSize{720, 1280}, false},
                                         {PixelSize{1080, 2400}, true},

@@ -17,9 +17,11 @@ class TutorialTest : public HudTest {};
 TEST_F(TutorialTest, LampPairsHasTwoPagesWhoseTurnChangesTheText) {
     HeadlessGame& run = startAndSettle();
     play(VUVERIDUR, 0, 7);
+    ASSERT_TRUE(hud().stageTitle()->isVisible());
     popups().setShowTutorialUI(true, false, false);
     ASSERT_NE(pages(), nullptr);
     EXPECT_TRUE(pages()->isVisible());
+    EXPECT_FALSE(hud().stageTitle()->isVisible()) << "the pages' title stands in its place";
     PageView* view = pages()->pages(VUVERIDUR);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->getPageCount(), 2);
@@ -35,6 +37,8 @@ TEST_F(TutorialTest, LampPairsHasTwoPagesWhoseTurnChangesTheText) {
     run.wait(1);
     EXPECT_EQ(view->getCurrentPageIndex(), 0);
     EXPECT_EQ(pages()->description()->getString(), "Join the pairs.");
+    pages()->menuCloseCallback_Yes();
+    EXPECT_TRUE(hud().stageTitle()->isVisible());
 }
 
 TEST_F(TutorialTest, HelpWhileTheHandsBlinkOpensTheSecondPageAndStopsThem) {
