@@ -58,6 +58,8 @@ constexpr float kTitleSize = 40;
 constexpr float kCounterSize = 30;
 constexpr float kCounterGap = 8;
 constexpr float kGetAllSize = 29;
+/// The share of the get-all button that its caption may fill, clear of the rounded ends.
+constexpr float kGetAllRoom = 0.72F;
 constexpr float kCoinSize = 30;
 constexpr float kNameSize = 34;
 constexpr float kSmallSize = 23;
@@ -246,6 +248,7 @@ void UIMission::buildHeader() {
     }
     auto caption = labels.fnLabelCreate(uiText(kGetAllText), "", kGetAllSize);
     caption->setPosition(gridPoint(kGetAllPlace));
+    if (m_pGetAllBtn) GameLabelMgr::fnFitWidth(caption.get(), kGetAllRoom * m_pGetAllBtn->getBoundingBox().size.width);
     whiteOnPaper(caption.get());
     m_pGetAllLabel = addChild(std::move(caption), 100);
 
