@@ -33,14 +33,18 @@ std::optional<PixelSize> Image::sizeOfFile(const std::filesystem::path& path) {
 }
 
 std::optional<Image> Image::load(const std::filesystem::path& path) {
-    const SdlSurface file(IMG_Load(path.c_str()));
-    const SdlSurface surface(file ? SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    SdlSurface surface(IMG_Load(path.c_str()));
+    // Most pictures are stored as RGBA already; converting those would only copy a sheet's megabytes once more.
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) return std::nullopt;
 
     Image image({surface->w, surface->h});
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = rowOf<Rgba>(*surface, y);
-        std::transform(row, row + surface->w, &image.at(0, y), [](Rgba pixel) { return pixel.premultiplied(); });
+        // An opaque pixel is its own premultiplied form.
+        std::transform(row, row + surface->w, &image.at(0, y),
+                       [](Rgba pixel) { return pixel.a == kOpaqueAlpha ? pixel : pixel.premultiplied(); });
     }
     return image;
 }
