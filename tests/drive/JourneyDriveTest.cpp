@@ -1,6 +1,7 @@
 // One new player's journey by touches alone, from the first start to level 12 over five days, with the game started
 // again on the same profile each morning. The solving players choose each stage's moves; every touch goes through
 // the game's own input, and what is checked is what the player sees.
+#include "DriveRun.h"
 #include "drive/Players.h"
 #include "support/TempFolder.h"
 
@@ -56,9 +57,7 @@ protected:
     /// The game started again on the same profile, the morning of the day.
     void startOn(int day) {
         m_pGame.reset();
-        HeadlessOptions options;
-        options.assetFolders = {LUMIDOR_ASSETS_DIR};
-        options.profile = m_profile.path();
+        HeadlessOptions options = packedGame(m_profile.path());
         options.startTime = morningOf(day);
         m_pGame = std::make_unique<HeadlessGame>(options);
         ASSERT_TRUE(m_pGame->launchTheGame()) << m_pGame->startError();
