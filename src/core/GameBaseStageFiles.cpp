@@ -12,8 +12,10 @@ namespace {
 /// The cells of a list of cell numbers on a grid of the width; negative numbers are no cells.
 std::vector<Vec2> cellsOf(std::string_view list, char separator, int width) {
     std::vector<Vec2> cells;
-    for (const std::string_view item : splitList(list, separator))
+    cells.reserve(std::ranges::count(list, separator) + 1);
+    forEachItem(list, separator, [&](std::string_view item) {
         if (const int n = parseInt(item); n >= 0) cells.push_back(gridCell(n, width));
+    });
     return cells;
 }
 

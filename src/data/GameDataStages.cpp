@@ -7,7 +7,6 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
-#include <map>
 
 namespace lumidor {
 namespace {
@@ -27,8 +26,10 @@ constexpr float kTrayOddColumnLift = 43;
 
 std::vector<Vec2> cells(std::string_view text, long long width, bool skipNegative = false) {
     std::vector<Vec2> list;
-    for (const int n : parseIntList(text, '#'))
-        if (!skipNegative || n >= 0) list.push_back(gridCell(n, width));
+    list.reserve(std::ranges::count(text, '#') + 1);
+    forEachItem(text, '#', [&](std::string_view item) {
+        if (const int n = parseInt(item); !skipNegative || n >= 0) list.push_back(gridCell(n, width));
+    });
     return list;
 }
 
@@ -43,11 +44,11 @@ std::uint8_t channel(int value) {
 }
 
 tagSLIDEBASEDATA readSlideTile(std::string_view text, int width) {
-    const std::vector<int> n = [&] {
-        std::vector<int> numbers = parseIntList(text, '#');
-        numbers.resize(kSlideTileNumbers, 0);
-        return numbers;
-    }();
+    std::array<int, kSlideTileNumbers> n{};
+    std::size_t count = 0;
+    forEachItem(text, '#', [&](std::string_view item) {
+        if (count < n.size()) n[count++] = parseInt(item);
+    });
     return {.m_nKind = n[1],
             .m_nType = n[0],
             .m_nShape = n[2],
@@ -172,11 +173,14 @@ tagMAZEDASHDATA readMazeDash(const TableRow& row) {
         raw.MapNumber = *mapNumber;
         const std::vector<int> ids = parseIntList(*mapData, '#');
         const std::vector<int> orders = parseIntList(*mapNumber, '#');
-        std::map<int, std::vector<tagMAPORDER>> cellsOf;
+        // Sequences count from 1; the first id that no cell has ends them, so no id past the number of cells is
+        // ever reached.
+        std::vector<std::vector<tagMAPORDER>> cellsOf(ids.size() + 1);
         for (int n = 0; n < std::ssize(ids); ++n)
-            cellsOf[ids[n]].push_back({gridCell(n, width), n < std::ssize(orders) ? orders[n] : 0});
-        // Sequences count from 1; the first id that no cell has ends them.
-        for (int id = 1; cellsOf.contains(id); ++id) maze.m_vecSequence.push_back({id, std::move(cellsOf[id])});
+            if (ids[n] >= 1 && ids[n] <= std::ssize(ids))
+                cellsOf[ids[n]].push_back({gridCell(n, width), n < std::ssize(orders) ? orders[n] : 0});
+        for (int id = 1; id < std::ssize(cellsOf) && !cellsOf[id].empty(); ++id)
+            maze.m_vecSequence.push_back({id, std::move(cellsOf[id])});
     }
     if (const auto objects = row.optionalText("MapObjectData")) {
         raw.MapObjectData = *objects;

@@ -68,7 +68,7 @@ std::vector<std::string_view> splitTerminated(std::string_view text, char separa
 Parts::Parts(std::string_view text, char separator) {
     const auto keep = [this](std::string_view part) {
         if (m_size < kHeld)
-            m_held[m_size] = part;
+            m_held[m_size] = {part.data(), part.size()};
         else
             m_more.push_back(part);
         ++m_size;

@@ -20,11 +20,15 @@ int truncateToInt(double value);
 /// Each part between separators, empty ones too, in order; without a vector, for the hot loops of the stage tables.
 template <class Take>
 void forEachPart(std::string_view text, char separator, Take take) {
-    for (auto end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
-        take(text.substr(0, end));
-        text.remove_prefix(end + 1);
-    }
-    take(text);
+    // Most parts are a few characters long, where a plain loop beats a call to search for each.
+    const char* start = text.data();
+    const char* const end = start + text.size();
+    for (const char* at = start; at != end; ++at)
+        if (*at == separator) {
+            take(std::string_view(start, at));
+            start = at + 1;
+        }
+    take(std::string_view(start, end));
 }
 
 /// The items of a list. Empty ones are dropped, so a list may end with its separator.
@@ -49,7 +53,7 @@ public:
     /// Empty for a part that is missing.
     std::string_view text(std::size_t index) const {
         if (index >= m_size) return {};
-        return index < kHeld ? m_held[index] : m_more[index - kHeld];
+        return index < kHeld ? std::string_view(m_held[index].data, m_held[index].size) : m_more[index - kHeld];
     }
     bool has(std::size_t index) const { return !text(index).empty(); }
     int number(std::size_t index) const { return parseInt(text(index)); }
@@ -57,7 +61,12 @@ public:
 private:
     /// Stage cells are read a few parts at a time, tens of thousands of times a table, so those few take no allocation.
     static constexpr std::size_t kHeld = 8;
-    std::array<std::string_view, kHeld> m_held{};
+    /// Left unset until a part is kept: clearing them cost more than all the rest of reading a short cell.
+    struct Held {
+        const char* data;
+        std::size_t size;
+    };
+    std::array<Held, kHeld> m_held;
     std::vector<std::string_view> m_more;
     std::size_t m_size = 0;
 };
