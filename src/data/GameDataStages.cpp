@@ -140,14 +140,14 @@ tagTANGRAMSTAGEDATA readTangramStage(const TableRow& row) {
         .stage = row.number("stage"),
         .size = {static_cast<float>(row.number("MapSizeW")), static_cast<float>(row.number("MapSizeH"))}};
     const int width = row.number("MapSizeW");
-    for (const std::string_view text : splitList(row.text("Data"), '!')) {
+    forEachItem(row.text("Data"), '!', [&](std::string_view text) {
         const Parts parts(text, '@');
-        if (parts.size() < kTangramParts || !parts.has(2) || !parts.has(3)) continue; // Without outlines: no piece.
+        if (parts.size() < kTangramParts || !parts.has(2) || !parts.has(3)) return; // Without outlines: no piece.
         stage.Data.push_back({.m_vecVertex = cells(parts.text(2), static_cast<long long>(width) + 1),
                               .m_vecFineVertex = cells(parts.text(3), kFineSteps * static_cast<long long>(width) + 1),
                               .m_nID = parts.number(1),
                               .m_bFixed = parts.number(0) != 0});
-    }
+    });
     return stage;
 }
 
@@ -202,8 +202,7 @@ void GameData::fnLoadSlideMap() {
                                 .SizeH = row.number("SizeH"),
                                 .stage = row.number("stage"),
                                 .stageneme = std::string(row.text("stageneme"))};
-        for (const std::string_view tile : splitList(*data, '^'))
-            stage.Data.push_back(readSlideTile(tile, stage.SizeW));
+        forEachItem(*data, '^', [&](std::string_view tile) { stage.Data.push_back(readSlideTile(tile, stage.SizeW)); });
         m_vecSlideStage.push_back(std::move(stage));
     }
 }
@@ -220,8 +219,8 @@ void GameData::fnLoadSquareMap() {
         tagSQUAREMAPDATA stage{.Stage = row.number("Stage"),
                                .StageName = std::string(row.text("StageName")),
                                .Lock = cells(row.text("Lock"), kSquareBoardWidth, true)};
-        for (const std::string_view piece : splitList(row.text("Data"), '!'))
-            stage.Data.push_back(readSquarePiece(piece));
+        forEachItem(row.text("Data"), '!',
+                    [&](std::string_view piece) { stage.Data.push_back(readSquarePiece(piece)); });
         m_vecSquareMap.push_back(std::move(stage));
     }
 }
@@ -252,7 +251,7 @@ void GameData::fnPipeReadData() {
     for (const TableRow& row : loadTable(stagePath(PIPE, "pipedata.csv"), TableForm::Enciphered)) {
         tagPIPESTAGEINFO stage{.size = {static_cast<float>(row.number("w")), static_cast<float>(row.number("h"))},
                                .stage = row.number("stage")};
-        for (const std::string_view tile : splitList(row.text("data"), '!')) stage.data.push_back(readPipeTile(tile));
+        forEachItem(row.text("data"), '!', [&](std::string_view tile) { stage.data.push_back(readPipeTile(tile)); });
         m_vecPipeStage.push_back(std::move(stage));
     }
 }
@@ -264,11 +263,11 @@ void GameData::fnUnblockDataRead() {
         tagUNBLOCKSTAGEINFO stage{.stage = row.number("stage"),
                                   .size = {static_cast<float>(width), static_cast<float>(row.number("size_h"))},
                                   .Goal = gridCell(row.number("Goal"), width)};
-        for (const std::string_view text : splitList(row.text("data"), '!')) {
+        forEachItem(row.text("data"), '!', [&](std::string_view text) {
             const Parts parts(text, '@');
-            if (parts.size() < kUnblockParts || !parts.has(2)) continue; // A block without cells has no place.
+            if (parts.size() < kUnblockParts || !parts.has(2)) return; // A block without cells has no place.
             stage.data.push_back({parts.number(0), parts.number(1), cells(parts.text(2), width)});
-        }
+        });
         m_vecUnblockStage.push_back(std::move(stage));
     }
 }
