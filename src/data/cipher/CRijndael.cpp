@@ -90,7 +90,10 @@ Word unmix(Word column) {
 constexpr std::size_t kAesBlock = 16;
 
 bool hasAesInstructions() {
-    static const bool has = __builtin_cpu_supports("aes") != 0;
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("aes") != 0;
+    }();
     return has;
 }
 
