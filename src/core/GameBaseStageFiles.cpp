@@ -12,20 +12,22 @@ namespace {
 /// The cells of a list of cell numbers on a grid of the width; negative numbers are no cells.
 std::vector<Vec2> cellsOf(std::string_view list, char separator, int width) {
     std::vector<Vec2> cells;
-    for (const std::string_view item : splitList(list, separator))
+    cells.reserve(std::ranges::count(list, separator) + 1);
+    forEachItem(list, separator, [&](std::string_view item) {
         if (const int n = parseInt(item); n >= 0) cells.push_back(gridCell(n, width));
+    });
     return cells;
 }
 
 tagMAPINFO readOneLineStage(const TableRow& row) {
     tagMAPINFO stage{.stage = row.number("stage"), .name = std::string(row.text("stageneme"))};
-    for (const std::string_view bulb : splitList(row.text("bulb"), '^'))
-        stage.bulbs.push_back(gridCell(parseInt(bulb), kOneLineGridWidth));
-    for (const std::string_view item : splitList(row.text("line"), '^')) {
+    forEachItem(row.text("bulb"), '^',
+                [&](std::string_view bulb) { stage.bulbs.push_back(gridCell(parseInt(bulb), kOneLineGridWidth)); });
+    forEachItem(row.text("line"), '^', [&](std::string_view item) {
         const Parts parts(item, '#');
         stage.lines.push_back({gridCell(parts.number(0), kOneLineGridWidth),
                                gridCell(parts.number(1), kOneLineGridWidth), parts.number(2)});
-    }
+    });
     return stage;
 }
 
@@ -46,8 +48,8 @@ tagHCBASICOBJ readHoneycellPiece(std::string_view text) {
 tagHCMAPDATA readHoneycellStage(const TableRow& row) {
     tagHCMAPDATA stage{.stage = row.number("Stage"), .name = std::string(row.text("StageName"))};
     stage.locks = cellsOf(row.text("Lock"), '#', kHoneycellBoardWidth);
-    for (const std::string_view piece : splitList(row.text("Data"), '!'))
-        stage.pieces.push_back(readHoneycellPiece(piece));
+    forEachItem(row.text("Data"), '!',
+                [&](std::string_view piece) { stage.pieces.push_back(readHoneycellPiece(piece)); });
     return stage;
 }
 

@@ -7,7 +7,6 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
-#include <map>
 
 namespace lumidor {
 namespace {
@@ -27,8 +26,10 @@ constexpr float kTrayOddColumnLift = 43;
 
 std::vector<Vec2> cells(std::string_view text, long long width, bool skipNegative = false) {
     std::vector<Vec2> list;
-    for (const int n : parseIntList(text, '#'))
-        if (!skipNegative || n >= 0) list.push_back(gridCell(n, width));
+    list.reserve(std::ranges::count(text, '#') + 1);
+    forEachItem(text, '#', [&](std::string_view item) {
+        if (const int n = parseInt(item); !skipNegative || n >= 0) list.push_back(gridCell(n, width));
+    });
     return list;
 }
 
@@ -43,11 +44,11 @@ std::uint8_t channel(int value) {
 }
 
 tagSLIDEBASEDATA readSlideTile(std::string_view text, int width) {
-    const std::vector<int> n = [&] {
-        std::vector<int> numbers = parseIntList(text, '#');
-        numbers.resize(kSlideTileNumbers, 0);
-        return numbers;
-    }();
+    std::array<int, kSlideTileNumbers> n{};
+    std::size_t count = 0;
+    forEachItem(text, '#', [&](std::string_view item) {
+        if (count < n.size()) n[count++] = parseInt(item);
+    });
     return {.m_nKind = n[1],
             .m_nType = n[0],
             .m_nShape = n[2],
@@ -139,14 +140,14 @@ tagTANGRAMSTAGEDATA readTangramStage(const TableRow& row) {
         .stage = row.number("stage"),
         .size = {static_cast<float>(row.number("MapSizeW")), static_cast<float>(row.number("MapSizeH"))}};
     const int width = row.number("MapSizeW");
-    for (const std::string_view text : splitList(row.text("Data"), '!')) {
+    forEachItem(row.text("Data"), '!', [&](std::string_view text) {
         const Parts parts(text, '@');
-        if (parts.size() < kTangramParts || !parts.has(2) || !parts.has(3)) continue; // Without outlines: no piece.
+        if (parts.size() < kTangramParts || !parts.has(2) || !parts.has(3)) return; // Without outlines: no piece.
         stage.Data.push_back({.m_vecVertex = cells(parts.text(2), static_cast<long long>(width) + 1),
                               .m_vecFineVertex = cells(parts.text(3), kFineSteps * static_cast<long long>(width) + 1),
                               .m_nID = parts.number(1),
                               .m_bFixed = parts.number(0) != 0});
-    }
+    });
     return stage;
 }
 
@@ -172,11 +173,14 @@ tagMAZEDASHDATA readMazeDash(const TableRow& row) {
         raw.MapNumber = *mapNumber;
         const std::vector<int> ids = parseIntList(*mapData, '#');
         const std::vector<int> orders = parseIntList(*mapNumber, '#');
-        std::map<int, std::vector<tagMAPORDER>> cellsOf;
+        // Sequences count from 1; the first id that no cell has ends them, so no id past the number of cells is
+        // ever reached.
+        std::vector<std::vector<tagMAPORDER>> cellsOf(ids.size() + 1);
         for (int n = 0; n < std::ssize(ids); ++n)
-            cellsOf[ids[n]].push_back({gridCell(n, width), n < std::ssize(orders) ? orders[n] : 0});
-        // Sequences count from 1; the first id that no cell has ends them.
-        for (int id = 1; cellsOf.contains(id); ++id) maze.m_vecSequence.push_back({id, std::move(cellsOf[id])});
+            if (ids[n] >= 1 && ids[n] <= std::ssize(ids))
+                cellsOf[ids[n]].push_back({gridCell(n, width), n < std::ssize(orders) ? orders[n] : 0});
+        for (int id = 1; id < std::ssize(cellsOf) && !cellsOf[id].empty(); ++id)
+            maze.m_vecSequence.push_back({id, std::move(cellsOf[id])});
     }
     if (const auto objects = row.optionalText("MapObjectData")) {
         raw.MapObjectData = *objects;
@@ -198,8 +202,7 @@ void GameData::fnLoadSlideMap() {
                                 .SizeH = row.number("SizeH"),
                                 .stage = row.number("stage"),
                                 .stageneme = std::string(row.text("stageneme"))};
-        for (const std::string_view tile : splitList(*data, '^'))
-            stage.Data.push_back(readSlideTile(tile, stage.SizeW));
+        forEachItem(*data, '^', [&](std::string_view tile) { stage.Data.push_back(readSlideTile(tile, stage.SizeW)); });
         m_vecSlideStage.push_back(std::move(stage));
     }
 }
@@ -216,8 +219,8 @@ void GameData::fnLoadSquareMap() {
         tagSQUAREMAPDATA stage{.Stage = row.number("Stage"),
                                .StageName = std::string(row.text("StageName")),
                                .Lock = cells(row.text("Lock"), kSquareBoardWidth, true)};
-        for (const std::string_view piece : splitList(row.text("Data"), '!'))
-            stage.Data.push_back(readSquarePiece(piece));
+        forEachItem(row.text("Data"), '!',
+                    [&](std::string_view piece) { stage.Data.push_back(readSquarePiece(piece)); });
         m_vecSquareMap.push_back(std::move(stage));
     }
 }
@@ -248,7 +251,7 @@ void GameData::fnPipeReadData() {
     for (const TableRow& row : loadTable(stagePath(PIPE, "pipedata.csv"), TableForm::Enciphered)) {
         tagPIPESTAGEINFO stage{.size = {static_cast<float>(row.number("w")), static_cast<float>(row.number("h"))},
                                .stage = row.number("stage")};
-        for (const std::string_view tile : splitList(row.text("data"), '!')) stage.data.push_back(readPipeTile(tile));
+        forEachItem(row.text("data"), '!', [&](std::string_view tile) { stage.data.push_back(readPipeTile(tile)); });
         m_vecPipeStage.push_back(std::move(stage));
     }
 }
@@ -260,11 +263,11 @@ void GameData::fnUnblockDataRead() {
         tagUNBLOCKSTAGEINFO stage{.stage = row.number("stage"),
                                   .size = {static_cast<float>(width), static_cast<float>(row.number("size_h"))},
                                   .Goal = gridCell(row.number("Goal"), width)};
-        for (const std::string_view text : splitList(row.text("data"), '!')) {
+        forEachItem(row.text("data"), '!', [&](std::string_view text) {
             const Parts parts(text, '@');
-            if (parts.size() < kUnblockParts || !parts.has(2)) continue; // A block without cells has no place.
+            if (parts.size() < kUnblockParts || !parts.has(2)) return; // A block without cells has no place.
             stage.data.push_back({parts.number(0), parts.number(1), cells(parts.text(2), width)});
-        }
+        });
         m_vecUnblockStage.push_back(std::move(stage));
     }
 }

@@ -21,11 +21,7 @@ std::string_view withoutLeadIn(std::string_view text) {
 std::vector<std::string_view> splitEverywhere(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
     pieces.reserve(std::ranges::count(text, separator) + 1);
-    for (auto end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
-        pieces.push_back(text.substr(0, end));
-        text.remove_prefix(end + 1);
-    }
-    pieces.push_back(text);
+    forEachPart(text, separator, [&pieces](std::string_view piece) { pieces.push_back(piece); });
     return pieces;
 }
 
@@ -57,9 +53,9 @@ std::vector<std::string_view> splitList(std::string_view text, char separator) {
 }
 
 std::vector<int> parseIntList(std::string_view text, char separator) {
-    const auto items = splitList(text, separator);
-    std::vector<int> numbers(items.size());
-    std::ranges::transform(items, numbers.begin(), parseInt);
+    std::vector<int> numbers;
+    numbers.reserve(std::ranges::count(text, separator) + 1);
+    forEachItem(text, separator, [&numbers](std::string_view item) { numbers.push_back(parseInt(item)); });
     return numbers;
 }
 
@@ -69,6 +65,15 @@ std::vector<std::string_view> splitTerminated(std::string_view text, char separa
     return items;
 }
 
-Parts::Parts(std::string_view text, char separator) : m_parts(splitEverywhere(text, separator)) {}
+Parts::Parts(std::string_view text, char separator) {
+    const auto keep = [this](std::string_view part) {
+        if (m_size < kHeld)
+            m_held[m_size] = {part.data(), part.size()};
+        else
+            m_more.push_back(part);
+        ++m_size;
+    };
+    forEachPart(text, separator, keep);
+}
 
 } // namespace lumidor

@@ -100,6 +100,23 @@ TEST(Rijndael, MatchesOpensslInEveryModeAndChainsAcrossCalls) {
     }
 }
 
+TEST(Rijndael, DeciphersManyBlocksInPlaceAsOneBlockAtATimeDoes) {
+    // Where the processor has AES instructions, the 16-byte blocks take them and every other size the tables.
+    for (const int keyLength : {16, 24, 32})
+        for (const int blockSize : {16, 24, 32}) {
+            SCOPED_TRACE(fmt::format("key {}, block {}", keyLength, blockSize));
+            const auto cipher = keyed(noise(32), keyLength, blockSize);
+            const std::string cipherText = noise(37 * static_cast<std::size_t>(blockSize) + 7);
+            std::string expected = cipherText;
+            for (std::size_t at = 0; at + blockSize <= expected.size(); at += blockSize)
+                cipher.DecryptBlock(&expected[at], &expected[at]);
+            std::string bytes = cipherText;
+            cipher.DecryptBlocks(bytes.data(), bytes.size());
+            EXPECT_EQ(bytes, expected);
+            EXPECT_EQ(bytes.substr(bytes.size() - 7), cipherText.substr(cipherText.size() - 7));
+        }
+}
+
 TEST(Rijndael, ChainsWideBlocksAndLeavesAPartialBlockAlone) {
     for (const int blockSize : {24, 32}) {
         for (const auto mode : {CRijndael::CBC, CRijndael::CFB}) {

@@ -47,7 +47,7 @@ void CHMXMLEncryptHelper::encodeBuffer(std::string& bytes) const {
 
 void CHMXMLEncryptHelper::decodeAES(std::string& bytes) const {
     const std::size_t whole = bytes.size() - bytes.size() % kBlockSize;
-    for (std::size_t at = 0; at < whole; at += kBlockSize) m_cipher.DecryptBlock(&bytes[at], &bytes[at]);
+    m_cipher.DecryptBlocks(bytes.data(), whole);
     std::fill(bytes.data() + whole, bytes.data() + bytes.size(), '\0');
 }
 

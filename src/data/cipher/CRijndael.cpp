@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <bit>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define LUMIDOR_AES_INSTRUCTIONS 1
+#endif
+
 namespace lumidor {
 namespace {
 
@@ -81,6 +86,36 @@ Word unmix(Word column) {
     return result;
 }
 
+#if LUMIDOR_AES_INSTRUCTIONS
+constexpr std::size_t kAesBlock = 16;
+
+bool hasAesInstructions() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("aes") != 0;
+    }();
+    return has;
+}
+
+/// The equivalent inverse cipher, whose middle round keys are already unmixed: what AESDEC expects.
+template <class RoundKeys>
+__attribute__((target("aes,sse2"))) void decryptByInstructions(const RoundKeys& keys, int rounds, char* bytes,
+                                                               std::size_t blocks) {
+    __m128i roundKeys[std::tuple_size_v<RoundKeys>];
+    for (int round = 0; round <= rounds; ++round) {
+        std::array<Byte, kAesBlock> key{};
+        for (std::size_t at = 0; at < kAesBlock; ++at) key[at] = byteAt(keys[round][at / 4], static_cast<int>(at % 4));
+        roundKeys[round] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(key.data()));
+    }
+    for (std::size_t block = 0; block < blocks; ++block) {
+        auto* at = reinterpret_cast<__m128i*>(bytes + block * kAesBlock);
+        __m128i state = _mm_xor_si128(_mm_loadu_si128(at), roundKeys[0]);
+        for (int round = 1; round < rounds; ++round) state = _mm_aesdec_si128(state, roundKeys[round]);
+        _mm_storeu_si128(at, _mm_aesdeclast_si128(state, roundKeys[rounds]));
+    }
+}
+#endif
+
 } // namespace
 
 /// Deciphering runs the same rounds as enciphering, with the inverse tables and the rows shifted the other way.
@@ -154,6 +189,16 @@ void CRijndael::EncryptBlock(const char* in, char* out) const {
 
 void CRijndael::DecryptBlock(const char* in, char* out) const {
     runRounds({kDecryptTable, sm_Si, false}, m_aDecRoundKeys, in, out);
+}
+
+void CRijndael::DecryptBlocks(char* bytes, std::size_t n) const {
+    const std::size_t size = m_nBlockSize;
+#if LUMIDOR_AES_INSTRUCTIONS
+    if (size == kAesBlock && hasAesInstructions()) {
+        return decryptByInstructions(m_aDecRoundKeys, m_nRounds, bytes, n / size);
+    }
+#endif
+    for (; n >= size; n -= size, bytes += size) DecryptBlock(bytes, bytes);
 }
 
 void CRijndael::xorInto(char* target, const char* other) const {

@@ -21,6 +21,9 @@ public:
     /// Here and below, in and out may be the same bytes.
     void EncryptBlock(const char* in, char* out) const;
     void DecryptBlock(const char* in, char* out) const;
+    /// Deciphers each whole block of the n bytes in place, as ECB does; by the processor's own AES instructions where
+    /// it has them and the block is 16 bytes, which is many times faster than the tables.
+    void DecryptBlocks(char* bytes, std::size_t n) const;
 
     /// Works on the whole blocks among the n bytes. The chain carries over to the next call; MakeKey resets it.
     void Encrypt(const char* in, char* out, std::size_t n, Mode mode = ECB);
