@@ -232,7 +232,8 @@ void GameBase::destroyRunningGame() {
 
 void GameBase::dropGameTextures() {
     GameImageMgr::getShareGameImageMgr()->fnRemoveGameFileImg();
-    director().textures().removeUnusedTextures();
+    // The board and its background have only been taken off the screen; they go when the update ends.
+    director().textures().removeUnusedTexturesAfterUpdate();
 }
 
 void GameBase::fnChangeMapImg() {

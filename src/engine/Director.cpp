@@ -122,6 +122,7 @@ void Director::update(float dt) {
     runPostedWork();
     if (m_animating && !m_inBackground) m_scheduler.update(dt);
     releaseRemovedNodes();
+    m_pTextures->finishUpdate();
     commitStore(dt);
 }
 

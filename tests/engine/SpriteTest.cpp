@@ -210,6 +210,18 @@ TEST_F(SpriteTest, PurgingTheCachesLeavesLiveSpritesDrawable) {
     EXPECT_PIXEL((Vec2{60, 200}), kGreen);
 }
 
+TEST_F(SpriteTest, ATextureThatOnlyRemovedNodesHeldGoesWhenTheUpdateEnds) {
+    Sprite* red = add(Sprite::create("red.png"), {60, 100});
+    shoot();
+    const std::uint64_t first = engine().textures().frameOfFile("red.png").texture->serial();
+    red->removeFromParent();
+    engine().textures().removeUnusedTexturesAfterUpdate();
+    // The removed sprite lives until the update ends, and holds its texture so long.
+    EXPECT_EQ(engine().textures().frameOfFile("red.png").texture->serial(), first);
+    engine().update(0);
+    EXPECT_NE(engine().textures().frameOfFile("red.png").texture->serial(), first);
+}
+
 TEST_F(SpriteTest, ProgressTimersClampAndSweepClockwiseFromTwelve) {
     writeSolid("white.png", {40, 40}, {kWhite, 255});
     const SpriteFrame frame = engine().textures().frameOfFile("white.png");

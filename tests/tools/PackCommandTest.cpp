@@ -124,6 +124,9 @@ TEST(PackCommand, PacksASheetThatTheEngineReadsWithTheRightRectangles) {
     TextureCache cache;
     cache.addSheet("out/ui.plist", "out/ui.png");
     const Raster sheet = Raster::fromPng(folder.path() / "out/ui.png");
+    // The fewest pixels that take the three frames with their gaps: two shelves across 128, not a square of 128.
+    EXPECT_EQ(sheet.width(), 128);
+    EXPECT_EQ(sheet.height(), 84);
     const struct {
         const char* name;
         float width, height;

@@ -100,6 +100,8 @@ int playStagesChild(int early, int stages) {
             return fail(fmt::format("game {}, package {}, stage {}", static_cast<int>(each), id.package, id.stage),
                         error);
         game.director().draw();
+        // The harness's host keeps every call the game makes to it, some seven a stage; a device's host keeps none.
+        game.host().takeCalls();
         if (played + 1 == early) earlyMegabytes = residentOnTheGameList(game);
     }
     fmt::print("{} {}\n", earlyMegabytes, residentOnTheGameList(game));

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lumidor {
@@ -18,6 +19,11 @@ public:
     SpriteFrame frameOfFile(const std::string& file);
     void removeTexture(const std::string& file) { m_textures.erase(file); }
     void removeUnusedTextures();
+    /// Once the nodes removed meanwhile are gone, as they may hold the last sprites of a texture: when the update ends.
+    void removeUnusedTexturesAfterUpdate() { m_removeUnusedAfterUpdate = true; }
+    void finishUpdate() {
+        if (std::exchange(m_removeUnusedAfterUpdate, false)) removeUnusedTextures();
+    }
 
     /// A sheet is a property list whose dictionary "frames" holds, under each frame's name, a dictionary of the
     /// numbers "x", "y", "width" and "height": the frame's rectangle in the image, in pixels from its top left.
@@ -45,6 +51,7 @@ private:
 
     std::vector<Sheet> m_sheets;
     std::set<std::string> m_reported;
+    bool m_removeUnusedAfterUpdate = false;
 };
 
 } // namespace lumidor

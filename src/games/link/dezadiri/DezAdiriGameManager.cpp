@@ -140,6 +140,9 @@ void DezAdiriGameManager::Deley_NextStage() {
 }
 
 void DezAdiriGameManager::DeleteGame() {
+    // Every board lays its own background, so one left behind would only keep a screen of pixels in memory.
+    if (m_pBackGroundImg) m_pBackGroundImg->removeFromParent();
+    m_pBackGroundImg = nullptr;
     if (!m_pLightMap) return;
     m_pLightMap->RemoveMap();
     m_pLightMap->removeFromParent();
