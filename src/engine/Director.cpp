@@ -162,7 +162,11 @@ bool Director::render(const DrawList& list) {
 
 bool Director::draw() {
     DrawList& list = recordFrame();
-    if (list == *m_pLastFrame && m_viewport.screen == m_view.pixelSize()) return false;
+    if (list == *m_pLastFrame && m_viewport.screen == m_view.pixelSize()) {
+        // A frame with nothing to draw has time to ready a picture that a scroll would otherwise wait for.
+        if (m_pRenderer) m_pRenderer->prepareOne(m_pCanvas->nearlyShown());
+        return false;
+    }
     if (!render(list)) return false;
 
     m_view.present();

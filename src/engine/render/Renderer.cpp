@@ -150,6 +150,13 @@ int Renderer::render(const DrawList& list, const Viewport& viewport) {
     return m_drawCalls;
 }
 
+bool Renderer::prepareOne(std::span<Texture* const> textures) {
+    const auto waiting = std::ranges::find_if(textures, [](const Texture* texture) { return !texture->isPlaced(); });
+    if (waiting == textures.end()) return false;
+    m_atlas.place(**waiting, densityOf(m_viewport));
+    return true;
+}
+
 std::vector<Batch> Renderer::prepareBatches(const DrawList& list) {
     std::vector<Batch> batches;
     const int density = densityOf(m_viewport);
