@@ -176,7 +176,11 @@ bool Director::draw() {
 }
 
 void Director::invalidate() {
-    *m_pLastFrame = {};
+    // Emptied, not replaced, so that the canvas that takes this list over next keeps its room. A recorded frame
+    // always has the screen's clip, so it never equals a list without clips.
+    m_pLastFrame->vertices.clear();
+    m_pLastFrame->items.clear();
+    m_pLastFrame->clips.clear();
 }
 
 void Director::finishDrawing() {
