@@ -38,6 +38,7 @@ private:
     Atlas m_atlas;
     Viewport m_viewport;
     unsigned m_program = 0;
+    int m_toScreen = -1;
     unsigned m_buffer = 0;
     int m_drawCalls = 0;
     std::vector<Vertex> m_vertices;
