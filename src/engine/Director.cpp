@@ -163,7 +163,11 @@ bool Director::render(const DrawList& list) {
 
 bool Director::draw() {
     DrawList& list = recordFrame();
-    if (list == *m_pLastFrame && m_viewport.screen == m_view.pixelSize()) return false;
+    if (list == *m_pLastFrame && m_viewport.screen == m_view.pixelSize()) {
+        // A frame with nothing to draw has time to ready a picture that a scroll would otherwise wait for.
+        if (m_pRenderer) m_pRenderer->prepareOne(m_pCanvas->nearlyShown());
+        return false;
+    }
     if (!render(list)) return false;
 
     m_view.present();
@@ -173,7 +177,11 @@ bool Director::draw() {
 }
 
 void Director::invalidate() {
-    *m_pLastFrame = {};
+    // Emptied, not replaced, so that the canvas that takes this list over next keeps its room. A recorded frame
+    // always has the screen's clip, so it never equals a list without clips.
+    m_pLastFrame->vertices.clear();
+    m_pLastFrame->items.clear();
+    m_pLastFrame->clips.clear();
 }
 
 void Director::finishDrawing() {

@@ -1,6 +1,7 @@
 #include "RenderFixture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widget/Button.h"
+#include "engine/widget/ScrollView.h"
 
 namespace lumidor {
 namespace {
@@ -160,6 +161,33 @@ TEST_F(SceneTreeTest, AFrameInWhichNothingVisibleChangedIsNotDrawnAgain) {
     engine().invalidate();
     EXPECT_TRUE(engine().draw());
     EXPECT_EQ(engine().drawStats().framesDrawn, 4);
+}
+
+TEST_F(SceneTreeTest, WhileNothingChangesThePicturesJustPastAListsEndAreReadiedOneAFrame) {
+    auto* list = scene().addChild(std::make_unique<ScrollView>(Size{200, 100}));
+    list->setPosition({20, 200});
+    const auto place = [&](Node& parent, const std::string& file, Vec2 position) {
+        writeSolid(file, {20, 20}, {kGreen, 255});
+        auto sprite = Sprite::create(file);
+        sprite->setPosition(position);
+        return parent.addChild(std::move(sprite))->getSpriteFrame().texture;
+    };
+    const auto nextRow = place(*list, "next.png", {50, -50});
+    const auto rowAfter = place(*list, "after.png", {150, -60});
+    const auto farDown = place(*list, "far.png", {50, -400});
+    const auto offTheScreen = place(scene(), "off.png", {-100, 100});
+    engine().update(0);
+    ASSERT_TRUE(engine().draw());
+    EXPECT_FALSE(nextRow->isPlaced());
+
+    EXPECT_FALSE(engine().draw());
+    EXPECT_NE(nextRow->isPlaced(), rowAfter->isPlaced());
+    EXPECT_FALSE(engine().draw());
+    EXPECT_TRUE(nextRow->isPlaced() && rowAfter->isPlaced());
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(engine().draw());
+    EXPECT_FALSE(farDown->isPlaced());
+    EXPECT_FALSE(offTheScreen->isPlaced());
+    EXPECT_EQ(engine().drawStats().framesDrawn, 1);
 }
 
 TEST_F(SceneTreeTest, ImagesOfOneAtlasDrawInOneCall) {

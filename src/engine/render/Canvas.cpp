@@ -20,6 +20,7 @@ void Canvas::begin(const Rect& visible) {
     m_list.vertices.clear();
     m_list.items.clear();
     m_list.clips.assign(1, {0, visible, {}});
+    m_nearlyShown.clear();
     m_space = {};
 }
 
@@ -93,8 +94,15 @@ Rect Canvas::boundsFrom(int firstVertex) const {
 }
 
 void Canvas::addItem(Texture& texture, BlendMode blend, int firstVertex) {
-    const Rect bounds = boundsFrom(firstVertex).intersection(m_list.clips[m_space.clip].bounds);
-    if (bounds.empty()) return m_list.vertices.resize(firstVertex);
+    const Rect whole = boundsFrom(firstVertex);
+    const Rect& clip = m_list.clips[m_space.clip].bounds;
+    const Rect bounds = whole.intersection(clip);
+    if (bounds.empty()) {
+        // Within one clip's length of its clip; what lies off the screen itself may never come into view.
+        const Rect near{clip.origin - clip.size.asVec2(), clip.size * 3};
+        if (m_space.clip != 0 && whole.intersects(near)) m_nearlyShown.push_back(&texture);
+        return m_list.vertices.resize(firstVertex);
+    }
 
     const VertexRange vertices{firstVertex, vertexCount() - firstVertex};
     m_list.items.push_back({&texture, texture.serial(), blend, m_space.clip, m_space.globalZ, vertices, bounds});

@@ -48,6 +48,10 @@ public:
     bool clipToRect(const Rect& rect);
     bool clipToTriangles(std::span<const Vec2> corners);
 
+    /// The pictures of the last frame left out for lying just outside a clip, such as the rows of a list below its
+    /// end: what a scroll would show first. Valid only during the frame that made the list.
+    std::span<Texture* const> nearlyShown() const { return m_nearlyShown; }
+
 private:
     Vertex vertexAt(Vec2 local, Vec2 uv, Rgba color) const;
     Rect boundsFrom(int firstVertex) const;
@@ -56,6 +60,7 @@ private:
     int vertexCount() const { return static_cast<int>(m_list.vertices.size()); }
 
     DrawList m_list;
+    std::vector<Texture*> m_nearlyShown;
     Space m_space;
     Texture m_white;
 };

@@ -119,6 +119,8 @@ int densityOf(const Viewport& viewport) {
 
 Renderer::Renderer() : m_program(buildProgram()) {
     glUseProgram(m_program);
+    // Asked once: a driver that runs on a thread of its own must catch up with everything sent before it answers.
+    m_toScreen = glGetUniformLocation(m_program, "toScreen");
     glGenBuffers(1, &m_buffer);
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
     describeAttribute(kPosition, 3, GL_FLOAT, offsetof(Vertex, position));
@@ -148,6 +150,13 @@ int Renderer::render(const DrawList& list, const Viewport& viewport) {
         drawRange(ranges[i]);
     }
     return m_drawCalls;
+}
+
+bool Renderer::prepareOne(std::span<Texture* const> textures) {
+    const auto waiting = std::ranges::find_if(textures, [](const Texture* texture) { return !texture->isPlaced(); });
+    if (waiting == textures.end()) return false;
+    m_atlas.place(**waiting, densityOf(m_viewport));
+    return true;
 }
 
 std::vector<Batch> Renderer::prepareBatches(const DrawList& list) {
@@ -205,7 +214,7 @@ void Renderer::clearScreen() const {
     const Vec2 perPixel{2 / screen.width, 2 / screen.height};
     const Vec2 scale = perPixel * m_viewport.pixelsPerPoint();
     const Vec2 offset = m_viewport.toPixels({}).scaled(perPixel) - Vec2{1, 1};
-    glUniform4f(glGetUniformLocation(m_program, "toScreen"), scale.x, scale.y, offset.x, offset.y);
+    glUniform4f(m_toScreen, scale.x, scale.y, offset.x, offset.y);
     glViewport(0, 0, m_viewport.screen.width, m_viewport.screen.height);
 
     glDisable(GL_SCISSOR_TEST);

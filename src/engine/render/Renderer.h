@@ -5,6 +5,8 @@
 #include "engine/render/Batcher.h"
 #include "engine/render/Viewport.h"
 
+#include <span>
+
 namespace lumidor {
 
 class Renderer {
@@ -16,6 +18,9 @@ public:
 
     /// Returns the number of draw calls.
     int render(const DrawList& list, const Viewport& viewport);
+    /// Puts the first of the textures that is not in video memory yet there, for the density of the last frame
+    /// drawn. Returns whether there was one.
+    bool prepareOne(std::span<Texture* const> textures);
     Image readPixels(PixelSize size) const;
     /// Waits until everything submitted has been drawn.
     void finish() const;
@@ -33,6 +38,7 @@ private:
     Atlas m_atlas;
     Viewport m_viewport;
     unsigned m_program = 0;
+    int m_toScreen = -1;
     unsigned m_buffer = 0;
     int m_drawCalls = 0;
     std::vector<Vertex> m_vertices;

@@ -25,6 +25,8 @@ public:
     /// Known once it has been drawn: whether every pixel is opaque, and whether every pixel is transparent.
     bool isOpaque() const { return m_opaque; }
     bool isClear() const { return m_clear; }
+    /// Whether it is in video memory, which its first drawing puts it in.
+    bool isPlaced() const { return m_pGpuImage != nullptr; }
     /// Never the same for two textures, unlike their addresses.
     std::uint64_t serial() const { return m_serial; }
 
