@@ -46,7 +46,16 @@ struct Boundary {
     float sideOf(Vec2 point) const { return sign * (line.to - line.from).cross(point - line.from); }
 };
 
-using Boundaries = std::array<Boundary, kCorners>;
+/// A triangle of the shape.
+struct Part {
+    std::array<Boundary, kCorners> boundaries;
+    Rect bounds;
+};
+
+Rect boundsOf(Vec2 a, Vec2 b, Vec2 c) {
+    return Rect::between({std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})},
+                         {std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})});
+}
 
 /// A corner of the part being cut, with the line that its edge to the next corner lies on.
 struct Corner {
@@ -93,9 +102,9 @@ Vertex vertexAt(const std::array<Vertex, kCorners>& triangle, float area, const 
     return vertex;
 }
 
-/// The boundaries of each triangle of the shape that covers anything.
-std::vector<Boundaries> boundariesOf(std::span<const Vertex> shape) {
-    std::vector<Boundaries> all;
+/// Each triangle of the shape that covers anything.
+std::vector<Part> partsOf(std::span<const Vertex> shape) {
+    std::vector<Part> all;
     for (std::size_t t = 0; t + kCorners <= shape.size(); t += kCorners) {
         const Vec2 a = shape[t].position, b = shape[t + 1].position, c = shape[t + 2].position;
         const float turn = (b - a).cross(c - a);
@@ -105,7 +114,7 @@ std::vector<Boundaries> boundariesOf(std::span<const Vertex> shape) {
             const Line line = Line::through(from, to);
             return Boundary{line, line.from == from ? way : -way};
         };
-        all.push_back({boundary(a, b), boundary(b, c), boundary(c, a)});
+        all.push_back({{boundary(a, b), boundary(b, c), boundary(c, a)}, boundsOf(a, b, c)});
     }
     return all;
 }
@@ -113,7 +122,7 @@ std::vector<Boundaries> boundariesOf(std::span<const Vertex> shape) {
 } // namespace
 
 void cutToShape(std::span<const Vertex> triangles, std::span<const Vertex> shape, std::vector<Vertex>& pieces) {
-    const std::vector<Boundaries> parts = boundariesOf(shape);
+    const std::vector<Part> parts = partsOf(shape);
     std::vector<Corner> polygon;
     std::vector<Corner> kept;
     for (std::size_t t = 0; t + kCorners <= triangles.size(); t += kCorners) {
@@ -121,10 +130,12 @@ void cutToShape(std::span<const Vertex> triangles, std::span<const Vertex> shape
         const float area =
             (triangle[1].position - triangle[0].position).cross(triangle[2].position - triangle[0].position);
         if (area == 0) continue;
-        for (const Boundaries& part : parts) {
+        const Rect bounds = boundsOf(triangle[0].position, triangle[1].position, triangle[2].position);
+        for (const Part& part : parts) {
+            if (!part.bounds.intersects(bounds)) continue;
             bool within = true;
             bool beyond = false;
-            for (const Boundary& boundary : part) {
+            for (const Boundary& boundary : part.boundaries) {
                 const auto outside = [&](const Vertex& vertex) { return boundary.sideOf(vertex.position) < 0; };
                 within = within && std::ranges::none_of(triangle, outside);
                 beyond = beyond || std::ranges::all_of(triangle, outside);
@@ -139,7 +150,7 @@ void cutToShape(std::span<const Vertex> triangles, std::span<const Vertex> shape
             for (int i = 0; i < kCorners; ++i)
                 polygon.push_back({triangle[i].position,
                                    Line::through(triangle[i].position, triangle[(i + 1) % kCorners].position), i});
-            for (const Boundary& boundary : part) cutBy(boundary, polygon, kept);
+            for (const Boundary& boundary : part.boundaries) cutBy(boundary, polygon, kept);
             // What is left is convex: a fan of triangles covers it.
             for (std::size_t i = 1; i + 1 < polygon.size(); ++i)
                 for (const std::size_t corner : {std::size_t{0}, i, i + 1})
