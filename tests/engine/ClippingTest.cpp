@@ -2,8 +2,14 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Sprite.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace lumidor {
 namespace {
+
+// The fixture's screen.
+constexpr PixelSize kScreen{240, 320};
 
 class ClippingTest : public RenderTest {
 protected:
@@ -23,7 +29,44 @@ protected:
         stencil->drawPolygon({a, b, c});
         return stencil;
     }
+
+    /// Half-transparent red over a blue screen: a part drawn twice, or not at all, shows in its colour.
+    Sprite* glaze(ClippingNode& clip) {
+        fill(scene(), kBlue)->setLocalZOrder(-1);
+        Sprite* glass = fill(clip, kRed);
+        glass->setOpacity(kHalf);
+        return glass;
+    }
+
+    /// The pixels whose centres lie clearly inside or clearly outside the shape, as the node sees it, that do not
+    /// show the glazed or the bare colour.
+    std::vector<Vec2> misdrawn(const Node& node, const std::function<bool(Vec2)>& inside, float margin) {
+        const Rgb glazed{128, 0, 127};
+        std::vector<Vec2> wrong;
+        for (int y = 0; y < kScreen.height; ++y)
+            for (int x = 0; x < kScreen.width; ++x) {
+                const Vec2 centre{static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F};
+                const Vec2 local = node.convertToNodeSpace(centre);
+                const bool in = inside(local);
+                const bool nearEdge = in != inside(local + Vec2{margin, 0}) || in != inside(local - Vec2{margin, 0}) ||
+                                      in != inside(local + Vec2{0, margin}) || in != inside(local - Vec2{0, margin});
+                if (!nearEdge && !near(pixelAt(centre), in ? glazed : kBlue)) wrong.push_back(centre);
+            }
+        return wrong;
+    }
+
+    static constexpr std::uint8_t kHalf = 128;
 };
+
+/// Whether a point lies inside the outline, counting the crossings of a ray to the right.
+bool within(const std::vector<Vec2>& outline, Vec2 point) {
+    bool in = false;
+    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const Vec2 a = outline[i], b = outline[j];
+        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y)) in = !in;
+    }
+    return in;
+}
 
 TEST_F(ClippingTest, ARectangleShowsItsChildrenOnlyInside) {
     auto* clip = scene().addChild(std::make_unique<ClippingNode>());
@@ -71,6 +114,37 @@ TEST_F(ClippingTest, StencilsAndRectanglesNestAndFollowTransforms) {
     EXPECT_PIXEL((Vec2{85, 139}), kBlack);
 }
 
+TEST_F(ClippingTest, AConcaveTurnedShapeShowsItsContentOnceEverywhereInside) {
+    // The shape is cut into triangles and the picture's two triangles cross their seams at a slant.
+    const std::vector<Vec2> outline{{-80, -100}, {80, -100}, {80, -20}, {0, 20}, {0, 100}, {-80, 100}};
+    auto stencil = std::make_unique<DrawNode>();
+    stencil->drawPolygon(outline);
+    auto* clip = scene().addChild(std::make_unique<ClippingNode>(std::move(stencil)));
+    clip->setPosition({120, 160});
+    clip->setRotation(30);
+    glaze(*clip)->setRotation(17);
+    shoot();
+    const auto wrong = misdrawn(
+        *clip, [&](Vec2 local) { return within(outline, local); }, 1.5F);
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " pixels, the first at " << wrong.front().x << ", "
+                               << wrong.front().y;
+}
+
+TEST_F(ClippingTest, OverlappingPolygonsOfAStencilShowTheContentOnceWhereTheyOverlap) {
+    auto stencil = std::make_unique<DrawNode>();
+    const std::vector<Vec2> left{{20, 60}, {140, 60}, {140, 200}, {20, 200}};
+    const std::vector<Vec2> right{{90, 120}, {220, 120}, {220, 260}, {90, 260}};
+    stencil->drawPolygon(left);
+    stencil->drawPolygon(right);
+    auto* clip = scene().addChild(std::make_unique<ClippingNode>(std::move(stencil)));
+    glaze(*clip);
+    shoot();
+    const auto inEither = [&](Vec2 point) { return within(left, point) || within(right, point); };
+    const auto wrong = misdrawn(*clip, inEither, 1.5F);
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " pixels, the first at " << wrong.front().x << ", "
+                               << wrong.front().y;
+}
+
 TEST_F(ClippingTest, DozensOnScreenEachClipTheirOwnChildren) {
     constexpr int kColumns = 6;
     constexpr int kRows = 8;
@@ -90,6 +164,8 @@ TEST_F(ClippingTest, DozensOnScreenEachClipTheirOwnChildren) {
             EXPECT_PIXEL(centre + (Vec2{8, 8}), kBlack);
         }
     }
+    // Content of one picture inside shapes of one polygon each needs no stencil, and is drawn all at once.
+    EXPECT_EQ(engine().drawStats().drawCalls, 1);
 }
 
 TEST_F(ClippingTest, ACutOffClipDrawsNothingAndHidesNothingElse) {

@@ -1,5 +1,7 @@
 #include "engine/render/Canvas.h"
 
+#include "engine/render/ShapeCut.h"
+
 #include <algorithm>
 #include <array>
 
@@ -21,6 +23,7 @@ void Canvas::begin(const Rect& visible) {
     m_list.items.clear();
     m_list.clips.assign(1, {0, visible, {}});
     m_nearlyShown.clear();
+    m_cutTo.assign(1, 0);
     m_space = {};
 }
 
@@ -69,12 +72,13 @@ bool Canvas::clipToRect(const Rect& rect) {
     return clipToTriangles(corners);
 }
 
-bool Canvas::clipToTriangles(std::span<const Vec2> corners) {
+bool Canvas::clipToTriangles(std::span<const Vec2> corners, bool overlapping) {
     if (corners.empty()) return false;
 
     const int first = vertexCount();
     for (const Vec2 corner : corners) m_list.vertices.push_back(vertexAt(corner, {}, kWhite));
-    if (addClip(boundsFrom(first), {first, vertexCount() - first})) return true;
+    const bool cuttable = !overlapping && isFlat(std::span(m_list.vertices).subspan(first));
+    if (addClip(boundsFrom(first), {first, vertexCount() - first}, cuttable)) return true;
     m_list.vertices.resize(first);
     return false;
 }
@@ -94,26 +98,50 @@ Rect Canvas::boundsFrom(int firstVertex) const {
 }
 
 void Canvas::addItem(Texture& texture, BlendMode blend, int firstVertex) {
+    const Rect& own = m_list.clips[m_space.clip].bounds;
+    const int clip = cutToClips(firstVertex);
+    if (vertexCount() == firstVertex) return;
     const Rect whole = boundsFrom(firstVertex);
-    const Rect& clip = m_list.clips[m_space.clip].bounds;
-    const Rect bounds = whole.intersection(clip);
+    const Rect bounds = whole.intersection(m_list.clips[clip].bounds);
     if (bounds.empty()) {
         // Within one clip's length of its clip; what lies off the screen itself may never come into view.
-        const Rect near{clip.origin - clip.size.asVec2(), clip.size * 3};
+        const Rect near{own.origin - own.size.asVec2(), own.size * 3};
         if (m_space.clip != 0 && whole.intersects(near)) m_nearlyShown.push_back(&texture);
         return m_list.vertices.resize(firstVertex);
     }
 
     const VertexRange vertices{firstVertex, vertexCount() - firstVertex};
-    m_list.items.push_back({&texture, texture.serial(), blend, m_space.clip, m_space.globalZ, vertices, bounds});
+    m_list.items.push_back({&texture, texture.serial(), blend, clip, m_space.globalZ, vertices, bounds});
 }
 
-bool Canvas::addClip(const Rect& bounds, VertexRange stencil) {
+// Shaped clips that each hold a few pictures would otherwise cost a stencil pass before and after every one of them,
+// and keep the pictures of one atlas page apart.
+int Canvas::cutToClips(int firstVertex) {
+    const int clip = m_space.clip;
+    const int to = m_cutTo[clip];
+    const std::span item = std::span(m_list.vertices).subspan(firstVertex);
+    if (to == clip || !isFlat(item)) return clip;
+
+    m_uncut.assign(item.begin(), item.end());
+    for (int shape = clip; shape != to && !m_uncut.empty(); shape = m_list.clips[shape].parent) {
+        m_cut.clear();
+        const VertexRange outline = m_list.clips[shape].stencil;
+        cutToShape(m_uncut, std::span(m_list.vertices).subspan(outline.first, outline.count), m_cut);
+        std::swap(m_uncut, m_cut);
+    }
+    m_list.vertices.resize(firstVertex);
+    m_list.vertices.insert(m_list.vertices.end(), m_uncut.begin(), m_uncut.end());
+    return to;
+}
+
+bool Canvas::addClip(const Rect& bounds, VertexRange stencil, bool cuttable) {
     const Rect shown = bounds.intersection(m_list.clips[m_space.clip].bounds);
     if (shown.empty()) return false;
 
+    const int clip = static_cast<int>(m_list.clips.size());
     m_list.clips.push_back({m_space.clip, shown, stencil});
-    m_space.clip = static_cast<int>(m_list.clips.size()) - 1;
+    m_cutTo.push_back(cuttable ? m_cutTo[m_space.clip] : clip);
+    m_space.clip = clip;
     return true;
 }
 

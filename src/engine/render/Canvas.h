@@ -46,7 +46,9 @@ public:
 
     /// These narrow the current space. They return false when nothing of it is left.
     bool clipToRect(const Rect& rect);
-    bool clipToTriangles(std::span<const Vec2> corners);
+    /// What is drawn inside a shape whose triangles do not overlap is cut to it as it is drawn, where it can be, and
+    /// then needs no stencil.
+    bool clipToTriangles(std::span<const Vec2> corners, bool overlapping = false);
 
     /// The pictures of the last frame left out for lying just outside a clip, such as the rows of a list below its
     /// end: what a scroll would show first. Valid only during the frame that made the list.
@@ -56,11 +58,16 @@ private:
     Vertex vertexAt(Vec2 local, Vec2 uv, Rgba color) const;
     Rect boundsFrom(int firstVertex) const;
     void addItem(Texture& texture, BlendMode blend, int firstVertex);
-    bool addClip(const Rect& bounds, VertexRange stencil);
+    int cutToClips(int firstVertex);
+    bool addClip(const Rect& bounds, VertexRange stencil, bool cuttable = false);
     int vertexCount() const { return static_cast<int>(m_list.vertices.size()); }
 
     DrawList m_list;
     std::vector<Texture*> m_nearlyShown;
+    /// For each clip, the clip that what is drawn in it lands in once cut to every shape on the way.
+    std::vector<int> m_cutTo;
+    std::vector<Vertex> m_uncut;
+    std::vector<Vertex> m_cut;
     Space m_space;
     Texture m_white;
 };

@@ -5,7 +5,8 @@
 namespace lumidor {
 
 void ClippingNode::visitContents(Canvas& canvas) {
-    if (m_pStencil ? canvas.clipToTriangles(m_pStencil->shape()) : canvas.clipToRect(getContentRect()))
+    if (m_pStencil ? canvas.clipToTriangles(m_pStencil->shape(), m_pStencil->mayOverlap())
+                   : canvas.clipToRect(getContentRect()))
         Node::visitContents(canvas);
 }
 

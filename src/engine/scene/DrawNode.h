@@ -13,6 +13,8 @@ public:
 
     /// All polygons as triangles in the parent's space.
     std::vector<Vec2> shape() const;
+    /// Triangles of one polygon never overlap; those of two may.
+    bool mayOverlap() const { return m_polygons.size() > 1; }
 
 protected:
     void draw(Canvas& canvas) override;
