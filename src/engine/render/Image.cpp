@@ -49,6 +49,10 @@ std::optional<Image> Image::load(const std::filesystem::path& path) {
     return image;
 }
 
+void Image::prepareLoading() {
+    IMG_Init(IMG_INIT_PNG);
+}
+
 bool Image::save(const std::filesystem::path& path) const {
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
