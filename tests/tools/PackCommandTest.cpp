@@ -1,6 +1,7 @@
 #include "Raster.h"
 #include "data/TableFile.h"
 #include "engine/Services.h"
+#include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/Files.h"
 #include "support/TempFolder.h"
@@ -151,6 +152,33 @@ TEST(PackCommand, PacksASheetThatTheEngineReadsWithTheRightRectangles) {
         EXPECT_EQ(sheet.pixel(left, top + int(height))[3], 0);
         for (const Rect& other : rects) EXPECT_TRUE(other.intersection(frame.rect).empty());
         rects.push_back(frame.rect);
+    }
+}
+
+TEST(PackCommand, WritesPicturesThatTheEngineReadsAsTheyWereDrawn) {
+    const TempFolder folder;
+    // Every shade of alpha over a colour, and an opaque gradient, which is stored without alpha.
+    for (const char* fill : {"#ff8040", "#3ecf8e"}) {
+        const bool translucent = fill == std::string_view("#ff8040");
+        SCOPED_TRACE(fill);
+        const std::string svg = fmt::format(
+            R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="2"><defs><linearGradient id="g">
+            <stop offset="0" stop-color="{}" stop-opacity="{}"/><stop offset="1" stop-color="#101030"/>
+            </linearGradient></defs><rect width="256" height="2" fill="url(#g)"/></svg>)svg",
+            fill, translucent ? 0 : 1);
+        const Raster drawn = Raster::fromSvg(svg, 1, "gradient.svg");
+        folder.write("gradient.png", drawn.png());
+        const auto image = Image::load(folder.path() / "gradient.png");
+        ASSERT_TRUE(image);
+        ASSERT_EQ(image->size(), (PixelSize{256, 2}));
+        EXPECT_EQ(image->isOpaque(), !translucent);
+        for (int x = 0; x < 256; ++x) {
+            const unsigned char* bgra = drawn.pixel(x, 1);
+            const Rgba read = image->at(x, 1);
+            ASSERT_EQ((std::array<int, 4>{read.r, read.g, read.b, read.a}),
+                      (std::array<int, 4>{bgra[2], bgra[1], bgra[0], bgra[3]}))
+                << "at " << x;
+        }
     }
 }
 

@@ -4,9 +4,12 @@
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>
+#include <png.h>
 
 #include <cmath>
+#include <csetjmp>
 #include <cstring>
+#include <vector>
 
 namespace lumidor {
 namespace {
@@ -26,6 +29,49 @@ void checkSurface(cairo_surface_t* surface, const std::filesystem::path& source)
         cairo_surface_destroy(surface);
         throw PackError(source, "{}", cairo_status_to_string(status));
     }
+}
+
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+/// A picture's pixels as a PNG stores them: straight alpha, rounded as cairo rounds it, and no alpha at all where
+/// every pixel is opaque.
+struct PngRows {
+    const unsigned char* data;
+    int stride;
+    int width;
+    int height;
+    bool opaque;
+    unsigned char* row;
+
+    int channels() const { return opaque ? 3 : 4; }
+    const unsigned char* straight(int y) const {
+        for (int x = 0; x < width; ++x) {
+            const unsigned char* bgra = data + y * stride + x * 4;
+            unsigned char* out = row + x * channels();
+            const unsigned alpha = bgra[3];
+            for (int channel = 0; channel < 3; ++channel)
+                out[channel] =
+                    alpha == 0 ? 0 : static_cast<unsigned char>((bgra[2 - channel] * 255U + alpha / 2) / alpha);
+            if (!opaque) out[3] = static_cast<unsigned char>(alpha);
+        }
+        return row;
+    }
+};
+
+/// False where libpng fails, which it reports by jumping back here; nothing in this frame needs destroying.
+bool writePng(png_structp png, png_infop info, std::string& bytes, const PngRows& rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_write_fn(png, &bytes, appendBytes, nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(rows.width), static_cast<png_uint_32>(rows.height), 8,
+                 rows.opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_write_info(png, info);
+    for (int y = 0; y < rows.height; ++y) png_write_row(png, rows.straight(y));
+    png_write_end(png, info);
+    return true;
 }
 
 std::string takeMessage(GError* error) {
@@ -88,16 +134,29 @@ void Raster::draw(const Raster& picture, int x, int y) {
     cairo_paint(context.get());
 }
 
+// Rows are stored unfiltered: flat art compresses about as well without the filters, and the game reads it in half
+// the time, which a sheet of 2048 by 2048 pixels shows at every start.
 std::string Raster::png() const {
+    const bool opaque = isOpaque();
+    std::vector<unsigned char> row(static_cast<std::size_t>(width()) * 4);
+    const PngRows rows{pixel(0, 0), cairo_image_surface_get_stride(m_pSurface.get()), width(), height(), opaque,
+                       row.data()};
     std::string bytes;
-    const auto append = [](void* out, const unsigned char* data, unsigned int length) {
-        static_cast<std::string*>(out)->append(reinterpret_cast<const char*>(data), length);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    cairo_surface_flush(m_pSurface.get());
-    if (cairo_surface_write_to_png_stream(m_pSurface.get(), append, &bytes) != CAIRO_STATUS_SUCCESS)
-        throw PackError("a picture cannot be written as PNG");
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const bool written = info && writePng(png, info, bytes, rows);
+    png_destroy_write_struct(&png, &info);
+    if (!written) throw PackError("a picture cannot be written as PNG");
     return bytes;
+}
+
+bool Raster::isOpaque() const {
+    const unsigned char* data = pixel(0, 0);
+    const int stride = cairo_image_surface_get_stride(m_pSurface.get());
+    for (int y = 0; y < height(); ++y)
+        for (int x = 0; x < width(); ++x)
+            if (data[y * stride + x * 4 + 3] != 0xFF) return false;
+    return true;
 }
 
 const unsigned char* Raster::pixel(int x, int y) const {

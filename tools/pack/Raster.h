@@ -23,6 +23,7 @@ public:
     int height() const;
     void draw(const Raster& picture, int x, int y);
     std::string png() const;
+    bool isOpaque() const;
     /// Premultiplied, as cairo keeps it: blue, green, red, alpha in memory order.
     const unsigned char* pixel(int x, int y) const;
 

@@ -67,7 +67,8 @@ unsigned GpuImage::glName() const {
 
 const GpuImage& Atlas::place(Texture& texture, int density) {
     if (!texture.m_pGpuImage) {
-        const Image image = texture.m_source(density);
+        const Image image = texture.m_pPending ? texture.m_pPending->take() : texture.m_source(density);
+        texture.m_pPending.reset();
         texture.m_opaque = image.isOpaque();
         texture.m_clear = image.isClear();
         texture.m_pGpuImage =
@@ -76,6 +77,13 @@ const GpuImage& Atlas::place(Texture& texture, int density) {
                 : std::make_unique<GpuImage>(std::make_shared<AtlasPage>(image.size(), image.data()), std::nullopt);
     }
     return *texture.m_pGpuImage;
+}
+
+void Atlas::prepare(Texture& texture, int density) {
+    if (texture.m_pGpuImage || texture.m_pPending || texture.m_madeOn != Texture::MadeOn::AnyThread) return;
+    const auto area = static_cast<std::size_t>(texture.m_size.width * texture.m_size.height);
+    texture.m_pPending = std::make_shared<PendingPixels>(texture.m_source, density, area);
+    m_decoder.add(texture.m_pPending);
 }
 
 std::unique_ptr<GpuImage> Atlas::uploadToSharedPage(const Image& image) {

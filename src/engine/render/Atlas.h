@@ -1,6 +1,7 @@
 // Puts textures into video memory: small ones share pages so that they draw together, large ones get their own.
 #pragma once
 
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/ShelfPacker.h"
 #include "engine/render/Texture.h"
 
@@ -32,11 +33,16 @@ class Atlas {
 public:
     /// Uploads the texture if this is its first use.
     const GpuImage& place(Texture& texture, int density);
+    /// The texture is about to be placed: its pixels may be made meanwhile on another thread, where its source allows.
+    void prepare(Texture& texture, int density);
+    /// The texture is not placed after all, and pixels made for it are dropped.
+    void forgetPrepared(Texture& texture) { texture.m_pPending.reset(); }
 
 private:
     std::unique_ptr<GpuImage> uploadToSharedPage(const Image& image);
 
     std::vector<std::weak_ptr<AtlasPage>> m_sharedPages;
+    PictureDecoder m_decoder;
 };
 
 } // namespace lumidor

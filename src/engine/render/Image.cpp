@@ -49,6 +49,16 @@ std::optional<Image> Image::load(const std::filesystem::path& path) {
     return image;
 }
 
+void Image::prepareLoading() {
+    IMG_Init(IMG_INIT_PNG);
+    // The library shares one description of each pixel format between all surfaces, behind a lock of its own that
+    // the thread sanitizer cannot see; made here, before any other thread loads a picture, and kept, they are seen
+    // to be made first.
+    static const SDL_PixelFormat* const kept[] = {SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32),
+                                                  SDL_AllocFormat(SDL_PIXELFORMAT_RGB24)};
+    static_cast<void>(kept);
+}
+
 bool Image::save(const std::filesystem::path& path) const {
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);

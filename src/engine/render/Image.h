@@ -25,6 +25,8 @@ public:
     /// Reads only the head of a PNG file.
     static std::optional<PixelSize> sizeOfFile(const std::filesystem::path& path);
     static std::optional<Image> load(const std::filesystem::path& path);
+    /// After this, `load` may run on any thread.
+    static void prepareLoading();
     /// For opaque images, such as screenshots.
     bool save(const std::filesystem::path& path) const;
 

@@ -162,12 +162,25 @@ bool Renderer::prepareOne(std::span<Texture* const> textures) {
 std::vector<Batch> Renderer::prepareBatches(const DrawList& list) {
     std::vector<Batch> batches;
     const int density = densityOf(m_viewport);
-    for (const DrawItem& item : std::span(list.items).subspan(firstSeenItem(list, density))) {
+    prepareAhead(list, density);
+    const std::size_t first = firstSeenItem(list, density);
+    for (const DrawItem& item : std::span(list.items).subspan(first)) {
         const unsigned glName = m_atlas.place(*item.texture, density).glName();
         // A wholly transparent picture, such as a hit area's, changes no pixel in any blend mode, premultiplied.
         if (!item.texture->isClear()) addToBatches(batches, item, {glName, item.blend, item.clip});
     }
+    for (const DrawItem& hidden : std::span(list.items).first(first)) m_atlas.forgetPrepared(*hidden.texture);
     return batches;
+}
+
+// Down to a cover already known to be opaque, anything may be seen; its pictures are made together while the covers
+// not yet known are looked at, and those that turn out hidden are dropped again.
+void Renderer::prepareAhead(const DrawList& list, int density) {
+    for (std::size_t i = list.items.size(); i-- > 0;) {
+        const DrawItem& item = list.items[i];
+        m_atlas.prepare(*item.texture, density);
+        if (item.texture->isOpaque() && coversOpaquely(list, item, m_viewport.visible)) return;
+    }
 }
 
 // A screen's background is often covered whole by a game's own, and drawing it would cost a screen of pixels for

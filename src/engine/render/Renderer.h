@@ -27,6 +27,7 @@ public:
 
 private:
     std::vector<Batch> prepareBatches(const DrawList& list);
+    void prepareAhead(const DrawList& list, int density);
     std::size_t firstSeenItem(const DrawList& list, int density);
     std::vector<VertexRange> uploadVertices(const DrawList& list, const std::vector<Batch>& batches);
     void clearScreen() const;

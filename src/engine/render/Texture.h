@@ -11,14 +11,17 @@
 namespace lumidor {
 
 class GpuImage;
+class PendingPixels;
 
 /// Knows its size at once but makes its pixels only when it is first drawn, so what is never seen costs nothing.
 class Texture {
 public:
     /// The density is the pixels per point that the screen could show; a source may ignore it.
     using Source = std::function<Image(int density)>;
+    /// Pictures read from files may be made while the GL thread goes on; those laid out by the font library may not.
+    enum class MadeOn { GlThread, AnyThread };
 
-    Texture(Size size, Source source);
+    Texture(Size size, Source source, MadeOn madeOn = MadeOn::GlThread);
     ~Texture();
 
     Size getSize() const { return m_size; }
@@ -36,9 +39,12 @@ private:
     Size m_size;
     std::uint64_t m_serial;
     Source m_source;
+    MadeOn m_madeOn;
     bool m_opaque = false;
     bool m_clear = false;
     std::unique_ptr<GpuImage> m_pGpuImage;
+    /// Set from the moment its pixels are asked for ahead of the upload until they are uploaded.
+    std::shared_ptr<PendingPixels> m_pPending;
 };
 
 struct SpriteFrame {

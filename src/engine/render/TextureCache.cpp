@@ -12,11 +12,14 @@ std::shared_ptr<Texture> textureOfFile(const std::filesystem::path& path) {
     if (!pixels) return nullptr;
 
     const Size size{static_cast<float>(pixels->width), static_cast<float>(pixels->height)};
-    return std::make_shared<Texture>(size, [path](int) {
-        if (auto image = Image::load(path)) return std::move(*image);
-        logError("damaged image {}", path.string());
-        return Image({1, 1});
-    });
+    return std::make_shared<Texture>(
+        size,
+        [path](int) {
+            if (auto image = Image::load(path)) return std::move(*image);
+            logError("damaged image {}", path.string());
+            return Image({1, 1});
+        },
+        Texture::MadeOn::AnyThread);
 }
 
 } // namespace
