@@ -1,13 +1,14 @@
 #include "bench/Process.h"
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <string>
 
 extern char** environ;
 
@@ -15,6 +16,7 @@ namespace lumidor {
 namespace {
 
 constexpr double kKilobytesPerMegabyte = 1024;
+constexpr std::string_view kPeakField = "VmHWM:";
 
 std::vector<char*> pointersTo(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
@@ -78,9 +80,12 @@ double residentMegabytes() {
 }
 
 double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / kKilobytesPerMegabyte; // Linux counts in kilobytes.
+    // The kernel's own peak for this process would also hold the spawning bench's, which it carries over the exec;
+    // the high-water mark of this address space starts afresh with the program.
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(kPeakField)) return std::stod(line.substr(kPeakField.size())) / kKilobytesPerMegabyte;
+    return 0;
 }
 
 } // namespace lumidor
