@@ -232,7 +232,7 @@ void GameBase::destroyRunningGame() {
 
 void GameBase::dropGameTextures() {
     GameImageMgr::getShareGameImageMgr()->fnRemoveGameFileImg();
-    // The board and its background have only been taken off the screen; they go when the update ends.
+    // The board has only been taken off the screen; its pictures go when the update ends.
     director().textures().removeUnusedTexturesAfterUpdate();
 }
 
@@ -254,6 +254,7 @@ void GameBase::fnChangeMapImg() {
     if (image.width > 0 && image.height > 0)
         background->setScale(visible.width / image.width * kBackgroundOverscan,
                              visible.height / image.height * kBackgroundOverscan);
+    m_lastBackground = background->getSpriteFrame();
     m_pMapImg = addChild(std::move(background), kBackgroundZOrder);
 }
 

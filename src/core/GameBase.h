@@ -5,6 +5,7 @@
 #include "core/StageSequences.h"
 #include "data/GameTypes.h"
 #include "engine/base/Color.h"
+#include "engine/render/Texture.h"
 
 #include <array>
 #include <memory>
@@ -143,6 +144,8 @@ private:
     GameLayer* m_pRunning = nullptr;
     EN_GAME_NAME m_eRunning = NO_GAME;
     Sprite* m_pMapImg = nullptr;
+    /// The last background outlives its board, so that the next stage of the game finds it decoded.
+    SpriteFrame m_lastBackground;
     std::vector<tagMAPINFO> m_vecMapInfo;
     std::vector<tagHCMAPDATA> m_vecHCMapData;
 };
