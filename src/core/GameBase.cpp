@@ -34,6 +34,12 @@
 namespace lumidor {
 namespace {
 
+void keepPicturesOf(Node& node, std::vector<std::shared_ptr<Texture>>& pictures) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->getSpriteFrame())
+        pictures.push_back(sprite->getSpriteFrame().texture);
+    for (Node* child : node.getChildren()) keepPicturesOf(*child, pictures);
+}
+
 constexpr float kStageChangeDelay = 0.5F;
 constexpr int kDailyNoticeTitle = 82;
 constexpr int kDailyNoticeText = 540;
@@ -136,8 +142,8 @@ void GameBase::fnChangeState(eGAME_STATE state) {
     manager->setUseHintCount(0);
     UserSaveData::getInstance()->m_nStage = manager->getEN_Select_Stage();
     destroyRunningGame();
-    dropGameTextures();
     const EN_GAME_NAME game = manager->getEN_Select_Game();
+    dropGameTextures(game);
     if (isGame(game) && game != DEZADIRI && m_creators[static_cast<std::size_t>(game)]) {
         std::unique_ptr<GameLayer> made = m_creators[static_cast<std::size_t>(game)]();
         made->setAnchorPoint({0, 0});
@@ -219,20 +225,27 @@ void GameBase::Delete_Game() {
     if (leaving == UNBLOCK) GameImageMgr::getShareGameImageMgr()->fnErasePlistInfoItem("game/unblock/unblock_play.png");
     if (m_pMapImg) m_pMapImg->removeFromParent();
     m_pMapImg = nullptr;
-    dropGameTextures();
+    // The stage list is next, and from it most often another stage of the same game.
+    dropGameTextures(leaving);
 }
 
 void GameBase::destroyRunningGame() {
     if (!m_pRunning) return;
+    m_lastBoardPictures.clear();
+    keepPicturesOf(*m_pRunning, m_lastBoardPictures);
+    m_eLastBoardGame = m_eRunning;
     m_pRunning->fnDestroy();
     m_pRunning->removeFromParent();
     m_pRunning = nullptr;
     m_eRunning = NO_GAME;
 }
 
-void GameBase::dropGameTextures() {
-    GameImageMgr::getShareGameImageMgr()->fnRemoveGameFileImg();
-    // The board has only been taken off the screen; its pictures go when the update ends.
+void GameBase::dropGameTextures(EN_GAME_NAME next) {
+    if (next != m_eLastBoardGame) {
+        m_lastBoardPictures.clear();
+        GameImageMgr::getShareGameImageMgr()->fnRemoveGameFileImg();
+    }
+    // The board has only been taken off the screen; what it alone showed goes when the update ends.
     director().textures().removeUnusedTexturesAfterUpdate();
 }
 

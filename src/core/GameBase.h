@@ -133,7 +133,8 @@ public:
 
 private:
     void destroyRunningGame();
-    void dropGameTextures();
+    /// Lets the left board's pictures go, unless the next stage is of the same game, which mostly shows them again.
+    void dropGameTextures(EN_GAME_NAME next);
     void Deley_NextStage();
     void Deley_NowStage();
     void reportStageStart();
@@ -146,6 +147,9 @@ private:
     Sprite* m_pMapImg = nullptr;
     /// The last background outlives its board, so that the next stage of the game finds it decoded.
     SpriteFrame m_lastBackground;
+    /// The pictures of the last board taken down, so that the next stage of its game finds them decoded.
+    std::vector<std::shared_ptr<Texture>> m_lastBoardPictures;
+    EN_GAME_NAME m_eLastBoardGame = NO_GAME;
     std::vector<tagMAPINFO> m_vecMapInfo;
     std::vector<tagHCMAPDATA> m_vecHCMapData;
 };
