@@ -34,12 +34,6 @@
 namespace lumidor {
 namespace {
 
-void keepPicturesOf(Node& node, std::vector<std::shared_ptr<Texture>>& pictures) {
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->getSpriteFrame())
-        pictures.push_back(sprite->getSpriteFrame().texture);
-    for (Node* child : node.getChildren()) keepPicturesOf(*child, pictures);
-}
-
 constexpr float kStageChangeDelay = 0.5F;
 constexpr int kDailyNoticeTitle = 82;
 constexpr int kDailyNoticeText = 540;
@@ -232,7 +226,7 @@ void GameBase::Delete_Game() {
 void GameBase::destroyRunningGame() {
     if (!m_pRunning) return;
     m_lastBoardPictures.clear();
-    keepPicturesOf(*m_pRunning, m_lastBoardPictures);
+    collectTextures(*m_pRunning, m_lastBoardPictures);
     m_eLastBoardGame = m_eRunning;
     m_pRunning->fnDestroy();
     m_pRunning->removeFromParent();

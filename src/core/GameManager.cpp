@@ -132,7 +132,10 @@ void GameManager::startSelectedStage() {
         if (m_pDezAdiri) m_pDezAdiri->ResetGame_SelectStage(m_nSelectStage);
         return;
     }
-    if (m_pDezAdiri) m_pDezAdiri->DeleteGame();
+    if (m_pDezAdiri) {
+        m_pDezAdiri->DeleteGame();
+        m_pDezAdiri->dropKeptPictures();
+    }
     if (m_pGameBase) m_pGameBase->fnChangeState(eGAME_STATE::StartStage);
 }
 

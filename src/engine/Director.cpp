@@ -165,15 +165,21 @@ bool Director::draw() {
     DrawList& list = recordFrame();
     if (list == *m_pLastFrame && m_viewport.screen == m_view.pixelSize()) {
         // A frame with nothing to draw has time to ready a picture that a scroll would otherwise wait for.
-        if (m_pRenderer) m_pRenderer->prepareOne(m_pCanvas->nearlyShown());
+        if (m_pRenderer && !m_pRenderer->prepareOne(m_pCanvas->nearlyShown())) m_pRenderer->placeOneMadeSoon();
         return false;
     }
     if (!render(list)) return false;
+    // A picture whose pixels are made costs a frame only its upload, which the frame that first shows it then saves.
+    m_pRenderer->placeOneMadeSoon();
 
     m_view.present();
     ++m_drawStats.framesDrawn;
     std::swap(list, *m_pLastFrame);
     return true;
+}
+
+void Director::prepareSoon(const std::shared_ptr<Texture>& texture) {
+    if (m_pRenderer && texture) m_pRenderer->prepareSoon(texture);
 }
 
 void Director::invalidate() {

@@ -19,6 +19,7 @@ class ParticleCache;
 class Renderer;
 class Scene;
 class TextCache;
+class Texture;
 class TextureCache;
 struct DrawList;
 
@@ -58,6 +59,10 @@ public:
     TextCache& texts() { return *m_pTexts; }
     ParticleCache& particles() { return *m_pParticles; }
     MessageBoxLayer& messageBox() { return *m_pMessageBox; }
+    /// A picture that will be shown soon: its pixels are made on a worker thread meanwhile and uploaded by a frame
+    /// after they are made, so that the frame that shows it has nothing to wait for. Before the first frame there is
+    /// nobody to make them, and it does nothing.
+    void prepareSoon(const std::shared_ptr<Texture>& texture);
     void releaseAtFrameEnd(std::unique_ptr<Node> node);
 
     // For the owner

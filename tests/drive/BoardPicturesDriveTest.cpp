@@ -3,7 +3,10 @@
 #include "DriveRun.h"
 #include "core/GameBase.h"
 #include "engine/scene/Sprite.h"
+#include "games/link/dezadiri/CLightMap.h"
+#include "games/link/dezadiri/DezAdiriGameManager.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,10 +22,13 @@ void collectSerials(Node& node, std::set<std::uint64_t>& serials) {
     for (Node* child : node.getChildren()) collectSerials(*child, serials);
 }
 
-/// The textures the running board shows, by serial: a picture decoded anew has a new one.
+/// The textures the running board shows, by serial: a picture decoded anew has a new one. DEZADIRI's board runs on a
+/// host of its own.
 std::set<std::uint64_t> boardPictures() {
     std::set<std::uint64_t> serials;
     if (GameLayer* board = GameBase::getShareGameBase()->getRunningGame()) collectSerials(*board, serials);
+    if (CLightMap* board = DezAdiriGameManager::_sm_SharedDezadiriGameManager->getLightMap())
+        collectSerials(*board, serials);
     return serials;
 }
 
@@ -32,7 +38,11 @@ std::size_t sharedCount(const std::set<std::uint64_t>& one, const std::set<std::
     return both.size();
 }
 
-TEST(BoardPictures, AreKeptForTheNextStageOfTheirGameAndLetGoForAnotherGame) {
+// TANGRAM's boards are drawn from the same pattern tiles, DEZADIRI's from the same wires and tiles; stages past the
+// teaching ones, whose hand the HUD shows too.
+class BoardPictures : public testing::TestWithParam<int> {};
+
+TEST_P(BoardPictures, AreKeptForTheNextStageOfTheirGameAndLetGoForAnotherGame) {
     HeadlessGame game(packedGame());
     ASSERT_TRUE(game.launchTheGame()) << game.startError();
     const auto play = [&](const std::string& script) {
@@ -40,18 +50,20 @@ TEST(BoardPictures, AreKeptForTheNextStageOfTheirGameAndLetGoForAnotherGame) {
         EXPECT_EQ(run.status, 0) << run.err;
         return boardPictures();
     };
+    const int which = GetParam();
 
-    // TANGRAM's boards are drawn from the same pattern tiles.
-    const auto first = play("home\nstage 13 0 1\nwait 1\n");
+    const auto first = play(fmt::format("home\nstage {} 1 1\nwait 1\n", which));
     ASSERT_FALSE(first.empty());
-    const auto next = play("back\nwait 1\nstage 13 0 2\nwait 1\n");
+    const auto next = play(fmt::format("back\nwait 1\nstage {} 1 2\nwait 1\n", which));
     EXPECT_GT(sharedCount(first, next), 0U);
 
     play("back\nwait 1\nstage 5 0 1\nwait 1\nback\nwait 1\n");
-    const auto again = play("stage 13 0 1\nwait 1\n");
+    const auto again = play(fmt::format("stage {} 1 1\nwait 1\n", which));
     ASSERT_FALSE(again.empty());
     EXPECT_EQ(sharedCount(next, again), 0U);
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, BoardPictures, testing::Values(TANGRAM, DEZADIRI));
 
 } // namespace
 } // namespace lumidor

@@ -1,7 +1,11 @@
 #include "RenderFixture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ScrollView.h"
+
+#include <chrono>
+#include <thread>
 
 namespace lumidor {
 namespace {
@@ -188,6 +192,29 @@ TEST_F(SceneTreeTest, WhileNothingChangesThePicturesJustPastAListsEndAreReadiedO
     EXPECT_FALSE(farDown->isPlaced());
     EXPECT_FALSE(offTheScreen->isPlaced());
     EXPECT_EQ(engine().drawStats().framesDrawn, 1);
+}
+
+TEST_F(SceneTreeTest, APictureAskedForSoonIsUploadedByALaterFrameOnceItsPixelsAreMade) {
+    writeSolid("soon.png", {20, 20}, {kGreen, 255});
+    writeSolid("gone.png", {20, 20}, {kRed, 255});
+    square(scene(), kRed, {50, 50});
+    engine().update(0);
+    ASSERT_TRUE(engine().draw());
+    const auto soon = engine().textures().frameOfFile("soon.png").texture;
+    engine().prepareSoon(soon);
+    // Let go before it is made: its work goes with it.
+    engine().prepareSoon(engine().textures().frameOfFile("gone.png").texture);
+    engine().textures().removeUnusedTextures();
+
+    // Frames that draw something and frames that draw nothing both upload it once its pixels are made.
+    constexpr auto kLongest = std::chrono::seconds(5);
+    const auto until = std::chrono::steady_clock::now() + kLongest;
+    for (int frame = 0; !soon->isPlaced() && std::chrono::steady_clock::now() < until; ++frame) {
+        scene().getChildren().front()->setPosition({50, static_cast<float>(50 + frame / 2 % 2)});
+        engine().draw();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(soon->isPlaced());
 }
 
 TEST_F(SceneTreeTest, ImagesOfOneAtlasDrawInOneCall) {

@@ -37,6 +37,8 @@ public:
     void prepare(Texture& texture, int density);
     /// The texture is not placed after all, and pixels made for it are dropped.
     void forgetPrepared(Texture& texture) { texture.m_pPending.reset(); }
+    /// Whether its pixels were prepared and are made, so that placing it costs only the upload.
+    static bool isMade(const Texture& texture) { return texture.m_pPending && texture.m_pPending->isMade(); }
 
 private:
     std::unique_ptr<GpuImage> uploadToSharedPage(const Image& image);

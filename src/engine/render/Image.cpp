@@ -34,6 +34,18 @@ std::optional<PixelSize> Image::sizeOfFile(const std::filesystem::path& path) {
 
 std::optional<Image> Image::load(const std::filesystem::path& path) {
     SdlSurface surface(IMG_Load(path.c_str()));
+    // Opaque pictures, the backgrounds of whole screens among them, come as RGB rows: widened here, they are not
+    // converted into another copy of the whole picture first.
+    if (surface && surface->format->format == SDL_PIXELFORMAT_RGB24) {
+        Image image({surface->w, surface->h});
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* channels = rowOf<std::uint8_t>(*surface, y);
+            Rgba* pixels = &image.at(0, y);
+            for (int x = 0; x < surface->w; ++x, channels += 3)
+                pixels[x] = {channels[0], channels[1], channels[2], kOpaqueAlpha};
+        }
+        return image;
+    }
     // Most pictures are stored as RGBA already; converting those would only copy a sheet's megabytes once more.
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -25,6 +25,11 @@ Image PendingPixels::take() {
     return std::move(*m_image);
 }
 
+bool PendingPixels::isMade() {
+    const std::scoped_lock lock(m_mutex);
+    return m_state == State::Made;
+}
+
 bool PendingPixels::claim() {
     const std::scoped_lock lock(m_mutex);
     if (m_state != State::Waiting) return false;

@@ -22,6 +22,8 @@ public:
     void makeIfWaiting();
     /// The pixels, made here if nobody has begun them, else once they are made.
     Image take();
+    /// Whether `take` would return at once without making them.
+    bool isMade();
 
 private:
     enum class State { Waiting, Making, Made };

@@ -159,6 +159,24 @@ bool Renderer::prepareOne(std::span<Texture* const> textures) {
     return true;
 }
 
+void Renderer::prepareSoon(const std::shared_ptr<Texture>& texture) {
+    m_atlas.prepare(*texture, densityOf(m_viewport));
+    m_soon.push_back(texture);
+}
+
+bool Renderer::placeOneMadeSoon() {
+    std::erase_if(m_soon, [](const std::weak_ptr<Texture>& soon) {
+        const auto texture = soon.lock();
+        return !texture || texture->isPlaced();
+    });
+    for (const std::weak_ptr<Texture>& soon : m_soon)
+        if (const auto texture = soon.lock(); Atlas::isMade(*texture)) {
+            m_atlas.place(*texture, densityOf(m_viewport));
+            return true;
+        }
+    return false;
+}
+
 std::vector<Batch> Renderer::prepareBatches(const DrawList& list) {
     std::vector<Batch> batches;
     const int density = densityOf(m_viewport);

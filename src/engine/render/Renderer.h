@@ -21,6 +21,11 @@ public:
     /// Puts the first of the textures that is not in video memory yet there, for the density of the last frame
     /// drawn. Returns whether there was one.
     bool prepareOne(std::span<Texture* const> textures);
+    /// The texture will soon be drawn: its pixels are made meanwhile on a worker thread, where its source allows,
+    /// and uploaded by a later frame once they are made.
+    void prepareSoon(const std::shared_ptr<Texture>& texture);
+    /// Uploads the first texture asked for soon whose pixels are made. Returns whether there was one.
+    bool placeOneMadeSoon();
     Image readPixels(PixelSize size) const;
     /// Waits until everything submitted has been drawn.
     void finish() const;
@@ -37,6 +42,7 @@ private:
     void drawRange(VertexRange range);
 
     Atlas m_atlas;
+    std::vector<std::weak_ptr<Texture>> m_soon;
     Viewport m_viewport;
     unsigned m_program = 0;
     int m_toScreen = -1;

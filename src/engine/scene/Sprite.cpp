@@ -119,4 +119,10 @@ Action animate(std::vector<SpriteFrame> frames, float frameDelay, bool restoreOr
     });
 }
 
+void collectTextures(Node& node, std::vector<std::shared_ptr<Texture>>& textures) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->getSpriteFrame())
+        textures.push_back(sprite->getSpriteFrame().texture);
+    for (Node* child : node.getChildren()) collectTextures(*child, textures);
+}
+
 } // namespace lumidor

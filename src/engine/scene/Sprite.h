@@ -76,4 +76,7 @@ private:
 /// Shows the frames in turn on a sprite, each for the given seconds.
 Action animate(std::vector<SpriteFrame> frames, float frameDelay, bool restoreOriginal = false);
 
+/// Adds the textures that the sprites of the subtree show, so that they can outlive its nodes.
+void collectTextures(Node& node, std::vector<std::shared_ptr<Texture>>& textures);
+
 } // namespace lumidor

@@ -10,6 +10,7 @@
 #include "engine/Services.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "games/link/dezadiri/CLightMap.h"
 #include "games/link/dezadiri/DezArt.h"
@@ -72,7 +73,22 @@ CLightMap* DezAdiriGameManager::replaceBoard(bool newBackground) {
     board->initLightMap(m_nNowLevel);
     m_pLightMap = addChild(std::move(board), kBoardZOrder);
     UserSaveData::getInstance()->m_nMoveCount = 0;
+    // The next new stage's colour is readied while this one is played.
+    readyNextColour();
     return m_pLightMap;
+}
+
+void DezAdiriGameManager::readyNextColour() {
+    if (m_nextColour) return;
+    m_nextColour = randomInt(0, kBackgroundColours - 1);
+    m_nextColourPictures.clear();
+    GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
+    for (const std::string& file :
+         {std::string(backgroundImage(*m_nextColour)), batteryImage(*m_nextColour), bulbImage(*m_nextColour)})
+        if (const SpriteFrame frame = images.frameOf(file)) {
+            director().prepareSoon(frame.texture);
+            m_nextColourPictures.push_back(frame.texture);
+        }
 }
 
 void DezAdiriGameManager::offerHudRoulette() const {
@@ -140,13 +156,22 @@ void DezAdiriGameManager::Deley_NextStage() {
 }
 
 void DezAdiriGameManager::DeleteGame() {
-    // Every board lays its own background, so one left behind would only keep a screen of pixels in memory.
+    // Every board lays its own background, and the next stage's colour is readied apart, so the last one would only
+    // keep a screen of pixels in memory.
     if (m_pBackGroundImg) m_pBackGroundImg->removeFromParent();
     m_pBackGroundImg = nullptr;
     if (!m_pLightMap) return;
+    m_lastBoardPictures.clear();
+    collectTextures(*m_pLightMap, m_lastBoardPictures);
     m_pLightMap->RemoveMap();
     m_pLightMap->removeFromParent();
     m_pLightMap = nullptr;
+}
+
+void DezAdiriGameManager::dropKeptPictures() {
+    m_lastBoardPictures.clear();
+    m_nextColourPictures.clear();
+    m_nextColour.reset();
 }
 
 bool DezAdiriGameManager::onTouchBegan(const Touch& touch) {
@@ -263,7 +288,10 @@ void DezAdiriGameManager::Save_UserData() {
 }
 
 void DezAdiriGameManager::Change_BackGround_Image(bool newIndex) {
-    if (newIndex) m_nBackGroundIndex = randomInt(0, kBackgroundColours - 1);
+    if (newIndex) {
+        m_nBackGroundIndex = m_nextColour ? *m_nextColour : randomInt(0, kBackgroundColours - 1);
+        m_nextColour.reset();
+    }
     if (m_pBackGroundImg) m_pBackGroundImg->removeFromParent();
     m_pBackGroundImg = nullptr;
     std::unique_ptr<Sprite> background =

@@ -7,12 +7,15 @@
 #include "engine/scene/Layer.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace lumidor {
 
 class CLightMap;
 class Sprite;
+class Texture;
 class UIManager;
 
 class DezAdiriGameManager final : public Layer, public OwnHost {
@@ -29,7 +32,10 @@ public:
     void ResetGame_SelectStage(int stage);
     void ResetGame() override;
     void ResetGame_NextStage();
+    /// Takes the board down; its pictures, and those of the next stage's colour, wait for the next stage.
     void DeleteGame() override;
+    /// Lets go of what waits for the next stage, as a stage of another game starts.
+    void dropKeptPictures();
 
     // Input and play
     bool onTouchBegan(const Touch& touch) override;
@@ -101,11 +107,18 @@ public:
 private:
     /// Removes the board, if any, and puts a new one for the running stage in its place.
     CLightMap* replaceBoard(bool newBackground);
+    /// Draws the colour of the next stage, unless it is drawn, and has its pictures made while this one is played.
+    void readyNextColour();
     void Deley_NextStage();
     void offerHudRoulette() const;
 
     Sprite* m_pBackGroundImg = nullptr;
     std::vector<int> m_vecHintLineIndex;
+    /// The pictures of the last board taken down, so that the next stage finds them decoded.
+    std::vector<std::shared_ptr<Texture>> m_lastBoardPictures;
+    /// The next new stage's colour, drawn ahead (a restart keeps the colour), and its background, batteries and bulbs.
+    std::optional<int> m_nextColour;
+    std::vector<std::shared_ptr<Texture>> m_nextColourPictures;
 
     CLightMap* m_pLightMap = nullptr;
     UIManager* m_pUIManager = nullptr;
