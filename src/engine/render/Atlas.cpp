@@ -2,10 +2,14 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 namespace lumidor {
 namespace {
 
 constexpr int kPageSide = 2048;
+// A shared page takes its video memory whole, used or not, so it starts low and doubles its height as it fills.
+constexpr int kFirstSharedRows = 512;
 constexpr int kLargestSharedHeight = 400;
 constexpr int kLargestSharedArea = 200'000;
 
@@ -14,27 +18,45 @@ bool isSmall(PixelSize size) {
            size.width * size.height <= kLargestSharedArea;
 }
 
+GLuint makeGlTexture(PixelSize size, const Rgba* pixels) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return name;
+}
+
+/// Copies the lower left of one texture into another through a framebuffer that is bound to the source.
+bool copyTexture(GLuint from, GLuint to, PixelSize size) {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
+    glBindTexture(GL_TEXTURE_2D, to);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.width, size.height);
+    return true;
+}
+
 } // namespace
 
 class AtlasPage {
 public:
-    AtlasPage(PixelSize size, const Rgba* pixels) {
-        glGenTextures(1, &m_glName);
-        glBindTexture(GL_TEXTURE_2D, m_glName);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    }
+    /// A page of one picture.
+    AtlasPage(PixelSize size, const Rgba* pixels) : m_glName(makeGlTexture(size, pixels)), m_packer(size) {}
+    /// A page that pictures share, empty.
+    AtlasPage() : AtlasPage({kPageSide, kFirstSharedRows}, nullptr) {}
     ~AtlasPage() { glDeleteTextures(1, &m_glName); }
     AtlasPage(const AtlasPage&) = delete;
     AtlasPage& operator=(const AtlasPage&) = delete;
 
     unsigned glName() const { return m_glName; }
+    PixelSize size() const { return m_packer.page(); }
 
     std::optional<ShelfPacker::Slot> add(const Image& image) {
-        const auto slot = m_packer.allocate(image.size());
+        auto slot = m_packer.allocate(image.size());
+        while (!slot && grow()) slot = m_packer.allocate(image.size());
         if (!slot) return std::nullopt;
         glBindTexture(GL_TEXTURE_2D, m_glName);
         glTexSubImage2D(GL_TEXTURE_2D, 0, slot->x, slot->y, slot->size.width, slot->size.height, GL_RGBA,
@@ -44,18 +66,39 @@ public:
     void remove(const ShelfPacker::Slot& slot) { m_packer.release(slot); }
 
 private:
+    /// Twice as tall, under the same name, which the batches of the frame being prepared may hold already.
+    bool grow();
+
     GLuint m_glName = 0;
-    ShelfPacker m_packer{kPageSide};
+    ShelfPacker m_packer;
 };
 
-GpuImage::GpuImage(std::shared_ptr<AtlasPage> page, std::optional<ShelfPacker::Slot> slot)
-    : m_pPage(std::move(page)), m_slot(slot) {
-    if (!slot) return;
-    const auto onPage = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)} / kPageSide; };
-    // Inside the border.
-    m_area = Rect::between(onPage(slot->x + 1, slot->y + 1),
-                           onPage(slot->x + slot->size.width - 1, slot->y + slot->size.height - 1));
+bool AtlasPage::grow() {
+    const PixelSize size = m_packer.page();
+    if (size.height >= kPageSide) return false;
+    const PixelSize taller{size.width, std::min(size.height * 2, kPageSide)};
+
+    GLint drawnInto = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnInto);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const GLuint kept = makeGlTexture(size, nullptr);
+    const bool copied = copyTexture(m_glName, kept, size);
+    if (copied) {
+        glBindTexture(GL_TEXTURE_2D, m_glName);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, taller.width, taller.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        copyTexture(kept, m_glName, size);
+        m_packer.growTo(taller.height);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &kept);
+    return copied;
 }
+
+GpuImage::GpuImage(std::shared_ptr<AtlasPage> page, std::optional<ShelfPacker::Slot> slot)
+    : m_pPage(std::move(page)), m_slot(slot) {}
 
 GpuImage::~GpuImage() {
     if (m_slot) m_pPage->remove(*m_slot);
@@ -63,6 +106,17 @@ GpuImage::~GpuImage() {
 
 unsigned GpuImage::glName() const {
     return m_pPage->glName();
+}
+
+Vec2 GpuImage::toPage(Vec2 uv) const {
+    if (!m_slot) return uv;
+    // Inside the border. The page's sides are powers of two, so a point is the same texel whatever its height.
+    const PixelSize page = m_pPage->size();
+    const auto along = [](int start, int length, float at) {
+        return static_cast<float>(start + 1) + at * static_cast<float>(length - 2);
+    };
+    return {along(m_slot->x, m_slot->size.width, uv.x) / static_cast<float>(page.width),
+            along(m_slot->y, m_slot->size.height, uv.y) / static_cast<float>(page.height)};
 }
 
 const GpuImage& Atlas::place(Texture& texture, int density) {
@@ -93,7 +147,7 @@ std::unique_ptr<GpuImage> Atlas::uploadToSharedPage(const Image& image) {
         if (const auto slot = page->add(image)) return std::make_unique<GpuImage>(page, slot);
     }
 
-    const auto page = std::make_shared<AtlasPage>(PixelSize{kPageSide, kPageSide}, nullptr);
+    const auto page = std::make_shared<AtlasPage>();
     m_sharedPages.push_back(page);
     return std::make_unique<GpuImage>(page, page->add(image));
 }

@@ -20,13 +20,13 @@ public:
     GpuImage& operator=(const GpuImage&) = delete;
 
     unsigned glName() const;
-    /// From a point of the texture to the same point of the page, both from 0 to 1.
-    Vec2 toPage(Vec2 uv) const { return m_area.origin + uv.scaled(m_area.size.asVec2()); }
+    /// From a point of the texture to the same point of the page, both from 0 to 1. A shared page may grow between
+    /// two calls.
+    Vec2 toPage(Vec2 uv) const;
 
 private:
     std::shared_ptr<AtlasPage> m_pPage;
     std::optional<ShelfPacker::Slot> m_slot;
-    Rect m_area{{}, {1, 1}};
 };
 
 class Atlas {

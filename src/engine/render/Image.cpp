@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 namespace lumidor {
 namespace {
@@ -32,6 +33,38 @@ std::optional<PixelSize> Image::sizeOfFile(const std::filesystem::path& path) {
     return PixelSize{static_cast<int>(sides[0]), static_cast<int>(sides[1])};
 }
 
+Image::Image(const Image& other)
+    : m_size(other.m_size), m_ownPixels(other.pixels().begin(), other.pixels().end()), m_pixels(m_ownPixels.data()) {}
+
+Image& Image::operator=(const Image& other) {
+    return *this = Image(other);
+}
+
+Image::Image(Image&& other) noexcept
+    : m_size(std::exchange(other.m_size, {})), m_ownPixels(std::move(other.m_ownPixels)),
+      m_surface(std::move(other.m_surface)), m_pixels(std::exchange(other.m_pixels, nullptr)) {}
+
+Image& Image::operator=(Image&& other) noexcept {
+    m_size = std::exchange(other.m_size, {});
+    m_ownPixels = std::move(other.m_ownPixels);
+    m_surface = std::move(other.m_surface);
+    m_pixels = std::exchange(other.m_pixels, nullptr);
+    return *this;
+}
+
+Image::~Image() = default;
+
+void Image::SurfaceRelease::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
+Image::Image(Surface surface)
+    : m_size{surface->w, surface->h}, m_surface(std::move(surface)), m_pixels(static_cast<Rgba*>(m_surface->pixels)) {
+    // An opaque pixel is its own premultiplied form.
+    for (Rgba& pixel : std::span(m_pixels, area()))
+        if (pixel.a != kOpaqueAlpha) pixel = pixel.premultiplied();
+}
+
 std::optional<Image> Image::load(const std::filesystem::path& path) {
     SdlSurface surface(IMG_Load(path.c_str()));
     // Opaque pictures, the backgrounds of whole screens among them, come as RGB rows: widened here, they are not
@@ -46,19 +79,13 @@ std::optional<Image> Image::load(const std::filesystem::path& path) {
         }
         return image;
     }
-    // Most pictures are stored as RGBA already; converting those would only copy a sheet's megabytes once more.
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+    // Most pictures are stored as RGBA already, in rows without gaps; converting those would only copy a sheet's
+    // megabytes once more.
+    if (surface && (surface->format->format != SDL_PIXELFORMAT_RGBA32 ||
+                    static_cast<std::size_t>(surface->pitch) != surface->w * sizeof(Rgba)))
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) return std::nullopt;
-
-    Image image({surface->w, surface->h});
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = rowOf<Rgba>(*surface, y);
-        // An opaque pixel is its own premultiplied form.
-        std::transform(row, row + surface->w, &image.at(0, y),
-                       [](Rgba pixel) { return pixel.a == kOpaqueAlpha ? pixel : pixel.premultiplied(); });
-    }
-    return image;
+    return Image(Surface(surface.release()));
 }
 
 void Image::prepareLoading() {
@@ -80,11 +107,11 @@ bool Image::save(const std::filesystem::path& path) const {
 }
 
 bool Image::isOpaque() const {
-    return std::ranges::all_of(m_pixels, [](const Rgba& pixel) { return pixel.a == kOpaqueAlpha; });
+    return std::ranges::all_of(pixels(), [](const Rgba& pixel) { return pixel.a == kOpaqueAlpha; });
 }
 
 bool Image::isClear() const {
-    return std::ranges::all_of(m_pixels, [](const Rgba& pixel) { return pixel.a == 0; });
+    return std::ranges::all_of(pixels(), [](const Rgba& pixel) { return pixel.a == 0; });
 }
 
 Image Image::withBorder() const {

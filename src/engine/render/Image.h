@@ -4,8 +4,12 @@
 #include "engine/base/Color.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <span>
 #include <vector>
+
+struct SDL_Surface;
 
 namespace lumidor {
 
@@ -20,7 +24,13 @@ class Image {
 public:
     Image() = default;
     explicit Image(PixelSize size, Rgba fill = kTransparent)
-        : m_size(size), m_pixels(static_cast<std::size_t>(size.width) * size.height, fill) {}
+        : m_size(size), m_ownPixels(static_cast<std::size_t>(size.width) * size.height, fill),
+          m_pixels(m_ownPixels.data()) {}
+    Image(const Image& other);
+    Image& operator=(const Image& other);
+    Image(Image&& other) noexcept;
+    Image& operator=(Image&& other) noexcept;
+    ~Image();
 
     /// Reads only the head of a PNG file.
     static std::optional<PixelSize> sizeOfFile(const std::filesystem::path& path);
@@ -33,8 +43,8 @@ public:
     PixelSize size() const { return m_size; }
     Rgba& at(int x, int y) { return m_pixels[y * m_size.width + x]; }
     const Rgba& at(int x, int y) const { return m_pixels[y * m_size.width + x]; }
-    Rgba* data() { return m_pixels.data(); }
-    const Rgba* data() const { return m_pixels.data(); }
+    Rgba* data() { return m_pixels; }
+    const Rgba* data() const { return m_pixels; }
 
     /// One pixel larger on each side, repeating the edge, so that filtering never reaches a neighbour in an atlas.
     Image withBorder() const;
@@ -44,8 +54,21 @@ public:
     bool isClear() const;
 
 private:
+    struct SurfaceRelease {
+        void operator()(SDL_Surface* surface) const;
+    };
+    using Surface = std::unique_ptr<SDL_Surface, SurfaceRelease>;
+
+    /// Takes the decoder's pixels where they lie, premultiplied there, so that a sheet is never copied.
+    explicit Image(Surface surface);
+    std::span<const Rgba> pixels() const { return {m_pixels, area()}; }
+    std::size_t area() const { return static_cast<std::size_t>(m_size.width) * m_size.height; }
+
     PixelSize m_size;
-    std::vector<Rgba> m_pixels;
+    /// The pixels are either our own or those of a decoded surface.
+    std::vector<Rgba> m_ownPixels;
+    Surface m_surface;
+    Rgba* m_pixels = nullptr;
 };
 
 } // namespace lumidor

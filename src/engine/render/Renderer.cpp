@@ -192,13 +192,15 @@ std::vector<Batch> Renderer::prepareBatches(const DrawList& list) {
 }
 
 // Down to a cover already known to be opaque, anything may be seen; its pictures are made together while the covers
-// not yet known are looked at, and those that turn out hidden are dropped again.
+// not yet known are looked at, and those that turn out hidden are dropped again. They are asked for in the order in
+// which they are placed, so that a picture made ahead waits as briefly as it can.
 void Renderer::prepareAhead(const DrawList& list, int density) {
-    for (std::size_t i = list.items.size(); i-- > 0;) {
-        const DrawItem& item = list.items[i];
-        m_atlas.prepare(*item.texture, density);
-        if (item.texture->isOpaque() && coversOpaquely(list, item, m_viewport.visible)) return;
+    std::size_t cover = list.items.size();
+    while (cover > 0) {
+        const DrawItem& item = list.items[--cover];
+        if (item.texture->isOpaque() && coversOpaquely(list, item, m_viewport.visible)) break;
     }
+    for (const DrawItem& item : std::span(list.items).subspan(cover)) m_atlas.prepare(*item.texture, density);
 }
 
 // A screen's background is often covered whole by a game's own, and drawing it would cost a screen of pixels for

@@ -27,7 +27,7 @@ int ShelfPacker::FreeSpans::giveBack(int start, int length) {
 }
 
 std::optional<ShelfPacker::Slot> ShelfPacker::allocate(PixelSize size) {
-    if (size.width > m_side) return std::nullopt;
+    if (size.width > m_page.width) return std::nullopt;
 
     const int height = (size.height + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (auto& [top, shelf] : m_shelfByTop) {
@@ -37,15 +37,21 @@ std::optional<ShelfPacker::Slot> ShelfPacker::allocate(PixelSize size) {
 
     const auto top = m_freeRows.take(height);
     if (!top) return std::nullopt;
-    m_shelfByTop.emplace(*top, Shelf{height, FreeSpans(m_side)}).first->second.columns.take(size.width);
+    m_shelfByTop.emplace(*top, Shelf{height, FreeSpans(m_page.width)}).first->second.columns.take(size.width);
     return Slot{0, *top, size};
 }
 
 void ShelfPacker::release(const Slot& slot) {
     Shelf& shelf = m_shelfByTop.at(slot.y);
-    if (shelf.columns.giveBack(slot.x, slot.size.width) < m_side) return;
+    if (shelf.columns.giveBack(slot.x, slot.size.width) < m_page.width) return;
     m_freeRows.giveBack(slot.y, shelf.height);
     m_shelfByTop.erase(slot.y);
+}
+
+void ShelfPacker::growTo(int height) {
+    if (height <= m_page.height) return;
+    m_freeRows.giveBack(m_page.height, height - m_page.height);
+    m_page.height = height;
 }
 
 } // namespace lumidor

@@ -1,4 +1,4 @@
-// Hands out rectangles of a square page and takes them back, on shelves of similar height.
+// Hands out rectangles of a page and takes them back, on shelves of similar height. The page may grow taller.
 #pragma once
 
 #include "engine/render/Image.h"
@@ -16,10 +16,13 @@ public:
         PixelSize size;
     };
 
-    explicit ShelfPacker(int side) : m_side(side), m_freeRows(side) {}
+    explicit ShelfPacker(PixelSize page) : m_page(page), m_freeRows(page.height) {}
 
+    PixelSize page() const { return m_page; }
     std::optional<Slot> allocate(PixelSize size);
     void release(const Slot& slot);
+    /// The rows added below are free.
+    void growTo(int height);
 
 private:
     /// The free stretches of a line, which merge when they meet.
@@ -39,7 +42,7 @@ private:
         FreeSpans columns;
     };
 
-    int m_side;
+    PixelSize m_page;
     FreeSpans m_freeRows;
     std::map<int, Shelf> m_shelfByTop;
 };
