@@ -227,6 +227,7 @@ void GameBase::destroyRunningGame() {
     if (!m_pRunning) return;
     m_lastBoardPictures.clear();
     collectTextures(*m_pRunning, m_lastBoardPictures);
+    m_pRunning->keepForNextStage(m_lastBoardPictures);
     m_eLastBoardGame = m_eRunning;
     m_pRunning->fnDestroy();
     m_pRunning->removeFromParent();

@@ -3,7 +3,12 @@
 
 #include "engine/scene/Layer.h"
 
+#include <memory>
+#include <vector>
+
 namespace lumidor {
+
+class Texture;
 
 class GameLayer : public Layer {
 public:
@@ -30,6 +35,9 @@ public:
     virtual void fnTutorialAction() {}
     /// Asked again for a board that is not filled: the game's own hint animation instead of the notice.
     virtual void fnNotAllFillActionStart() {}
+    /// Adds the pictures that a next stage of the game may show beyond those on the board, so that they are kept
+    /// with the board's when it is taken down.
+    virtual void keepForNextStage(std::vector<std::shared_ptr<Texture>>& /*pictures*/) const {}
 };
 
 } // namespace lumidor

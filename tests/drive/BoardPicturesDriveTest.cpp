@@ -3,8 +3,10 @@
 #include "DriveRun.h"
 #include "core/GameBase.h"
 #include "engine/scene/Sprite.h"
+#include "games/fit/tangram/TangramRules.h"
 #include "games/link/dezadiri/CLightMap.h"
 #include "games/link/dezadiri/DezAdiriGameManager.h"
+#include "present/GameImageMgr.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -64,6 +66,29 @@ TEST_P(BoardPictures, AreKeptForTheNextStageOfTheirGameAndLetGoForAnotherGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, BoardPictures, testing::Values(TANGRAM, DEZADIRI));
+
+// Each TANGRAM board draws its pieces' patterns anew from all of them, so the next board most often shows one that
+// this board does not: every pattern is kept for it.
+TEST(TangramPictures, ABoardKeepsEveryPatternForTheNextOne) {
+    HeadlessGame game(packedGame());
+    ASSERT_TRUE(game.launchTheGame()) << game.startError();
+    const ScriptRun run = runScriptText(game, "home\nstage 13 1 1\nwait 1\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    GameLayer* board = GameBase::getShareGameBase()->getRunningGame();
+    ASSERT_NE(board, nullptr);
+
+    std::vector<std::shared_ptr<Texture>> kept;
+    collectTextures(*board, kept);
+    const std::size_t onBoard = kept.size();
+    board->keepForNextStage(kept);
+    EXPECT_GT(kept.size(), onBoard);
+    GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
+    for (int number = 1; number <= tangram::kPatterns; ++number) {
+        const auto pattern = images.frameOf(fmt::format("game/tangram/tangram_tile_b{:04d}.png", number)).texture;
+        ASSERT_NE(pattern, nullptr) << number;
+        EXPECT_NE(std::ranges::find(kept, pattern), kept.end()) << "pattern " << number;
+    }
+}
 
 } // namespace
 } // namespace lumidor

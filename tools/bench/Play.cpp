@@ -59,6 +59,13 @@ void measureFrame(HeadlessGame& game, FrameSet& set) {
     set.mostStencilClips = std::max(set.mostStencilClips, director.drawStats().stencilClips);
 }
 
+/// The screen as a player sees it before a tap: drawn and done, so that the time taken from the tap holds none of its
+/// drawing.
+void showCurrentFrame(HeadlessGame& game) {
+    game.director().draw();
+    game.director().finishDrawing();
+}
+
 /// The frame that shows what was just done, drawn and waited for.
 double showNextFrame(HeadlessGame& game, BenchClock::time_point begin) {
     game.advance(1);
@@ -140,7 +147,7 @@ std::string run(ScriptRunner& runner, std::string_view line) {
 void enterTheGame(HeadlessGame& game, EN_GAME_NAME which, ScreenFigures& figures, int repeats) {
     auto* list = static_cast<UIGameSelect*>(UIManager::_sm_SharedUIManager->popup(Popup::GameSelect));
     for (int repeat = 0; repeat < repeats; ++repeat) {
-        game.director().draw();
+        showCurrentFrame(game);
         const auto begin = BenchClock::now();
         list->touchEvent_Button(which, TouchEventType::Ended);
         figures.entering.push_back(showNextFrame(game, begin));
@@ -159,7 +166,7 @@ void startTheStage(HeadlessGame& game, const StageId& id, ScreenFigures& figures
         }
         figures.error = selectAsTheStageListDoes(game, id);
         if (!figures.error.empty()) return;
-        game.director().draw();
+        showCurrentFrame(game);
         const auto begin = BenchClock::now();
         GameManager::_sm_SharedGameManager->startSelectedStage();
         figures.starting.push_back(showNextFrame(game, begin));

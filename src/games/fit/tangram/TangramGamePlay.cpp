@@ -2,6 +2,8 @@
 
 #include "core/GameManager.h"
 #include "data/GameData.h"
+#include "engine/Director.h"
+#include "engine/Services.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ClippingNode.h"
@@ -265,6 +267,28 @@ void TangramGamePlay::fnStageCreate(bool keepHints) {
             if (piece->m_bDecoy) std::erase(m_vecHintOrder, piece->m_nId);
     }
     if (fnIsTutorial()) fnTutorialHandMove();
+    readySparePatterns();
+}
+
+void TangramGamePlay::readySparePatterns() {
+    m_sparePatterns.clear();
+    std::vector<bool> shown(kPatterns + 1, false);
+    for (const auto& piece : m_pStageInfo->m_vecObject) {
+        if (piece->m_nId < 1 || piece->m_nId > std::ssize(m_pStageInfo->m_vecPattern)) continue;
+        const int number = m_pStageInfo->m_vecPattern[static_cast<std::size_t>(piece->m_nId - 1)];
+        if (number >= 1 && number <= kPatterns) shown[static_cast<std::size_t>(number)] = true;
+    }
+    GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
+    for (int number = 1; number <= kPatterns; ++number)
+        if (!shown[static_cast<std::size_t>(number)])
+            if (const SpriteFrame frame = images.frameOf(fmt::format(kPatternFormat, number))) {
+                director().prepareSoon(frame.texture);
+                m_sparePatterns.push_back(frame.texture);
+            }
+}
+
+void TangramGamePlay::keepForNextStage(std::vector<std::shared_ptr<Texture>>& pictures) const {
+    pictures.insert(pictures.end(), m_sparePatterns.begin(), m_sparePatterns.end());
 }
 
 void TangramGamePlay::buildPiece(const tagTANGRAMOBJECTINFO& record) {

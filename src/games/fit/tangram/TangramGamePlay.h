@@ -87,6 +87,7 @@ public:
     bool fnIsTutorial() const override;
     void fnHint(int cost) override;
     void fnGameVisible() override;
+    void keepForNextStage(std::vector<std::shared_ptr<Texture>>& pictures) const override;
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
@@ -120,6 +121,9 @@ private:
     void buildPiece(const tagTANGRAMOBJECTINFO& record);
     void fitTray();
     void addPattern(tagTANGRAMOBJINFO& piece, ClippingNode& clip, bool hint, float scale, Vec2 from, Size size);
+    /// Has the patterns that this board does not show made while it is played: the next board draws its patterns
+    /// anew, and most often needs one of them.
+    void readySparePatterns();
 
     // Dragging (TangramTouch.cpp)
     tagTANGRAMOBJINFO* fnFindObjectAtTouch(const Touch& touch) const;
@@ -144,6 +148,8 @@ private:
     void fnTutorialHandMove();
     void showHintOutline(tagTANGRAMOBJINFO& piece, bool shown);
 
+    /// The patterns this board does not show, readied for the next.
+    std::vector<std::shared_ptr<Texture>> m_sparePatterns;
     Node* m_pTileParent = nullptr;
     Node* m_pTray = nullptr;
     Sprite* m_pTrayBack = nullptr;
