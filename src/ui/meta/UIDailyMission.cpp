@@ -28,6 +28,8 @@
 namespace lumidor {
 namespace {
 
+/// The page of the medal, its glow and leaves, drawn only on a day whose steps are all done.
+constexpr const char* kMedalSheet = "New_Resource/ui/daily_medal.png";
 constexpr int kTitleText = 244;
 constexpr int kStartText = 353;
 constexpr int kFirstStepText = 354;
@@ -250,6 +252,8 @@ void UIDailyMission::buildStepParts() {
 
 void UIDailyMission::UIShow() {
     m_bAllClear = false;
+    // The medal may be earned during this visit: its page is made on another thread meanwhile.
+    director().prepareSoon(GameImageMgr::getShareGameImageMgr()->frameOf(kMedalSheet).texture);
     const std::optional<DailyStepState> day = todaysDailyStep();
     if (!day) {
         // No missions today, as the home list's strip says too: nothing to start, the view of a day that is done.
