@@ -250,10 +250,14 @@ void UIDailyMission::buildStepParts() {
     m_pTomorrowLabel = addChild(std::move(tomorrow), 1);
 }
 
+void readyDailyMedalSoon() {
+    director().prepareSoon(GameImageMgr::getShareGameImageMgr()->frameOf(kMedalSheet).texture);
+}
+
 void UIDailyMission::UIShow() {
     m_bAllClear = false;
-    // The medal may be earned during this visit: its page is made on another thread meanwhile.
-    director().prepareSoon(GameImageMgr::getShareGameImageMgr()->frameOf(kMedalSheet).texture);
+    // The medal may be earned during this visit.
+    readyDailyMedalSoon();
     const std::optional<DailyStepState> day = todaysDailyStep();
     if (!day) {
         // No missions today, as the home list's strip says too: nothing to start, the view of a day that is done.
