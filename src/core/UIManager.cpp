@@ -136,7 +136,7 @@ void UIManager::fnUILoading() {
     GameImageMgr* images = GameImageMgr::getShareGameImageMgr();
     for (const char* sheet :
          {"New_Resource/ui/ui02", "New_Resource/ui/ui03", "New_Resource/ui/ui04", "New_Resource/ui/ui05",
-          "New_Resource/ui/ui06", "New_Resource/ui/hud", "New_Resource/ui/dialog"}) {
+          "New_Resource/ui/ui06", "New_Resource/ui/daily_medal", "New_Resource/ui/hud", "New_Resource/ui/dialog"}) {
         // Each popup sheet arrives with the popups that draw from it.
         const std::string plist = std::string(sheet) + ".plist";
         if (files().exists(images->fnTransformToFitTheTheme(plist)))

@@ -19,7 +19,7 @@ TEST_F(AtlasTest, PicturesSharingAPageDrawTheSameWhileThePageGrowsUnderThem) {
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < kColumns; ++column) {
             const std::string name = fmt::format("piece{}-{}.png", column, row);
-            writeSolid(name, {300, 100}, {colourOf(column, row), kOpaqueAlpha});
+            writeSolid(name, {300, 120}, {colourOf(column, row), kOpaqueAlpha});
             Sprite* sprite = scene().addChild(Sprite::create(name));
             ASSERT_NE(sprite, nullptr);
             sprite->setScale(0.1F);

@@ -10,7 +10,9 @@ namespace {
 constexpr int kPageSide = 2048;
 // A shared page takes its video memory whole, used or not, so it starts low and doubles its height as it fills.
 constexpr int kFirstSharedRows = 512;
-constexpr int kLargestSharedHeight = 400;
+// Taller pictures get their own: among the holes that others leave, room for one is seldom free, and the page would
+// double for it.
+constexpr int kLargestSharedHeight = kFirstSharedRows / 2;
 constexpr int kLargestSharedArea = 200'000;
 
 bool isSmall(PixelSize size) {
@@ -54,7 +56,7 @@ public:
     unsigned glName() const { return m_glName; }
     PixelSize size() const { return m_packer.page(); }
 
-    std::optional<ShelfPacker::Slot> add(const Image& image) {
+    std::optional<PagePacker::Slot> add(const Image& image) {
         auto slot = m_packer.allocate(image.size());
         while (!slot && grow()) slot = m_packer.allocate(image.size());
         if (!slot) return std::nullopt;
@@ -63,14 +65,14 @@ public:
                         GL_UNSIGNED_BYTE, image.data());
         return slot;
     }
-    void remove(const ShelfPacker::Slot& slot) { m_packer.release(slot); }
+    void remove(const PagePacker::Slot& slot) { m_packer.release(slot); }
 
 private:
     /// Twice as tall, under the same name, which the batches of the frame being prepared may hold already.
     bool grow();
 
     GLuint m_glName = 0;
-    ShelfPacker m_packer;
+    PagePacker m_packer;
 };
 
 bool AtlasPage::grow() {
@@ -97,7 +99,7 @@ bool AtlasPage::grow() {
     return copied;
 }
 
-GpuImage::GpuImage(std::shared_ptr<AtlasPage> page, std::optional<ShelfPacker::Slot> slot)
+GpuImage::GpuImage(std::shared_ptr<AtlasPage> page, std::optional<PagePacker::Slot> slot)
     : m_pPage(std::move(page)), m_slot(slot) {}
 
 GpuImage::~GpuImage() {

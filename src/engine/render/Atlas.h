@@ -1,8 +1,8 @@
 // Puts textures into video memory: small ones share pages so that they draw together, large ones get their own.
 #pragma once
 
+#include "engine/render/PagePacker.h"
 #include "engine/render/PictureDecoder.h"
-#include "engine/render/ShelfPacker.h"
 #include "engine/render/Texture.h"
 
 #include <vector>
@@ -14,7 +14,7 @@ class AtlasPage;
 /// A texture's place in video memory, given back when the texture goes.
 class GpuImage {
 public:
-    GpuImage(std::shared_ptr<AtlasPage> page, std::optional<ShelfPacker::Slot> slot);
+    GpuImage(std::shared_ptr<AtlasPage> page, std::optional<PagePacker::Slot> slot);
     ~GpuImage();
     GpuImage(const GpuImage&) = delete;
     GpuImage& operator=(const GpuImage&) = delete;
@@ -26,7 +26,7 @@ public:
 
 private:
     std::shared_ptr<AtlasPage> m_pPage;
-    std::optional<ShelfPacker::Slot> m_slot;
+    std::optional<PagePacker::Slot> m_slot;
 };
 
 class Atlas {

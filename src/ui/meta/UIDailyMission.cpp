@@ -28,6 +28,8 @@
 namespace lumidor {
 namespace {
 
+/// The page of the medal, its glow and leaves, drawn only on a day whose steps are all done.
+constexpr const char* kMedalSheet = "New_Resource/ui/daily_medal.png";
 constexpr int kTitleText = 244;
 constexpr int kStartText = 353;
 constexpr int kFirstStepText = 354;
@@ -248,8 +250,14 @@ void UIDailyMission::buildStepParts() {
     m_pTomorrowLabel = addChild(std::move(tomorrow), 1);
 }
 
+void readyDailyMedalSoon() {
+    director().prepareSoon(GameImageMgr::getShareGameImageMgr()->frameOf(kMedalSheet).texture);
+}
+
 void UIDailyMission::UIShow() {
     m_bAllClear = false;
+    // The medal may be earned during this visit.
+    readyDailyMedalSoon();
     const std::optional<DailyStepState> day = todaysDailyStep();
     if (!day) {
         // No missions today, as the home list's strip says too: nothing to start, the view of a day that is done.

@@ -41,6 +41,9 @@ struct DailyStepState {
 
 /// Today's step; empty when there is none, or when its record holds no missions.
 std::optional<DailyStepState> todaysDailyStep();
+/// The medal of a day whose steps are all done has a page of its own, which is made on another thread from here on, so
+/// that the popup can show the medal without waiting.
+void readyDailyMedalSoon();
 
 class UIDailyMission final : public UIBase {
 public:

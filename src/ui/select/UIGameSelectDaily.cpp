@@ -15,6 +15,7 @@
 #include "present/GameLabelMgr.h"
 #include "present/GameMath.h"
 #include "present/TextFormat.h"
+#include "ui/meta/UIDailyMission.h"
 #include "ui/select/SelectScreen.h"
 #include "ui/select/UIGameSelect.h"
 
@@ -220,6 +221,8 @@ void UIGameSelect::fnDailyMissionShow(bool slideIn) {
                                                    m_pCongratsLabel, m_pGaugeBack, m_pGauge, m_pStepLabel})
         showNode(node, false);
     if (allComplete) {
+        // The popup that the strip opens shows the day's medal.
+        readyDailyMedalSoon();
         if (m_pMedalGlow) {
             m_pMedalGlow->stopAllActions();
             m_pMedalGlow->setOpacity(0);
