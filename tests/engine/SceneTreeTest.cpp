@@ -1,4 +1,5 @@
 #include "RenderFixture.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widget/Button.h"
@@ -215,6 +216,31 @@ TEST_F(SceneTreeTest, APictureAskedForSoonIsUploadedByALaterFrameOnceItsPixelsAr
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_TRUE(soon->isPlaced());
+}
+
+TEST_F(SceneTreeTest, PicturesOfSpritesMadeBeforeTheFirstFrameAreDecodedAheadAndDroppedIfItLeavesThemOut) {
+    writeSolid("shown.png", {20, 20}, {kGreen, 255});
+    writeSolid("left-out.png", {20, 20}, {kBlue, 255});
+    Sprite* shown = scene().addChild(Sprite::create("shown.png"));
+    shown->setPosition({50, 50});
+    Sprite* hidden = scene().addChild(Sprite::create("left-out.png"));
+    hidden->setVisible(false);
+    const auto& shownPicture = *shown->getSpriteFrame().texture;
+    const auto& leftOut = *hidden->getSpriteFrame().texture;
+
+    constexpr auto kLongest = std::chrono::seconds(5);
+    const auto until = std::chrono::steady_clock::now() + kLongest;
+    while (!(Atlas::isMade(shownPicture) && Atlas::isMade(leftOut)) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(Atlas::isMade(shownPicture) && Atlas::isMade(leftOut));
+
+    // The file changes after its pixels are made: the frame shows what was made ahead, not a second decoding.
+    writeSolid("shown.png", {20, 20}, {kRed, 255});
+    shoot();
+    EXPECT_PIXEL((Vec2{50, 50}), kGreen);
+    EXPECT_TRUE(shownPicture.isPlaced());
+    EXPECT_FALSE(leftOut.isPlaced());
+    EXPECT_FALSE(Atlas::isMade(leftOut));
 }
 
 TEST_F(SceneTreeTest, ImagesOfOneAtlasDrawInOneCall) {

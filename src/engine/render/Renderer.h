@@ -11,7 +11,9 @@ namespace lumidor {
 
 class Renderer {
 public:
-    Renderer();
+    explicit Renderer(PictureDecoder& decoder);
+    /// The pixels per point of the pictures drawn on such a screen.
+    static int densityOf(const Viewport& viewport);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
