@@ -81,13 +81,24 @@ PictureDecoder& Director::decoder() {
 // pictures. Most pictures a sprite is made of by then are in that frame, so their decoding starts at once, and what
 // the frame leaves out is dropped again.
 void Director::decodeAheadOfFirstFrame() {
+    m_decodingAhead = DecodingAhead::Watching;
     m_pTextures->watchFramesAskedFor([this](const std::shared_ptr<Texture>& texture) {
         if (Atlas::prepare(*texture, Renderer::densityOf(m_viewport), decoder())) m_decodedAhead.push_back(texture);
     });
 }
 
+// The first frame is drawn right after the first update, so later pictures are not in it; and a run that draws no
+// frame after that update needs none of them.
+void Director::stopDecodingAhead() {
+    if (m_decodingAhead == DecodingAhead::Kept) return forgetWhatFirstFrameLeftOut();
+    if (m_decodingAhead == DecodingAhead::Off) return;
+    m_pTextures->watchFramesAskedFor(nullptr);
+    m_decodingAhead = DecodingAhead::Kept;
+}
+
 void Director::forgetWhatFirstFrameLeftOut() {
     m_pTextures->watchFramesAskedFor(nullptr);
+    m_decodingAhead = DecodingAhead::Off;
     for (const std::weak_ptr<Texture>& ahead : std::exchange(m_decodedAhead, {}))
         if (const auto texture = ahead.lock(); texture && !texture->isPlaced()) Atlas::forgetPrepared(*texture);
 }
@@ -146,6 +157,7 @@ void Director::update(float dt) {
     releaseRemovedNodes();
     m_pTextures->finishUpdate();
     commitStore(dt);
+    stopDecodingAhead();
 }
 
 void Director::releaseRemovedNodes() {
@@ -178,7 +190,7 @@ bool Director::render(const DrawList& list) {
     }
     m_viewport.screen = m_view.pixelSize();
     m_drawStats.drawCalls = m_pRenderer->render(list, m_viewport);
-    if (m_drawStats.framesDrawn == 0) forgetWhatFirstFrameLeftOut();
+    if (m_decodingAhead != DecodingAhead::Off) forgetWhatFirstFrameLeftOut();
     m_drawStats.stencilClips = static_cast<int>(
         std::ranges::count_if(list.clips, [](const DrawClip& clip) { return clip.stencil.count > 0; }));
     return true;

@@ -92,6 +92,7 @@ public:
 private:
     PictureDecoder& decoder();
     void decodeAheadOfFirstFrame();
+    void stopDecodingAhead();
     void forgetWhatFirstFrameLeftOut();
     DrawList& recordFrame();
     bool render(const DrawList& list);
@@ -114,6 +115,9 @@ private:
     InputDispatcher m_input;
     /// Before the renderer, which it outlives, as pictures may be decoded before there is a GL context.
     std::unique_ptr<PictureDecoder> m_pDecoder;
+    /// Pictures are decoded ahead while the first scene is built and first updated, and kept for the frame after.
+    enum class DecodingAhead { Off, Watching, Kept };
+    DecodingAhead m_decodingAhead = DecodingAhead::Off;
     std::vector<std::weak_ptr<Texture>> m_decodedAhead;
     std::unique_ptr<Renderer> m_pRenderer;
     std::unique_ptr<TextureCache> m_pTextures;

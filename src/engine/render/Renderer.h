@@ -12,11 +12,12 @@ namespace lumidor {
 class Renderer {
 public:
     explicit Renderer(PictureDecoder& decoder);
-    /// The pixels per point of the pictures drawn on such a screen.
-    static int densityOf(const Viewport& viewport);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
+
+    /// The pixels per point of the pictures drawn on such a screen.
+    static int densityOf(const Viewport& viewport);
 
     /// Returns the number of draw calls.
     int render(const DrawList& list, const Viewport& viewport);
