@@ -2,6 +2,7 @@
 
 #include "engine/MessageBox.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
@@ -67,7 +68,39 @@ bool Director::launch(Application& application) {
 
 bool Director::openView(const std::string& title) {
     m_viewOpen = m_view.open(title, m_pApplication ? m_pApplication->glContextAttributes() : GlContextAttributes{});
+    if (m_viewOpen && m_drawStats.framesDrawn == 0) decodeAheadOfFirstFrame();
     return m_viewOpen;
+}
+
+PictureDecoder& Director::decoder() {
+    if (!m_pDecoder) m_pDecoder = std::make_unique<PictureDecoder>();
+    return *m_pDecoder;
+}
+
+// The first frame is built some while before it is drawn, and would then wait for the decoding of its largest
+// pictures. Most pictures a sprite is made of by then are in that frame, so their decoding starts at once, and what
+// the frame leaves out is dropped again.
+void Director::decodeAheadOfFirstFrame() {
+    m_decodingAhead = DecodingAhead::Watching;
+    m_pTextures->watchFramesAskedFor([this](const std::shared_ptr<Texture>& texture) {
+        if (Atlas::prepare(*texture, Renderer::densityOf(m_viewport), decoder())) m_decodedAhead.push_back(texture);
+    });
+}
+
+// The first frame is drawn right after the first update, so later pictures are not in it; and a run that draws no
+// frame after that update needs none of them.
+void Director::stopDecodingAhead() {
+    if (m_decodingAhead == DecodingAhead::Kept) return forgetWhatFirstFrameLeftOut();
+    if (m_decodingAhead == DecodingAhead::Off) return;
+    m_pTextures->watchFramesAskedFor(nullptr);
+    m_decodingAhead = DecodingAhead::Kept;
+}
+
+void Director::forgetWhatFirstFrameLeftOut() {
+    m_pTextures->watchFramesAskedFor(nullptr);
+    m_decodingAhead = DecodingAhead::Off;
+    for (const std::weak_ptr<Texture>& ahead : std::exchange(m_decodedAhead, {}))
+        if (const auto texture = ahead.lock(); texture && !texture->isPlaced()) Atlas::forgetPrepared(*texture);
 }
 
 void Director::setDesignResolution(Size design) {
@@ -124,6 +157,7 @@ void Director::update(float dt) {
     releaseRemovedNodes();
     m_pTextures->finishUpdate();
     commitStore(dt);
+    stopDecodingAhead();
 }
 
 void Director::releaseRemovedNodes() {
@@ -152,10 +186,11 @@ DrawList& Director::recordFrame() {
 bool Director::render(const DrawList& list) {
     if (!m_pRenderer) {
         if (!m_viewOpen || !m_view.prepareToDraw()) return false;
-        m_pRenderer = std::make_unique<Renderer>();
+        m_pRenderer = std::make_unique<Renderer>(decoder());
     }
     m_viewport.screen = m_view.pixelSize();
     m_drawStats.drawCalls = m_pRenderer->render(list, m_viewport);
+    if (m_decodingAhead != DecodingAhead::Off) forgetWhatFirstFrameLeftOut();
     m_drawStats.stencilClips = static_cast<int>(
         std::ranges::count_if(list.clips, [](const DrawClip& clip) { return clip.stencil.count > 0; }));
     return true;

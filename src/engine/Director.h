@@ -16,6 +16,7 @@ class Canvas;
 class MessageBoxLayer;
 class Node;
 class ParticleCache;
+class PictureDecoder;
 class Renderer;
 class Scene;
 class TextCache;
@@ -60,8 +61,8 @@ public:
     ParticleCache& particles() { return *m_pParticles; }
     MessageBoxLayer& messageBox() { return *m_pMessageBox; }
     /// A picture that will be shown soon: its pixels are made on a worker thread meanwhile and uploaded by a frame
-    /// after they are made, so that the frame that shows it has nothing to wait for. Before the first frame there is
-    /// nobody to make them, and it does nothing.
+    /// after they are made, so that the frame that shows it has nothing to wait for. Before the first frame it does
+    /// nothing: every picture that a sprite is made of by then is made ahead anyway.
     void prepareSoon(const std::shared_ptr<Texture>& texture);
     void releaseAtFrameEnd(std::unique_ptr<Node> node);
 
@@ -89,6 +90,10 @@ public:
     const DrawStats& drawStats() const { return m_drawStats; }
 
 private:
+    PictureDecoder& decoder();
+    void decodeAheadOfFirstFrame();
+    void stopDecodingAhead();
+    void forgetWhatFirstFrameLeftOut();
     DrawList& recordFrame();
     bool render(const DrawList& list);
     void releaseRemovedNodes();
@@ -108,6 +113,12 @@ private:
 
     Audio m_audio;
     InputDispatcher m_input;
+    /// Before the renderer, which it outlives, as pictures may be decoded before there is a GL context.
+    std::unique_ptr<PictureDecoder> m_pDecoder;
+    /// Pictures are decoded ahead while the first scene is built and first updated, and kept for the frame after.
+    enum class DecodingAhead { Off, Watching, Kept };
+    DecodingAhead m_decodingAhead = DecodingAhead::Off;
+    std::vector<std::weak_ptr<Texture>> m_decodedAhead;
     std::unique_ptr<Renderer> m_pRenderer;
     std::unique_ptr<TextureCache> m_pTextures;
     std::unique_ptr<TextCache> m_pTexts;

@@ -1,9 +1,11 @@
 #include "RenderFixture.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ScrollView.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -215,6 +217,52 @@ TEST_F(SceneTreeTest, APictureAskedForSoonIsUploadedByALaterFrameOnceItsPixelsAr
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_TRUE(soon->isPlaced());
+}
+
+/// Whether the pictures' pixels are made in time, on the decoder's workers.
+bool madeSoon(std::initializer_list<const Texture*> pictures,
+              std::chrono::milliseconds within = std::chrono::milliseconds(5000)) {
+    const auto until = std::chrono::steady_clock::now() + within;
+    const auto allMade = [&] {
+        return std::ranges::all_of(pictures, [](const Texture* each) { return Atlas::isMade(*each); });
+    };
+    while (!allMade() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return allMade();
+}
+
+TEST_F(SceneTreeTest, PicturesOfSpritesMadeBeforeTheFirstFrameAreDecodedAheadAndDroppedIfItLeavesThemOut) {
+    writeSolid("shown.png", {20, 20}, {kGreen, 255});
+    writeSolid("left-out.png", {20, 20}, {kBlue, 255});
+    Sprite* shown = scene().addChild(Sprite::create("shown.png"));
+    shown->setPosition({50, 50});
+    Sprite* hidden = scene().addChild(Sprite::create("left-out.png"));
+    hidden->setVisible(false);
+    const Texture* shownPicture = shown->getSpriteFrame().texture.get();
+    const Texture* leftOut = hidden->getSpriteFrame().texture.get();
+    ASSERT_TRUE(madeSoon({shownPicture, leftOut}));
+
+    // The file changes after its pixels are made: the frame shows what was made ahead, not a second decoding.
+    writeSolid("shown.png", {20, 20}, {kRed, 255});
+    shoot();
+    EXPECT_PIXEL((Vec2{50, 50}), kGreen);
+    EXPECT_TRUE(shownPicture->isPlaced());
+    EXPECT_FALSE(leftOut->isPlaced());
+    EXPECT_FALSE(Atlas::isMade(*leftOut));
+}
+
+TEST_F(SceneTreeTest, PicturesDecodedAheadAreDroppedWhenNoFrameFollowsTheFirstUpdate) {
+    writeSolid("shown.png", {20, 20}, {kGreen, 255});
+    const Texture* picture = scene().addChild(Sprite::create("shown.png"))->getSpriteFrame().texture.get();
+    ASSERT_TRUE(madeSoon({picture}));
+    engine().update(0);
+    EXPECT_TRUE(Atlas::isMade(*picture));
+    engine().update(0);
+    EXPECT_FALSE(Atlas::isMade(*picture));
+    // Nor is a picture asked for after the first update decoded ahead.
+    writeSolid("later.png", {20, 20}, {kBlue, 255});
+    const Texture* later = scene().addChild(Sprite::create("later.png"))->getSpriteFrame().texture.get();
+    EXPECT_FALSE(madeSoon({later}, std::chrono::milliseconds(100)));
 }
 
 TEST_F(SceneTreeTest, ImagesOfOneAtlasDrawInOneCall) {

@@ -135,11 +135,12 @@ const GpuImage& Atlas::place(Texture& texture, int density) {
     return *texture.m_pGpuImage;
 }
 
-void Atlas::prepare(Texture& texture, int density) {
-    if (texture.m_pGpuImage || texture.m_pPending || texture.m_madeOn != Texture::MadeOn::AnyThread) return;
+bool Atlas::prepare(Texture& texture, int density, PictureDecoder& decoder) {
+    if (texture.m_pGpuImage || texture.m_pPending || texture.m_madeOn != Texture::MadeOn::AnyThread) return false;
     const auto area = static_cast<std::size_t>(texture.m_size.width * texture.m_size.height);
     texture.m_pPending = std::make_shared<PendingPixels>(texture.m_source, density, area);
-    m_decoder.add(texture.m_pPending);
+    decoder.add(texture.m_pPending);
+    return true;
 }
 
 std::unique_ptr<GpuImage> Atlas::uploadToSharedPage(const Image& image) {

@@ -31,12 +31,17 @@ private:
 
 class Atlas {
 public:
+    /// The decoder makes the pixels of prepared textures; it outlives the atlas.
+    explicit Atlas(PictureDecoder& decoder) : m_decoder(decoder) {}
+
     /// Uploads the texture if this is its first use.
     const GpuImage& place(Texture& texture, int density);
     /// The texture is about to be placed: its pixels may be made meanwhile on another thread, where its source allows.
-    void prepare(Texture& texture, int density);
+    void prepare(Texture& texture, int density) { prepare(texture, density, m_decoder); }
+    /// The same before any atlas exists, as the pixels need no GL context. Returns whether it began making them.
+    static bool prepare(Texture& texture, int density, PictureDecoder& decoder);
     /// The texture is not placed after all, and pixels made for it are dropped.
-    void forgetPrepared(Texture& texture) { texture.m_pPending.reset(); }
+    static void forgetPrepared(Texture& texture) { texture.m_pPending.reset(); }
     /// Whether its pixels were prepared and are made, so that placing it costs only the upload.
     static bool isMade(const Texture& texture) { return texture.m_pPending && texture.m_pPending->isMade(); }
 
@@ -44,7 +49,7 @@ private:
     std::unique_ptr<GpuImage> uploadToSharedPage(const Image& image);
 
     std::vector<std::weak_ptr<AtlasPage>> m_sharedPages;
-    PictureDecoder m_decoder;
+    PictureDecoder& m_decoder;
 };
 
 } // namespace lumidor

@@ -111,13 +111,13 @@ bool coversOpaquely(const DrawList& list, const DrawItem& item, const Rect& area
     return std::ranges::all_of(verticesOf(list, item.vertices), onCorner);
 }
 
-int densityOf(const Viewport& viewport) {
+} // namespace
+
+int Renderer::densityOf(const Viewport& viewport) {
     return viewport.pixelsPerPoint() >= kHighDensityFrom ? 2 : 1;
 }
 
-} // namespace
-
-Renderer::Renderer() : m_program(buildProgram()) {
+Renderer::Renderer(PictureDecoder& decoder) : m_atlas(decoder), m_program(buildProgram()) {
     glUseProgram(m_program);
     // Asked once: a driver that runs on a thread of its own must catch up with everything sent before it answers.
     m_toScreen = glGetUniformLocation(m_program, "toScreen");

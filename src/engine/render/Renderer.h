@@ -11,10 +11,13 @@ namespace lumidor {
 
 class Renderer {
 public:
-    Renderer();
+    explicit Renderer(PictureDecoder& decoder);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
+
+    /// The pixels per point of the pictures drawn on such a screen.
+    static int densityOf(const Viewport& viewport);
 
     /// Returns the number of draw calls.
     int render(const DrawList& list, const Viewport& viewport);

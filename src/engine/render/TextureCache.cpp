@@ -25,16 +25,22 @@ std::shared_ptr<Texture> textureOfFile(const std::filesystem::path& path) {
 } // namespace
 
 SpriteFrame TextureCache::frameOfFile(const std::string& file) {
+    const auto texture = textureOf(file);
+    if (!texture) return {};
+    return watched({texture, {{}, texture->getSize()}});
+}
+
+std::shared_ptr<Texture> TextureCache::textureOf(const std::string& file) {
     auto found = m_textures.find(file);
     if (found == m_textures.end()) {
         auto texture = textureOfFile(files().fullPath(file));
         if (!texture) {
             reportMissing("image", file);
-            return {};
+            return nullptr;
         }
         found = m_textures.emplace(file, std::move(texture)).first;
     }
-    return {found->second, {{}, found->second->getSize()}};
+    return found->second;
 }
 
 void TextureCache::removeUnusedTextures() {
@@ -44,20 +50,20 @@ void TextureCache::removeUnusedTextures() {
 void TextureCache::addSheet(const std::string& plist, const std::string& image) {
     const auto description = Plist::parse(files().read(plist));
     if (!description) return reportMissing("sheet", plist);
-    const SpriteFrame whole = frameOfFile(image);
+    const auto whole = textureOf(image);
     if (!whole) return;
 
     if (!isSheetLoaded(plist)) m_sheets.push_back({plist, {}});
     auto& frames = std::ranges::find(m_sheets, plist, &Sheet::plist)->frames;
     for (const Plist& frame : (*description)["frames"].entries) {
         const Rect rect{{frame.number("x"), frame.number("y")}, {frame.number("width"), frame.number("height")}};
-        frames[frame.key] = {whole.texture, rect};
+        frames[frame.key] = {whole, rect};
     }
 }
 
 SpriteFrame TextureCache::frameByName(const std::string& name) {
     for (const Sheet& sheet : m_sheets)
-        if (const auto found = sheet.frames.find(name); found != sheet.frames.end()) return found->second;
+        if (const auto found = sheet.frames.find(name); found != sheet.frames.end()) return watched(found->second);
     reportMissing("frame", name);
     return {};
 }

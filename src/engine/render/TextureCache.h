@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -40,7 +41,16 @@ public:
     /// Forgets every texture and sheet.
     void clear();
 
+    /// Told of the texture of each frame asked for, until set to nothing.
+    using Watcher = std::function<void(const std::shared_ptr<Texture>&)>;
+    void watchFramesAskedFor(Watcher watcher) { m_watcher = std::move(watcher); }
+
 private:
+    std::shared_ptr<Texture> textureOf(const std::string& file);
+    SpriteFrame watched(SpriteFrame frame) const {
+        if (m_watcher && frame) m_watcher(frame.texture);
+        return frame;
+    }
     void reportMissing(std::string_view what, const std::string& name);
 
     std::map<std::string, std::shared_ptr<Texture>> m_textures;
@@ -52,6 +62,7 @@ private:
     std::vector<Sheet> m_sheets;
     std::set<std::string> m_reported;
     bool m_removeUnusedAfterUpdate = false;
+    Watcher m_watcher;
 };
 
 } // namespace lumidor
