@@ -57,6 +57,12 @@ constexpr float kCutHoldTime = 0.36F;
 constexpr float kCutOpenTime = 0.36F;
 constexpr float kCutDimmerLead = 0.9F;
 constexpr float kCutDimmerTime = 0.27F;
+// The cut's picture holds only its opening and a rim of the frame around it. The rest of the frame, out to the side it
+// had, is one colour: stretched from a corner of the rim, it draws the same pixels from a hundredth of the memory.
+constexpr float kCutFrameSide = 1000;
+constexpr float kCutRimCorner = 2;
+// The stretched pieces reach this far over the rim, whose colour they are, so that no seam can open between them.
+constexpr float kCutRimOverlap = 2;
 
 // clang-format off
 // popup, z, front, front check, modal, gate exempt, initialised before attached, creator
@@ -112,6 +118,24 @@ struct StartScreen {
 };
 constexpr std::array<StartScreen, 4> kStartScreens{
     {{P::GameSelect, false, 3}, {P::MainHud, false, 4}, {P::PopupShop, true, 5}, {P::Mission, true, 0}}};
+
+/// Spreads the rim of the cut's square opening out to the whole frame, in four pieces that move and scale with it.
+void spreadCutFrame(Sprite& opening) {
+    const SpriteFrame& picture = opening.getSpriteFrame();
+    const SpriteFrame rim{picture.texture, {picture.rect.origin, {kCutRimCorner, kCutRimCorner}}};
+    const float side = opening.getContentSize().width;
+    const float reach = (kCutFrameSide - side) / 2;
+    const float across = reach + kCutRimOverlap;
+    for (const Rect& piece : {Rect{{-reach, -reach}, {across, kCutFrameSide}},
+                              Rect{{side - kCutRimOverlap, -reach}, {across, kCutFrameSide}},
+                              Rect{{0, -reach}, {side, across}}, Rect{{0, side - kCutRimOverlap}, {side, across}}}) {
+        auto sprite = std::make_unique<Sprite>(rim);
+        sprite->setAnchorPoint({0, 0});
+        sprite->setPosition(piece.origin);
+        sprite->setContentSize(piece.size);
+        opening.addChild(std::move(sprite));
+    }
+}
 
 } // namespace
 
@@ -172,6 +196,7 @@ void UIManager::createCutOverlays() {
         return addChild(std::move(overlay), kCutZOrder);
     };
     m_pCutImage = place("ui/eff_change_01.png");
+    if (m_pCutImage) spreadCutFrame(*m_pCutImage);
     m_pCutDimmer = place("ui/black_popup_small_b.png");
 }
 

@@ -320,6 +320,43 @@ TEST_F(CoreTest, TheCutHoldsInputForItsWholeLength) {
     EXPECT_TRUE(popups().isTouchEnabled());
 }
 
+TEST_F(CoreTest, TheCutCoversTheWholeScreenButItsOpeningAsItClosesAndOpens) {
+    HeadlessGame& run = startAndSettle();
+    Sprite& cut = *popups().cutImage();
+    // The cover is the colour of its picture's corner; the opening is a circle of 42 pixels in the picture's middle,
+    // its edge blurred over two pixels or so, as large as the picture is scaled.
+    const std::optional<Image> picture = Image::load(LUMIDOR_ASSETS_DIR "/img/night/ui/eff_change_01.png");
+    ASSERT_TRUE(picture);
+    const Rgb cover = picture->at(0, 0).rgb();
+    constexpr float kOpeningPixels = 42;
+    constexpr float kEdgePixels = 2.5F;
+    popups().PlayBackCutAction(0.25F);
+    // Closing, closing, closed before the dimmer covers it, and opening after it.
+    for (const float wait : {0.06F, 0.06F, 0.08F, 0.4F}) {
+        run.wait(wait);
+        SCOPED_TRACE(cut.getScale());
+        const std::optional<Image> shot = run.screenshot();
+        ASSERT_TRUE(shot);
+        const Viewport& view = run.director().viewport();
+        const Vec2 middle = cut.getContentSize().centre();
+        const Vec2 centre = view.toPixels(cut.convertToWorldSpace(middle));
+        const float opening = kOpeningPixels * cut.getScale() * view.pixelsPerPoint();
+        const float edge = kEdgePixels * cut.getScale() * view.pixelsPerPoint();
+        int uncovered = 0;
+        int coveredInside = 0;
+        for (int y = 0; y < shot->size().height; ++y)
+            for (int x = 0; x < shot->size().width; ++x) {
+                const Vec2 pixel{static_cast<float>(x) + 0.5F, static_cast<float>(shot->size().height - y) - 0.5F};
+                const float away = (pixel - centre).length();
+                const bool isCover = shot->at(x, y).rgb() == cover;
+                if (away > opening + edge && !isCover) ++uncovered;
+                if (away < opening - edge && isCover) ++coveredInside;
+            }
+        EXPECT_EQ(uncovered, 0);
+        EXPECT_LT(coveredInside, opening * opening) << "the screen shows through the opening";
+    }
+}
+
 /// A HUD that keeps the coin flights it was asked to play.
 class HudProbe final : public UIBase {
 public:

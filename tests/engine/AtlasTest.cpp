@@ -6,6 +6,8 @@ namespace {
 
 constexpr int kColumns = 5;
 constexpr int kRows = 6;
+// Too large to share a page, and of an odd width, so that its rows of two bytes a pixel are no multiple of four.
+constexpr PixelSize kGreySize{301, 300};
 
 class AtlasTest : public RenderTest {};
 
@@ -33,6 +35,47 @@ TEST_F(AtlasTest, PicturesSharingAPageDrawTheSameWhileThePageGrowsUnderThem) {
             for (int column = 0; column < kColumns; ++column)
                 EXPECT_PIXEL((Vec2{24.0F + 48 * column, 20.0F + 50 * row}), colourOf(column, row));
     }
+}
+
+TEST_F(AtlasTest, AGreyPictureOfItsOwnPageDrawsAsItsColouredTwinDoes) {
+    constexpr float kScale = 0.35F;
+    constexpr Vec2 kLeft{10, 60};
+    constexpr Vec2 kRight{125, 60};
+    const auto painted = [](bool twin) {
+        return [twin](int x, int y) {
+            // White, black and a mid grey in bands, under every shade of alpha.
+            const auto alpha = static_cast<std::uint8_t>((x + 2 * y) % 256);
+            const auto grey = static_cast<std::uint8_t>(std::array{255, 0, 128}[static_cast<std::size_t>(y / 20 % 3)]);
+            // The twin has one coloured pixel in its far corner, so that it keeps all four channels.
+            if (twin && x == kGreySize.width - 1 && y == kGreySize.height - 1) return Rgba{255, 0, 0, kOpaqueAlpha};
+            return Rgba{grey, grey, grey, alpha};
+        };
+    };
+    writeSolid("back.png", {24, 24}, {kBlue, kOpaqueAlpha});
+    writeImage("grey.png", kGreySize, painted(false));
+    writeImage("twin.png", kGreySize, painted(true));
+    Sprite* back = scene().addChild(Sprite::create("back.png"));
+    back->setScale(20);
+    for (const auto& [name, at] : {std::pair{"grey.png", kLeft}, std::pair{"twin.png", kRight}}) {
+        Sprite* sprite = scene().addChild(Sprite::create(name));
+        ASSERT_NE(sprite, nullptr);
+        sprite->setAnchorPoint({0, 0});
+        sprite->setPosition(at);
+        sprite->setScale(kScale);
+        sprite->setColor({255, 200, 120});
+    }
+
+    const Image& shot = shoot();
+    // All but the last rows and columns, which the twin's coloured pixel reaches.
+    const int side = static_cast<int>(kScale * static_cast<float>(kGreySize.height)) - 2;
+    int differing = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const auto row = shot.size().height - 1 - static_cast<int>(kLeft.y) - y;
+            if (shot.at(static_cast<int>(kLeft.x) + x, row) != shot.at(static_cast<int>(kRight.x) + x, row))
+                ++differing;
+        }
+    EXPECT_EQ(differing, 0);
 }
 
 } // namespace

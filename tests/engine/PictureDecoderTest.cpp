@@ -29,7 +29,7 @@ TEST(PictureDecoder, EachPictureIsMadeOnceWhoeverComesFirst) {
         }
         // Some are taken before any worker reaches them, some while one makes them, some after.
         for (std::size_t i = 0; i < pending.size(); ++i) {
-            const Image image = pending[i]->take();
+            const Image image = std::get<Image>(pending[i]->take());
             ASSERT_EQ(image.size(), (PixelSize{2, 1}));
             EXPECT_EQ(image.at(1, 0).r, i + 1);
         }
@@ -56,9 +56,9 @@ TEST(PictureDecoder, WorkNobodyHoldsIsDroppedAndTheDecoderStopsWithWorkLeft) {
         auto kept = counted(99, made);
         decoder.add(kept);
         released = true;
-        EXPECT_EQ(kept->take().at(0, 0).r, 99);
+        EXPECT_EQ(std::get<Image>(kept->take()).at(0, 0).r, 99);
     }
-    for (const auto& blocker : blockers) EXPECT_EQ(blocker->take().size(), (PixelSize{1, 1}));
+    for (const auto& blocker : blockers) EXPECT_EQ(std::get<Image>(blocker->take()).size(), (PixelSize{1, 1}));
     EXPECT_EQ(made, 1);
 }
 

@@ -20,7 +20,15 @@ bool isSmall(PixelSize size) {
            size.width * size.height <= kLargestSharedArea;
 }
 
-GLuint makeGlTexture(PixelSize size, const Rgba* pixels) {
+/// A picture with a page of its own whose pixels are all grey, as those of white and black pictures that get tinted
+/// are, takes half the video memory as luminance and alpha. Pictures that share a page stay RGBA, as the page is.
+TexturePixels forUpload(Image image) {
+    if (isSmall(image.size())) return image;
+    if (auto grey = GreyImage::of(image)) return std::move(*grey);
+    return image;
+}
+
+GLuint makeGlTexture(PixelSize size, GLenum format, const void* pixels) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -28,7 +36,10 @@ GLuint makeGlTexture(PixelSize size, const Rgba* pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    // The rows come without gaps: those of RGBA are a multiple of four bytes long anyway, those of luminance and alpha
+    // of two.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, size.width, size.height, 0, format, GL_UNSIGNED_BYTE, pixels);
     return name;
 }
 
@@ -46,9 +57,10 @@ bool copyTexture(GLuint from, GLuint to, PixelSize size) {
 class AtlasPage {
 public:
     /// A page of one picture.
-    AtlasPage(PixelSize size, const Rgba* pixels) : m_glName(makeGlTexture(size, pixels)), m_packer(size) {}
+    explicit AtlasPage(const Image& image) : AtlasPage(image.size(), GL_RGBA, image.data()) {}
+    explicit AtlasPage(const GreyImage& image) : AtlasPage(image.size(), GL_LUMINANCE_ALPHA, image.data()) {}
     /// A page that pictures share, empty.
-    AtlasPage() : AtlasPage({kPageSide, kFirstSharedRows}, nullptr) {}
+    AtlasPage() : AtlasPage({kPageSide, kFirstSharedRows}, GL_RGBA, nullptr) {}
     ~AtlasPage() { glDeleteTextures(1, &m_glName); }
     AtlasPage(const AtlasPage&) = delete;
     AtlasPage& operator=(const AtlasPage&) = delete;
@@ -68,6 +80,8 @@ public:
     void remove(const PagePacker::Slot& slot) { m_packer.release(slot); }
 
 private:
+    AtlasPage(PixelSize size, GLenum format, const void* pixels)
+        : m_glName(makeGlTexture(size, format, pixels)), m_packer(size) {}
     /// Twice as tall, under the same name, which the batches of the frame being prepared may hold already.
     bool grow();
 
@@ -85,7 +99,7 @@ bool AtlasPage::grow() {
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    const GLuint kept = makeGlTexture(size, nullptr);
+    const GLuint kept = makeGlTexture(size, GL_RGBA, nullptr);
     const bool copied = copyTexture(m_glName, kept, size);
     if (copied) {
         glBindTexture(GL_TEXTURE_2D, m_glName);
@@ -123,14 +137,16 @@ Vec2 GpuImage::toPage(Vec2 uv) const {
 
 const GpuImage& Atlas::place(Texture& texture, int density) {
     if (!texture.m_pGpuImage) {
-        const Image image = texture.m_pPending ? texture.m_pPending->take() : texture.m_source(density);
+        const TexturePixels pixels =
+            texture.m_pPending ? texture.m_pPending->take() : forUpload(texture.m_source(density));
         texture.m_pPending.reset();
-        texture.m_opaque = image.isOpaque();
-        texture.m_clear = image.isClear();
-        texture.m_pGpuImage =
-            isSmall(image.size())
-                ? uploadToSharedPage(image.withBorder())
-                : std::make_unique<GpuImage>(std::make_shared<AtlasPage>(image.size(), image.data()), std::nullopt);
+        texture.m_pGpuImage = std::visit(
+            [&](const auto& image) {
+                texture.m_opaque = image.isOpaque();
+                texture.m_clear = image.isClear();
+                return upload(image);
+            },
+            pixels);
     }
     return *texture.m_pGpuImage;
 }
@@ -138,9 +154,19 @@ const GpuImage& Atlas::place(Texture& texture, int density) {
 bool Atlas::prepare(Texture& texture, int density, PictureDecoder& decoder) {
     if (texture.m_pGpuImage || texture.m_pPending || texture.m_madeOn != Texture::MadeOn::AnyThread) return false;
     const auto area = static_cast<std::size_t>(texture.m_size.width * texture.m_size.height);
-    texture.m_pPending = std::make_shared<PendingPixels>(texture.m_source, density, area);
+    texture.m_pPending = std::make_shared<PendingPixels>(
+        [source = texture.m_source](int made) { return forUpload(source(made)); }, density, area);
     decoder.add(texture.m_pPending);
     return true;
+}
+
+std::unique_ptr<GpuImage> Atlas::upload(const Image& image) {
+    if (isSmall(image.size())) return uploadToSharedPage(image.withBorder());
+    return std::make_unique<GpuImage>(std::make_shared<AtlasPage>(image), std::nullopt);
+}
+
+std::unique_ptr<GpuImage> Atlas::upload(const GreyImage& image) {
+    return std::make_unique<GpuImage>(std::make_shared<AtlasPage>(image), std::nullopt);
 }
 
 std::unique_ptr<GpuImage> Atlas::uploadToSharedPage(const Image& image) {

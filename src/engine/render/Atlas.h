@@ -46,6 +46,8 @@ public:
     static bool isMade(const Texture& texture) { return texture.m_pPending && texture.m_pPending->isMade(); }
 
 private:
+    std::unique_ptr<GpuImage> upload(const Image& image);
+    std::unique_ptr<GpuImage> upload(const GreyImage& image);
     std::unique_ptr<GpuImage> uploadToSharedPage(const Image& image);
 
     std::vector<std::weak_ptr<AtlasPage>> m_sharedPages;

@@ -114,6 +114,31 @@ bool Image::isClear() const {
     return std::ranges::all_of(pixels(), [](const Rgba& pixel) { return pixel.a == 0; });
 }
 
+std::optional<GreyImage> GreyImage::of(const Image& image) {
+    const std::span pixels(image.data(), static_cast<std::size_t>(image.size().width) * image.size().height);
+    if (!std::ranges::all_of(pixels, [](const Rgba& pixel) { return pixel.r == pixel.g && pixel.r == pixel.b; }))
+        return std::nullopt;
+    GreyImage grey(image.size());
+    auto* out = grey.m_pixels.data();
+    for (const Rgba& pixel : pixels) {
+        *out++ = pixel.r;
+        *out++ = pixel.a;
+    }
+    return grey;
+}
+
+bool GreyImage::isOpaque() const {
+    for (std::size_t alpha = 1; alpha < m_pixels.size(); alpha += 2)
+        if (m_pixels[alpha] != kOpaqueAlpha) return false;
+    return true;
+}
+
+bool GreyImage::isClear() const {
+    for (std::size_t alpha = 1; alpha < m_pixels.size(); alpha += 2)
+        if (m_pixels[alpha] != 0) return false;
+    return true;
+}
+
 Image Image::withBorder() const {
     Image result({m_size.width + 2, m_size.height + 2});
     for (int y = 0; y < result.m_size.height; ++y) {

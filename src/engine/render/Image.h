@@ -71,4 +71,25 @@ private:
     Rgba* m_pixels = nullptr;
 };
 
+/// A picture whose every pixel is grey, as white and black pictures are once premultiplied, held as luminance and
+/// alpha: half the room of its RGBA, and the same values wherever it is drawn.
+class GreyImage {
+public:
+    /// Nothing when some pixel is not grey.
+    static std::optional<GreyImage> of(const Image& image);
+
+    PixelSize size() const { return m_size; }
+    /// Two bytes a pixel, luminance then alpha, top row first, the rows without gaps.
+    const std::uint8_t* data() const { return m_pixels.data(); }
+    bool isOpaque() const;
+    bool isClear() const;
+
+private:
+    explicit GreyImage(PixelSize size)
+        : m_size(size), m_pixels(2 * static_cast<std::size_t>(size.width) * size.height) {}
+
+    PixelSize m_size;
+    std::vector<std::uint8_t> m_pixels;
+};
+
 } // namespace lumidor

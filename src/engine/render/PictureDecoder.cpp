@@ -18,11 +18,11 @@ void PendingPixels::makeIfWaiting() {
     if (claim()) deliver(make());
 }
 
-Image PendingPixels::take() {
+TexturePixels PendingPixels::take() {
     if (claim()) return make();
     std::unique_lock lock(m_mutex);
     m_made.wait(lock, [this] { return m_state == State::Made; });
-    return std::move(*m_image);
+    return std::move(*m_pixels);
 }
 
 bool PendingPixels::isMade() {
@@ -37,10 +37,10 @@ bool PendingPixels::claim() {
     return true;
 }
 
-void PendingPixels::deliver(Image image) {
+void PendingPixels::deliver(TexturePixels pixels) {
     {
         const std::scoped_lock lock(m_mutex);
-        m_image = std::move(image);
+        m_pixels = std::move(pixels);
         m_state = State::Made;
     }
     m_made.notify_all();

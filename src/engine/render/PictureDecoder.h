@@ -4,24 +4,31 @@
 #include "engine/render/Texture.h"
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <variant>
 #include <vector>
 
 namespace lumidor {
 
+/// A texture's pixels as they go to video memory.
+using TexturePixels = std::variant<Image, GreyImage>;
+
 /// One texture's pixels on their way; whoever needs them first makes them, a worker or the caller of `take`.
 class PendingPixels {
 public:
-    PendingPixels(Texture::Source source, int density, std::size_t area)
-        : m_source(std::move(source)), m_density(density), m_area(area) {}
+    using Maker = std::function<TexturePixels(int density)>;
+
+    PendingPixels(Maker maker, int density, std::size_t area)
+        : m_maker(std::move(maker)), m_density(density), m_area(area) {}
 
     std::size_t area() const { return m_area; }
     /// Makes the pixels unless someone else has begun them.
     void makeIfWaiting();
     /// The pixels, made here if nobody has begun them, else once they are made.
-    Image take();
+    TexturePixels take();
     /// Whether `take` would return at once without making them.
     bool isMade();
 
@@ -30,16 +37,16 @@ private:
 
     /// Whether this thread may make them.
     bool claim();
-    Image make() const { return m_source(m_density); }
-    void deliver(Image image);
+    TexturePixels make() const { return m_maker(m_density); }
+    void deliver(TexturePixels pixels);
 
-    const Texture::Source m_source;
+    const Maker m_maker;
     const int m_density;
     const std::size_t m_area;
     std::mutex m_mutex;
     std::condition_variable m_made;
     State m_state = State::Waiting;
-    std::optional<Image> m_image;
+    std::optional<TexturePixels> m_pixels;
 };
 
 class PictureDecoder {
