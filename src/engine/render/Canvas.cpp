@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <string_view>
 
 namespace lumidor {
 namespace {
@@ -12,6 +14,15 @@ constexpr std::array<Vec2, 6> kQuadCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 
 
 Vec2 pointIn(const Rect& rect, Vec2 fraction) {
     return rect.origin + fraction.scaled(rect.size.asVec2());
+}
+
+std::size_t hashOf(std::span<const Vertex> vertices) {
+    return std::hash<std::string_view>{}({reinterpret_cast<const char*>(vertices.data()), vertices.size_bytes()});
+}
+
+bool sameVertices(std::span<const Vertex> one, std::span<const Vertex> other) {
+    // Compared as bytes, as they are hashed: a cut is reused only for exactly the same numbers.
+    return one.size() == other.size() && std::memcmp(one.data(), other.data(), one.size_bytes()) == 0;
 }
 
 } // namespace
@@ -24,6 +35,8 @@ void Canvas::begin(const Rect& visible) {
     m_list.clips.assign(1, {0, visible, {}});
     m_nearlyShown.clear();
     m_cutTo.assign(1, 0);
+    std::swap(m_cuts, m_lastCuts);
+    m_cuts.clear();
     m_space = {};
 }
 
@@ -122,16 +135,53 @@ int Canvas::cutToClips(int firstVertex) {
     const std::span item = std::span(m_list.vertices).subspan(firstVertex);
     if (to == clip || !isFlat(item)) return clip;
 
-    m_uncut.assign(item.begin(), item.end());
-    for (int shape = clip; shape != to && !m_uncut.empty(); shape = m_list.clips[shape].parent) {
-        m_cut.clear();
-        const VertexRange outline = m_list.clips[shape].stencil;
-        cutToShape(m_uncut, std::span(m_list.vertices).subspan(outline.first, outline.count), m_cut);
-        std::swap(m_uncut, m_cut);
-    }
+    const std::span<const Vertex> pieces = cutToShapes(item, clip, to);
     m_list.vertices.resize(firstVertex);
-    m_list.vertices.insert(m_list.vertices.end(), m_uncut.begin(), m_uncut.end());
+    m_list.vertices.insert(m_list.vertices.end(), pieces.begin(), pieces.end());
     return to;
+}
+
+std::span<const Vertex> Canvas::cutToShapes(std::span<const Vertex> item, int clip, int to) {
+    // The key is the item, then each shape after a mark that holds its length, so that no two keys run together.
+    m_key.assign(item.begin(), item.end());
+    for (int shape = clip; shape != to; shape = m_list.clips[shape].parent) {
+        const VertexRange outline = m_list.clips[shape].stencil;
+        m_key.push_back({{static_cast<float>(outline.count), -1}, 0, {}, {}});
+        const auto corners = std::span(m_list.vertices).subspan(outline.first, outline.count);
+        m_key.insert(m_key.end(), corners.begin(), corners.end());
+    }
+    const std::size_t hash = hashOf(m_key);
+    Cut cut{m_cuts.vertices.size(), m_key.size(), 0};
+    m_cuts.vertices.insert(m_cuts.vertices.end(), m_key.begin(), m_key.end());
+
+    if (const Cut* last = m_lastCuts.find(hash, m_key)) {
+        const auto pieces = std::span(m_lastCuts.vertices).subspan(last->first + last->keyCount, last->pieceCount);
+        m_cuts.vertices.insert(m_cuts.vertices.end(), pieces.begin(), pieces.end());
+    } else {
+        m_uncut.assign(item.begin(), item.end());
+        for (int shape = clip; shape != to && !m_uncut.empty(); shape = m_list.clips[shape].parent) {
+            m_cut.clear();
+            const VertexRange outline = m_list.clips[shape].stencil;
+            cutToShape(m_uncut, std::span(m_list.vertices).subspan(outline.first, outline.count), m_cut);
+            std::swap(m_uncut, m_cut);
+        }
+        m_cuts.vertices.insert(m_cuts.vertices.end(), m_uncut.begin(), m_uncut.end());
+    }
+    cut.pieceCount = m_cuts.vertices.size() - cut.first - cut.keyCount;
+    m_cuts.byHash.emplace(hash, cut);
+    return std::span(m_cuts.vertices).subspan(cut.first + cut.keyCount, cut.pieceCount);
+}
+
+const Canvas::Cut* Canvas::Cuts::find(std::size_t hash, std::span<const Vertex> key) const {
+    const auto found = byHash.find(hash);
+    if (found == byHash.end()) return nullptr;
+    const Cut& cut = found->second;
+    return sameVertices(std::span(vertices).subspan(cut.first, cut.keyCount), key) ? &cut : nullptr;
+}
+
+void Canvas::Cuts::clear() {
+    vertices.clear();
+    byHash.clear();
 }
 
 bool Canvas::addClip(const Rect& bounds, VertexRange stencil, bool cuttable) {

@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 
 #include <span>
+#include <unordered_map>
 
 namespace lumidor {
 
@@ -55,10 +56,27 @@ public:
     std::span<Texture* const> nearlyShown() const { return m_nearlyShown; }
 
 private:
+    /// Where a cut lies in its frame's vertices: what was cut and the shapes it was cut to, then the pieces.
+    struct Cut {
+        std::size_t first = 0;
+        std::size_t keyCount = 0;
+        std::size_t pieceCount = 0;
+    };
+    /// The cuts of one frame, each found by what was cut and by the shapes it was cut to.
+    struct Cuts {
+        std::vector<Vertex> vertices;
+        std::unordered_map<std::size_t, Cut> byHash;
+
+        const Cut* find(std::size_t hash, std::span<const Vertex> key) const;
+        void clear();
+    };
+
     Vertex vertexAt(Vec2 local, Vec2 uv, Rgba color) const;
     Rect boundsFrom(int firstVertex) const;
     void addItem(Texture& texture, BlendMode blend, int firstVertex);
     int cutToClips(int firstVertex);
+    /// The parts of the item inside every shape from its clip up to the clip it lands in.
+    std::span<const Vertex> cutToShapes(std::span<const Vertex> item, int clip, int to);
     bool addClip(const Rect& bounds, VertexRange stencil, bool cuttable = false);
     int vertexCount() const { return static_cast<int>(m_list.vertices.size()); }
 
@@ -68,6 +86,11 @@ private:
     std::vector<int> m_cutTo;
     std::vector<Vertex> m_uncut;
     std::vector<Vertex> m_cut;
+    std::vector<Vertex> m_key;
+    /// A picture at rest in a shaped clip is cut the same way every frame, so the last frame's cuts are looked up
+    /// before one is made anew.
+    Cuts m_lastCuts;
+    Cuts m_cuts;
     Space m_space;
     Texture m_white;
 };
