@@ -20,9 +20,18 @@ std::size_t hashOf(std::span<const Vertex> vertices) {
     return std::hash<std::string_view>{}({reinterpret_cast<const char*>(vertices.data()), vertices.size_bytes()});
 }
 
+std::size_t combined(std::size_t hash, std::size_t more) {
+    return hash ^ (more + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2));
+}
+
 bool sameVertices(std::span<const Vertex> one, std::span<const Vertex> other) {
     // Compared as bytes, as they are hashed: a cut is reused only for exactly the same numbers.
     return one.size() == other.size() && std::memcmp(one.data(), other.data(), one.size_bytes()) == 0;
+}
+
+/// What stands before a shape in the key of a cut.
+Vertex markOf(VertexRange shape) {
+    return {{static_cast<float>(shape.count), -1}, 0, {}, {}};
 }
 
 } // namespace
@@ -35,8 +44,9 @@ void Canvas::begin(const Rect& visible) {
     m_list.clips.assign(1, {0, visible, {}});
     m_nearlyShown.clear();
     m_cutTo.assign(1, 0);
-    std::swap(m_cuts, m_lastCuts);
-    m_cuts.clear();
+    m_shapeHashes.assign(1, 0);
+    ++m_frame;
+    std::erase_if(m_cuts, [this](const auto& cut) { return cut.second.lastFrame < m_frame - 1; });
     m_space = {};
 }
 
@@ -142,46 +152,43 @@ int Canvas::cutToClips(int firstVertex) {
 }
 
 std::span<const Vertex> Canvas::cutToShapes(std::span<const Vertex> item, int clip, int to) {
-    // The key is the item, then each shape after a mark that holds its length, so that no two keys run together.
-    m_key.assign(item.begin(), item.end());
-    for (int shape = clip; shape != to; shape = m_list.clips[shape].parent) {
-        const VertexRange outline = m_list.clips[shape].stencil;
-        m_key.push_back({{static_cast<float>(outline.count), -1}, 0, {}, {}});
-        const auto corners = std::span(m_list.vertices).subspan(outline.first, outline.count);
-        m_key.insert(m_key.end(), corners.begin(), corners.end());
-    }
-    const std::size_t hash = hashOf(m_key);
-    Cut cut{m_cuts.vertices.size(), m_key.size(), 0};
-    m_cuts.vertices.insert(m_cuts.vertices.end(), m_key.begin(), m_key.end());
-
-    if (const Cut* last = m_lastCuts.find(hash, m_key)) {
-        const auto pieces = std::span(m_lastCuts.vertices).subspan(last->first + last->keyCount, last->pieceCount);
-        m_cuts.vertices.insert(m_cuts.vertices.end(), pieces.begin(), pieces.end());
-    } else {
+    std::size_t hash = hashOf(item);
+    for (int shape = clip; shape != to; shape = m_list.clips[shape].parent) hash = combined(hash, m_shapeHashes[shape]);
+    Cut& cut = m_cuts[hash];
+    if (!isCutOf(cut, item, clip, to)) {
+        cut.key.assign(item.begin(), item.end());
         m_uncut.assign(item.begin(), item.end());
-        for (int shape = clip; shape != to && !m_uncut.empty(); shape = m_list.clips[shape].parent) {
-            m_cut.clear();
+        for (int shape = clip; shape != to; shape = m_list.clips[shape].parent) {
             const VertexRange outline = m_list.clips[shape].stencil;
-            cutToShape(m_uncut, std::span(m_list.vertices).subspan(outline.first, outline.count), m_cut);
+            const auto corners = std::span(m_list.vertices).subspan(outline.first, outline.count);
+            cut.key.push_back(markOf(outline));
+            cut.key.insert(cut.key.end(), corners.begin(), corners.end());
+            if (m_uncut.empty()) continue;
+            m_cut.clear();
+            cutToShape(m_uncut, corners, m_cut);
             std::swap(m_uncut, m_cut);
         }
-        m_cuts.vertices.insert(m_cuts.vertices.end(), m_uncut.begin(), m_uncut.end());
+        cut.pieces = m_uncut;
     }
-    cut.pieceCount = m_cuts.vertices.size() - cut.first - cut.keyCount;
-    m_cuts.byHash.emplace(hash, cut);
-    return std::span(m_cuts.vertices).subspan(cut.first + cut.keyCount, cut.pieceCount);
+    cut.lastFrame = m_frame;
+    return cut.pieces;
 }
 
-const Canvas::Cut* Canvas::Cuts::find(std::size_t hash, std::span<const Vertex> key) const {
-    const auto found = byHash.find(hash);
-    if (found == byHash.end()) return nullptr;
-    const Cut& cut = found->second;
-    return sameVertices(std::span(vertices).subspan(cut.first, cut.keyCount), key) ? &cut : nullptr;
-}
-
-void Canvas::Cuts::clear() {
-    vertices.clear();
-    byHash.clear();
+bool Canvas::isCutOf(const Cut& cut, std::span<const Vertex> item, int clip, int to) const {
+    std::span<const Vertex> key = cut.key;
+    const auto takes = [&key](std::span<const Vertex> part) {
+        if (key.size() < part.size() || !sameVertices(key.first(part.size()), part)) return false;
+        key = key.subspan(part.size());
+        return true;
+    };
+    if (!takes(item)) return false;
+    for (int shape = clip; shape != to; shape = m_list.clips[shape].parent) {
+        const VertexRange outline = m_list.clips[shape].stencil;
+        const Vertex mark = markOf(outline);
+        if (!takes({&mark, 1}) || !takes(std::span(m_list.vertices).subspan(outline.first, outline.count)))
+            return false;
+    }
+    return key.empty();
 }
 
 bool Canvas::addClip(const Rect& bounds, VertexRange stencil, bool cuttable) {
@@ -190,6 +197,7 @@ bool Canvas::addClip(const Rect& bounds, VertexRange stencil, bool cuttable) {
 
     const int clip = static_cast<int>(m_list.clips.size());
     m_list.clips.push_back({m_space.clip, shown, stencil});
+    m_shapeHashes.push_back(hashOf(std::span(m_list.vertices).subspan(stencil.first, stencil.count)));
     m_cutTo.push_back(cuttable ? m_cutTo[m_space.clip] : clip);
     m_space.clip = clip;
     return true;

@@ -56,19 +56,12 @@ public:
     std::span<Texture* const> nearlyShown() const { return m_nearlyShown; }
 
 private:
-    /// Where a cut lies in its frame's vertices: what was cut and the shapes it was cut to, then the pieces.
+    /// A cut kept while frames keep asking for it: what was cut, each shape it was cut to after a mark that holds the
+    /// shape's length, and the pieces.
     struct Cut {
-        std::size_t first = 0;
-        std::size_t keyCount = 0;
-        std::size_t pieceCount = 0;
-    };
-    /// The cuts of one frame, each found by what was cut and by the shapes it was cut to.
-    struct Cuts {
-        std::vector<Vertex> vertices;
-        std::unordered_map<std::size_t, Cut> byHash;
-
-        const Cut* find(std::size_t hash, std::span<const Vertex> key) const;
-        void clear();
+        std::vector<Vertex> key;
+        std::vector<Vertex> pieces;
+        long lastFrame = 0;
     };
 
     Vertex vertexAt(Vec2 local, Vec2 uv, Rgba color) const;
@@ -77,6 +70,7 @@ private:
     int cutToClips(int firstVertex);
     /// The parts of the item inside every shape from its clip up to the clip it lands in.
     std::span<const Vertex> cutToShapes(std::span<const Vertex> item, int clip, int to);
+    bool isCutOf(const Cut& cut, std::span<const Vertex> item, int clip, int to) const;
     bool addClip(const Rect& bounds, VertexRange stencil, bool cuttable = false);
     int vertexCount() const { return static_cast<int>(m_list.vertices.size()); }
 
@@ -86,11 +80,12 @@ private:
     std::vector<int> m_cutTo;
     std::vector<Vertex> m_uncut;
     std::vector<Vertex> m_cut;
-    std::vector<Vertex> m_key;
-    /// A picture at rest in a shaped clip is cut the same way every frame, so the last frame's cuts are looked up
-    /// before one is made anew.
-    Cuts m_lastCuts;
-    Cuts m_cuts;
+    /// A picture at rest in a shaped clip is cut the same way every frame, so the cuts of the last frame are kept, by
+    /// the hash of what was cut and of the shapes, and looked up before one is made anew.
+    std::unordered_map<std::size_t, Cut> m_cuts;
+    long m_frame = 0;
+    /// For each clip, the hash of its shape.
+    std::vector<std::size_t> m_shapeHashes;
     Space m_space;
     Texture m_white;
 };
