@@ -1,7 +1,5 @@
 #include "engine/render/Canvas.h"
 
-#include "engine/render/ShapeCut.h"
-
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -45,6 +43,8 @@ void Canvas::begin(const Rect& visible) {
     m_nearlyShown.clear();
     m_cutTo.assign(1, 0);
     m_shapeHashes.assign(1, 0);
+    m_cutShapes.clear();
+    m_cutShapes.resize(1);
     ++m_frame;
     std::erase_if(m_cuts, [this](const auto& cut) { return cut.second.lastFrame < m_frame - 1; });
     m_space = {};
@@ -164,8 +164,10 @@ std::span<const Vertex> Canvas::cutToShapes(std::span<const Vertex> item, int cl
             cut.key.push_back(markOf(outline));
             cut.key.insert(cut.key.end(), corners.begin(), corners.end());
             if (m_uncut.empty()) continue;
+            std::optional<CutShape>& ready = m_cutShapes[shape];
+            if (!ready) ready.emplace(corners);
             m_cut.clear();
-            cutToShape(m_uncut, corners, m_cut);
+            ready->cut(m_uncut, m_cut);
             std::swap(m_uncut, m_cut);
         }
         cut.pieces = m_uncut;
@@ -198,6 +200,7 @@ bool Canvas::addClip(const Rect& bounds, VertexRange stencil, bool cuttable) {
     const int clip = static_cast<int>(m_list.clips.size());
     m_list.clips.push_back({m_space.clip, shown, stencil});
     m_shapeHashes.push_back(hashOf(std::span(m_list.vertices).subspan(stencil.first, stencil.count)));
+    m_cutShapes.emplace_back();
     m_cutTo.push_back(cuttable ? m_cutTo[m_space.clip] : clip);
     m_space.clip = clip;
     return true;

@@ -3,8 +3,10 @@
 
 #include "engine/base/Transform.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/ShapeCut.h"
 #include "engine/render/Texture.h"
 
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -84,8 +86,9 @@ private:
     /// the hash of what was cut and of the shapes, and looked up before one is made anew.
     std::unordered_map<std::size_t, Cut> m_cuts;
     long m_frame = 0;
-    /// For each clip, the hash of its shape.
+    /// For each clip, the hash of its shape, and the shape made ready to cut to once something is cut to it.
     std::vector<std::size_t> m_shapeHashes;
+    std::vector<std::optional<CutShape>> m_cutShapes;
     Space m_space;
     Texture m_white;
 };

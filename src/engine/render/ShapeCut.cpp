@@ -47,12 +47,6 @@ struct Boundary {
     float sideOf(Vec2 point) const { return sign * (line.to - line.from).cross(point - line.from); }
 };
 
-/// A convex piece of the shape, made of some of its triangles.
-struct Part {
-    std::vector<Boundary> boundaries;
-    Rect bounds;
-};
-
 Rect boundsOf(Vec2 a, Vec2 b, Vec2 c) {
     return Rect::between({std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})},
                          {std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})});
@@ -151,8 +145,15 @@ std::vector<std::vector<Vec2>> convexPiecesOf(std::span<const Vertex> shape) {
     return pieces;
 }
 
-std::vector<Part> partsOf(std::span<const Vertex> shape) {
-    std::vector<Part> parts;
+} // namespace
+
+/// A convex piece of the shape, made of some of its triangles.
+struct CutShape::Part {
+    std::vector<Boundary> boundaries;
+    Rect bounds;
+};
+
+CutShape::CutShape(std::span<const Vertex> shape) {
     for (const std::vector<Vec2>& corners : convexPiecesOf(shape)) {
         Part part{{}, Rect::between(corners.front(), corners.front())};
         for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -161,15 +162,20 @@ std::vector<Part> partsOf(std::span<const Vertex> shape) {
             part.boundaries.push_back({line, line.from == from ? 1.0F : -1.0F});
             part.bounds = part.bounds.including(from);
         }
-        parts.push_back(std::move(part));
+        m_parts.push_back(std::move(part));
     }
-    return parts;
 }
 
-} // namespace
+CutShape::~CutShape() = default;
+CutShape::CutShape(CutShape&&) noexcept = default;
+CutShape& CutShape::operator=(CutShape&&) noexcept = default;
 
 void cutToShape(std::span<const Vertex> triangles, std::span<const Vertex> shape, std::vector<Vertex>& pieces) {
-    const std::vector<Part> parts = partsOf(shape);
+    CutShape(shape).cut(triangles, pieces);
+}
+
+void CutShape::cut(std::span<const Vertex> triangles, std::vector<Vertex>& pieces) const {
+    const std::vector<Part>& parts = m_parts;
     std::vector<Corner> polygon;
     std::vector<Corner> kept;
     for (std::size_t t = 0; t + kCorners <= triangles.size(); t += kCorners) {
