@@ -22,6 +22,8 @@ namespace {
 constexpr float kSaveRetrySeconds = 1;
 #ifdef __GLIBC__
 constexpr int kOwnMappingFrom = 128 * 1024;
+/// More than a frame's drawing frees as the next frame begins and takes again before it ends.
+constexpr int kKeptAtHeapTop = 512 * 1024;
 #endif
 constexpr const char* kSavedProgressTitle = "Saved progress";
 
@@ -33,6 +35,15 @@ Director* currentDirector = nullptr;
 void returnLargeBlocksWhenFreed() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+#endif
+}
+
+/// The fixed size above also keeps glibc from raising how much free memory it leaves at the top of the heap, from a
+/// default of 128 kB. The GL driver frees more than that when a frame begins and takes it again while the frame is
+/// drawn, so every frame would give those pages back and then fault them in one by one inside its draw calls.
+void keepWhatEachFrameTakesAgain() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, kKeptAtHeapTop);
 #endif
 }
 
@@ -50,6 +61,7 @@ Director::Director(ServiceOptions services, View& view, std::unique_ptr<AudioOut
       m_pLastFrame(std::make_unique<DrawList>()), m_pMessageBox(std::make_unique<MessageBoxLayer>()) {
     currentDirector = this;
     returnLargeBlocksWhenFreed();
+    keepWhatEachFrameTakesAgain();
 }
 
 Director::~Director() {

@@ -168,6 +168,31 @@ TEST_F(ClippingTest, DozensOnScreenEachClipTheirOwnChildren) {
     EXPECT_EQ(engine().drawStats().drawCalls, 1);
 }
 
+TEST_F(ClippingTest, ACutShapeFollowsItsContentAndItsShapeFromFrameToFrame) {
+    // A frame may take the last frame's cuts: whichever of the two moves, the shown part moves with it.
+    auto* clip = scene().addChild(std::make_unique<ClippingNode>(triangle({20, 20}, {220, 20}, {20, 300})));
+    auto* square = clip->addChild(Sprite::create("white.png"));
+    square->setContentSize({40, 40});
+    square->setColor(kRed);
+    square->setPosition({60, 60});
+    shoot();
+    EXPECT_PIXEL((Vec2{60, 60}), kRed);
+    shoot();
+    EXPECT_PIXEL((Vec2{60, 60}), kRed);
+
+    // The triangle's long side crosses the square there, and its far corner is cut away.
+    square->setPosition({180, 60});
+    shoot();
+    EXPECT_PIXEL((Vec2{60, 60}), kBlack);
+    EXPECT_PIXEL((Vec2{165, 45}), kRed);
+    EXPECT_PIXEL((Vec2{195, 75}), kBlack);
+
+    clip->getStencil()->setPosition({40, 0});
+    shoot();
+    EXPECT_PIXEL((Vec2{165, 45}), kRed);
+    EXPECT_PIXEL((Vec2{195, 75}), kRed);
+}
+
 TEST_F(ClippingTest, ACutOffClipDrawsNothingAndHidesNothingElse) {
     auto* clip = scene().addChild(std::make_unique<ClippingNode>());
     clip->setContentSize({10, 10});

@@ -115,5 +115,14 @@ TEST(ShapeCutTest, ContentWhollyInsideStaysAsItIsAndContentOutsideGoes) {
     EXPECT_TRUE(cut(outside, cornersOf(outside)).pieces.empty());
 }
 
+TEST(ShapeCutTest, ContentInsideAConvexShapeIsNotSplitAlongTheSeamsOfItsTriangles) {
+    DrawNode node;
+    node.drawPolygon({{-100, -100}, {100, -100}, {120, 0}, {100, 100}, {-100, 100}});
+    const auto across = turnedSquare({10, -5}, 40, 0.3F);
+    std::vector<Vertex> pieces;
+    cutToShape(across, verticesAt(node.shape()), pieces);
+    EXPECT_EQ(pieces, across);
+}
+
 } // namespace
 } // namespace lumidor

@@ -6,7 +6,7 @@ namespace lumidor {
 namespace {
 
 // Past these, searching would cost more than the call it might save.
-constexpr int kBatchesToLookBack = 6;
+constexpr int kBatchesToLookBack = 16;
 constexpr std::size_t kItemsToCompare = 200;
 
 } // namespace

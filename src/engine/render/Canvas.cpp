@@ -1,9 +1,9 @@
 #include "engine/render/Canvas.h"
 
-#include "engine/render/ShapeCut.h"
-
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <string_view>
 
 namespace lumidor {
 namespace {
@@ -12,6 +12,24 @@ constexpr std::array<Vec2, 6> kQuadCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 
 
 Vec2 pointIn(const Rect& rect, Vec2 fraction) {
     return rect.origin + fraction.scaled(rect.size.asVec2());
+}
+
+std::size_t hashOf(std::span<const Vertex> vertices) {
+    return std::hash<std::string_view>{}({reinterpret_cast<const char*>(vertices.data()), vertices.size_bytes()});
+}
+
+std::size_t combined(std::size_t hash, std::size_t more) {
+    return hash ^ (more + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2));
+}
+
+bool sameVertices(std::span<const Vertex> one, std::span<const Vertex> other) {
+    // Compared as bytes, as they are hashed: a cut is reused only for exactly the same numbers.
+    return one.size() == other.size() && std::memcmp(one.data(), other.data(), one.size_bytes()) == 0;
+}
+
+/// What stands before a shape in the key of a cut.
+Vertex markOf(VertexRange shape) {
+    return {{static_cast<float>(shape.count), -1}, 0, {}, {}};
 }
 
 } // namespace
@@ -24,6 +42,11 @@ void Canvas::begin(const Rect& visible) {
     m_list.clips.assign(1, {0, visible, {}});
     m_nearlyShown.clear();
     m_cutTo.assign(1, 0);
+    m_shapeHashes.assign(1, 0);
+    m_cutShapes.clear();
+    m_cutShapes.resize(1);
+    ++m_frame;
+    std::erase_if(m_cuts, [this](const auto& cut) { return cut.second.lastFrame < m_frame - 1; });
     m_space = {};
 }
 
@@ -122,16 +145,52 @@ int Canvas::cutToClips(int firstVertex) {
     const std::span item = std::span(m_list.vertices).subspan(firstVertex);
     if (to == clip || !isFlat(item)) return clip;
 
-    m_uncut.assign(item.begin(), item.end());
-    for (int shape = clip; shape != to && !m_uncut.empty(); shape = m_list.clips[shape].parent) {
-        m_cut.clear();
-        const VertexRange outline = m_list.clips[shape].stencil;
-        cutToShape(m_uncut, std::span(m_list.vertices).subspan(outline.first, outline.count), m_cut);
-        std::swap(m_uncut, m_cut);
-    }
+    const std::span<const Vertex> pieces = cutToShapes(item, clip, to);
     m_list.vertices.resize(firstVertex);
-    m_list.vertices.insert(m_list.vertices.end(), m_uncut.begin(), m_uncut.end());
+    m_list.vertices.insert(m_list.vertices.end(), pieces.begin(), pieces.end());
     return to;
+}
+
+std::span<const Vertex> Canvas::cutToShapes(std::span<const Vertex> item, int clip, int to) {
+    std::size_t hash = hashOf(item);
+    for (int shape = clip; shape != to; shape = m_list.clips[shape].parent) hash = combined(hash, m_shapeHashes[shape]);
+    Cut& cut = m_cuts[hash];
+    if (!isCutOf(cut, item, clip, to)) {
+        cut.key.assign(item.begin(), item.end());
+        m_uncut.assign(item.begin(), item.end());
+        for (int shape = clip; shape != to; shape = m_list.clips[shape].parent) {
+            const VertexRange outline = m_list.clips[shape].stencil;
+            const auto corners = std::span(m_list.vertices).subspan(outline.first, outline.count);
+            cut.key.push_back(markOf(outline));
+            cut.key.insert(cut.key.end(), corners.begin(), corners.end());
+            if (m_uncut.empty()) continue;
+            std::optional<CutShape>& ready = m_cutShapes[shape];
+            if (!ready) ready.emplace(corners);
+            m_cut.clear();
+            ready->cut(m_uncut, m_cut);
+            std::swap(m_uncut, m_cut);
+        }
+        cut.pieces = m_uncut;
+    }
+    cut.lastFrame = m_frame;
+    return cut.pieces;
+}
+
+bool Canvas::isCutOf(const Cut& cut, std::span<const Vertex> item, int clip, int to) const {
+    std::span<const Vertex> key = cut.key;
+    const auto takes = [&key](std::span<const Vertex> part) {
+        if (key.size() < part.size() || !sameVertices(key.first(part.size()), part)) return false;
+        key = key.subspan(part.size());
+        return true;
+    };
+    if (!takes(item)) return false;
+    for (int shape = clip; shape != to; shape = m_list.clips[shape].parent) {
+        const VertexRange outline = m_list.clips[shape].stencil;
+        const Vertex mark = markOf(outline);
+        if (!takes({&mark, 1}) || !takes(std::span(m_list.vertices).subspan(outline.first, outline.count)))
+            return false;
+    }
+    return key.empty();
 }
 
 bool Canvas::addClip(const Rect& bounds, VertexRange stencil, bool cuttable) {
@@ -140,6 +199,8 @@ bool Canvas::addClip(const Rect& bounds, VertexRange stencil, bool cuttable) {
 
     const int clip = static_cast<int>(m_list.clips.size());
     m_list.clips.push_back({m_space.clip, shown, stencil});
+    m_shapeHashes.push_back(hashOf(std::span(m_list.vertices).subspan(stencil.first, stencil.count)));
+    m_cutShapes.emplace_back();
     m_cutTo.push_back(cuttable ? m_cutTo[m_space.clip] : clip);
     m_space.clip = clip;
     return true;

@@ -3,9 +3,12 @@
 
 #include "engine/base/Transform.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/ShapeCut.h"
 #include "engine/render/Texture.h"
 
+#include <optional>
 #include <span>
+#include <unordered_map>
 
 namespace lumidor {
 
@@ -55,10 +58,21 @@ public:
     std::span<Texture* const> nearlyShown() const { return m_nearlyShown; }
 
 private:
+    /// A cut kept while frames keep asking for it: what was cut, each shape it was cut to after a mark that holds the
+    /// shape's length, and the pieces.
+    struct Cut {
+        std::vector<Vertex> key;
+        std::vector<Vertex> pieces;
+        long lastFrame = 0;
+    };
+
     Vertex vertexAt(Vec2 local, Vec2 uv, Rgba color) const;
     Rect boundsFrom(int firstVertex) const;
     void addItem(Texture& texture, BlendMode blend, int firstVertex);
     int cutToClips(int firstVertex);
+    /// The parts of the item inside every shape from its clip up to the clip it lands in.
+    std::span<const Vertex> cutToShapes(std::span<const Vertex> item, int clip, int to);
+    bool isCutOf(const Cut& cut, std::span<const Vertex> item, int clip, int to) const;
     bool addClip(const Rect& bounds, VertexRange stencil, bool cuttable = false);
     int vertexCount() const { return static_cast<int>(m_list.vertices.size()); }
 
@@ -68,6 +82,13 @@ private:
     std::vector<int> m_cutTo;
     std::vector<Vertex> m_uncut;
     std::vector<Vertex> m_cut;
+    /// A picture at rest in a shaped clip is cut the same way every frame, so the cuts of the last frame are kept, by
+    /// the hash of what was cut and of the shapes, and looked up before one is made anew.
+    std::unordered_map<std::size_t, Cut> m_cuts;
+    long m_frame = 0;
+    /// For each clip, the hash of its shape, and the shape made ready to cut to once something is cut to it.
+    std::vector<std::size_t> m_shapeHashes;
+    std::vector<std::optional<CutShape>> m_cutShapes;
     Space m_space;
     Texture m_white;
 };

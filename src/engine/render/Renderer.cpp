@@ -219,11 +219,17 @@ std::vector<VertexRange> Renderer::uploadVertices(const DrawList& list, const st
     m_vertices.clear();
     const auto uploaded = [this] { return static_cast<int>(m_vertices.size()); };
 
-    m_stencilRanges.clear();
-    for (const DrawClip& clip : list.clips) {
-        m_stencilRanges.push_back({uploaded(), clip.stencil.count});
-        std::ranges::copy(verticesOf(list, clip.stencil), std::back_inserter(m_vertices));
-    }
+    // Only the shapes that something is drawn within go into the stencil; those that content was cut to are not drawn.
+    m_stencilRanges.assign(list.clips.size(), {});
+    for (const Batch& batch : batches)
+        for (int clip = batch.state.clip; clip != 0; clip = list.clips[clip].parent) {
+            const VertexRange shape = list.clips[clip].stencil;
+            if (shape.count == 0) continue;
+            // Its own outer shapes were uploaded with it.
+            if (m_stencilRanges[clip].count > 0) break;
+            m_stencilRanges[clip] = {uploaded(), shape.count};
+            std::ranges::copy(verticesOf(list, shape), std::back_inserter(m_vertices));
+        }
 
     std::vector<VertexRange> ranges;
     const int density = densityOf(m_viewport);

@@ -52,7 +52,7 @@ private:
     unsigned m_buffer = 0;
     int m_drawCalls = 0;
     std::vector<Vertex> m_vertices;
-    /// Where each clip's shape lies in the uploaded vertices.
+    /// Where the shape of each clip that is drawn within lies in the uploaded vertices.
     std::vector<VertexRange> m_stencilRanges;
     /// The clips whose shapes are in the stencil buffer now, outermost first; a pixel holds how many it is inside.
     std::vector<int> m_stencilStack;

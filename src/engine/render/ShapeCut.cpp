@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace lumidor {
 namespace {
@@ -44,12 +45,6 @@ struct Boundary {
     float sign = 1;
 
     float sideOf(Vec2 point) const { return sign * (line.to - line.from).cross(point - line.from); }
-};
-
-/// A triangle of the shape.
-struct Part {
-    std::array<Boundary, kCorners> boundaries;
-    Rect bounds;
 };
 
 Rect boundsOf(Vec2 a, Vec2 b, Vec2 c) {
@@ -102,27 +97,85 @@ Vertex vertexAt(const std::array<Vertex, kCorners>& triangle, float area, const 
     return vertex;
 }
 
-/// Each triangle of the shape that covers anything.
-std::vector<Part> partsOf(std::span<const Vertex> shape) {
-    std::vector<Part> all;
+/// Turning left or straight on at every corner.
+bool isConvex(const std::vector<Vec2>& corners) {
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 here = corners[i], next = corners[(i + 1) % corners.size()];
+        if ((next - here).cross(corners[(i + 2) % corners.size()] - next) < 0) return false;
+    }
+    return true;
+}
+
+/// The two counter-clockwise polygons joined along an edge that runs one way in the first and back in the other, if
+/// they share one.
+std::optional<std::vector<Vec2>> joined(const std::vector<Vec2>& one, const std::vector<Vec2>& other) {
+    const std::size_t n = one.size(), m = other.size();
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < m; ++j) {
+            if (one[i] != other[(j + 1) % m] || one[(i + 1) % n] != other[j]) continue;
+            // Round the first from the shared edge's end to its start, then the rest of the other.
+            std::vector<Vec2> corners;
+            for (std::size_t k = 0; k < n; ++k) corners.push_back(one[(i + 1 + k) % n]);
+            for (std::size_t k = 2; k < m; ++k) corners.push_back(other[(j + k) % m]);
+            return corners;
+        }
+    return std::nullopt;
+}
+
+/// The shape's triangles that cover anything, each counter-clockwise, joined wherever the union stays convex: what
+/// lies inside one part whole is then kept whole, and no seam between two of its triangles splits what crosses it.
+std::vector<std::vector<Vec2>> convexPiecesOf(std::span<const Vertex> shape) {
+    std::vector<std::vector<Vec2>> pieces;
     for (std::size_t t = 0; t + kCorners <= shape.size(); t += kCorners) {
         const Vec2 a = shape[t].position, b = shape[t + 1].position, c = shape[t + 2].position;
         const float turn = (b - a).cross(c - a);
         if (turn == 0) continue;
-        const float way = turn > 0 ? 1.0F : -1.0F;
-        const auto boundary = [way](Vec2 from, Vec2 to) {
-            const Line line = Line::through(from, to);
-            return Boundary{line, line.from == from ? way : -way};
-        };
-        all.push_back({{boundary(a, b), boundary(b, c), boundary(c, a)}, boundsOf(a, b, c)});
+        pieces.push_back(turn > 0 ? std::vector{a, b, c} : std::vector{a, c, b});
     }
-    return all;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t i = 0; i < pieces.size() && !grew; ++i)
+            for (std::size_t j = i + 1; j < pieces.size() && !grew; ++j)
+                if (auto both = joined(pieces[i], pieces[j]); both && isConvex(*both)) {
+                    pieces[i] = std::move(*both);
+                    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(j));
+                    grew = true;
+                }
+    }
+    return pieces;
 }
 
 } // namespace
 
+/// A convex piece of the shape, made of some of its triangles.
+struct CutShape::Part {
+    std::vector<Boundary> boundaries;
+    Rect bounds;
+};
+
+CutShape::CutShape(std::span<const Vertex> shape) {
+    for (const std::vector<Vec2>& corners : convexPiecesOf(shape)) {
+        Part part{{}, Rect::between(corners.front(), corners.front())};
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 from = corners[i], to = corners[(i + 1) % corners.size()];
+            const Line line = Line::through(from, to);
+            part.boundaries.push_back({line, line.from == from ? 1.0F : -1.0F});
+            part.bounds = part.bounds.including(from);
+        }
+        m_parts.push_back(std::move(part));
+    }
+}
+
+CutShape::~CutShape() = default;
+CutShape::CutShape(CutShape&&) noexcept = default;
+CutShape& CutShape::operator=(CutShape&&) noexcept = default;
+
 void cutToShape(std::span<const Vertex> triangles, std::span<const Vertex> shape, std::vector<Vertex>& pieces) {
-    const std::vector<Part> parts = partsOf(shape);
+    CutShape(shape).cut(triangles, pieces);
+}
+
+void CutShape::cut(std::span<const Vertex> triangles, std::vector<Vertex>& pieces) const {
+    const std::vector<Part>& parts = m_parts;
     std::vector<Corner> polygon;
     std::vector<Corner> kept;
     for (std::size_t t = 0; t + kCorners <= triangles.size(); t += kCorners) {

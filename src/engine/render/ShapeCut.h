@@ -9,9 +9,26 @@
 
 namespace lumidor {
 
-/// Appends to `pieces` the parts of `triangles` that lie inside `shape`. Both are flat (every depth 1), and the shape's
-/// triangles do not overlap. Every corner made on an edge that two triangles of the shape share, or two of the cut
-/// triangles, comes out the same on both sides, so the parts meet without a gap or an overlap.
+/// A shape made of triangles, made ready to cut to once for all that is cut to it. It is flat (every depth 1), and its
+/// triangles do not overlap.
+class CutShape {
+public:
+    explicit CutShape(std::span<const Vertex> shape);
+    ~CutShape();
+    CutShape(CutShape&&) noexcept;
+    CutShape& operator=(CutShape&&) noexcept;
+
+    /// Appends to `pieces` the parts of the flat `triangles` that lie inside the shape. Every corner made on an edge
+    /// that two triangles of the shape share, or two of the cut triangles, comes out the same on both sides, so the
+    /// parts meet without a gap or an overlap.
+    void cut(std::span<const Vertex> triangles, std::vector<Vertex>& pieces) const;
+
+private:
+    struct Part;
+    std::vector<Part> m_parts;
+};
+
+/// The same for a shape that is cut to once.
 void cutToShape(std::span<const Vertex> triangles, std::span<const Vertex> shape, std::vector<Vertex>& pieces);
 
 /// Whether every corner lies in the plane, as a cut needs.

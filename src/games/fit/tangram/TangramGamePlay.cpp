@@ -80,9 +80,22 @@ std::unique_ptr<ClippingNode> clipOver(const std::vector<Vec2>& outline, Size si
     return clip;
 }
 
+/// Fades every picture of the node as one, from the first one's opacity: a hint outline's tile and patterns blink
+/// together, and a single action does it for all of them.
+Action fadePicturesTo(float duration, std::uint8_t opacity) {
+    return tween(duration, [opacity](Node& node) {
+        const std::vector<Node*> pictures = node.getChildren();
+        const std::uint8_t from = pictures.empty() ? opacity : pictures.front()->getOpacity();
+        return [opacity, from, &node](float t) {
+            const std::uint8_t now = mixColors({kWhite, from}, {kWhite, opacity}, t).a;
+            for (Node* picture : node.getChildren()) picture->setOpacity(now);
+        };
+    });
+}
+
 Action hintBlink() {
-    return repeatForever(
-        sequence({easeSineIn(fadeTo(kHintIn, kHintOpacity)), delay(kHintHold), easeSineIn(fadeTo(kHintOut, 0))}));
+    return repeatForever(sequence({easeSineIn(fadePicturesTo(kHintIn, kHintOpacity)), delay(kHintHold),
+                                   easeSineIn(fadePicturesTo(kHintOut, 0))}));
 }
 
 } // namespace
@@ -309,11 +322,11 @@ void TangramGamePlay::buildPiece(const tagTANGRAMOBJECTINFO& record) {
         tile->setScale(hintSize.width, hintSize.height);
         tile->setColor(fnGetColorForIndex(piece->m_nId));
         tile->setOpacity(0);
-        tile->runAction(hintBlink());
         piece->m_pHintTile = hint->addChild(std::move(tile), kTileZ);
     }
     piece->m_pHintClip = hint.get();
     addPattern(*piece, *hint, true, patternFactor(piece->m_vecBoardKey), piece->m_vHintMin, hintSize);
+    hint->runAction(hintBlink());
     m_pTileParent->addChild(std::move(hint), kHintZ);
     showHintOutline(*piece, std::ranges::find(m_vecHintedId, piece->m_nId) != m_vecHintedId.end());
     m_pStageInfo->m_vecObject.push_back(std::move(piece));
@@ -339,10 +352,7 @@ void TangramGamePlay::addPattern(tagTANGRAMOBJINFO& piece, ClippingNode& clip, b
             if (!sprite) continue;
             sprite->setPosition(from + Vec2{step * static_cast<float>(j), step * static_cast<float>(i)});
             sprite->setScale(scale);
-            if (hint) {
-                sprite->setOpacity(0);
-                sprite->runAction(hintBlink());
-            }
+            if (hint) sprite->setOpacity(0);
             list.push_back(clip.addChild(std::move(sprite), kPatternZ));
         }
 }
