@@ -177,12 +177,11 @@ TEST_F(LabelTest, TextsNoLabelShowsStayReadyOnlyWhileTheyAreAmongTheLatestAskedF
     const std::vector<Node*> labels = scene().getChildren();
     for (Node* label : labels)
         if (label != labels.front()) label->removeFromParent();
-    // Asked for again, the second becomes the latest.
+    // Asked for again, the second becomes the latest, though it came long before the third.
     std::weak_ptr<TextBlock> again = engine().texts().layOut("Stage 1", style);
     engine().update(0);
 
     EXPECT_FALSE(blocks[0].expired()) << "a label still shows it";
-    EXPECT_FALSE(again.expired());
     EXPECT_TRUE(blocks[2].expired());
     EXPECT_FALSE(blocks[kTexts - 1].expired());
     EXPECT_EQ(engine().texts().layOut("Stage 1", style), again.lock()) << "a kept text is not laid out anew";

@@ -7,9 +7,10 @@ namespace {
 
 // Texts no label shows that stay ready: at most so many, whose pictures together take at most so much video memory.
 // Each stage brings a few texts of its own (its title, its counts), so a bound by number alone would keep some hundred
-// stale pictures; a screen's worth of texts fits the room.
+// stale pictures. The room holds the counts and a few lines of a screen just left; the shared page holds little more
+// than what the screens hold themselves.
 constexpr std::size_t kRecentBlocks = 200;
-constexpr float kRecentArea = 512 * 512;
+constexpr float kRecentArea = 256 * 256;
 constexpr int kMargin = 2;
 
 /// A block of even size keeps a centred label on whole pixels.
