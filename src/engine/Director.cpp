@@ -166,15 +166,18 @@ void Director::key(KeyCode code, bool pressed) {
 void Director::update(float dt) {
     runPostedWork();
     if (m_animating && !m_inBackground) m_scheduler.update(dt);
-    releaseRemovedNodes();
+    // Labels may have gone with the nodes, and the texts that they alone showed with them.
+    if (releaseRemovedNodes()) m_pTexts->trim();
     m_pTextures->finishUpdate();
     commitStore(dt);
     stopDecodingAhead();
 }
 
-void Director::releaseRemovedNodes() {
+bool Director::releaseRemovedNodes() {
+    const bool any = !m_removedNodes.empty();
     // A destructor may remove further nodes.
     while (!m_removedNodes.empty()) std::exchange(m_removedNodes, {}).clear();
+    return any;
 }
 
 void Director::commitStore(float dt) {

@@ -96,7 +96,8 @@ private:
     void forgetWhatFirstFrameLeftOut();
     DrawList& recordFrame();
     bool render(const DrawList& list);
-    void releaseRemovedNodes();
+    /// Returns whether there were any.
+    bool releaseRemovedNodes();
     void commitStore(float dt);
 
     Services m_services;

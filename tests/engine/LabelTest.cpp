@@ -164,6 +164,29 @@ TEST_F(LabelTest, TheSameTextInTheSameStyleIsLaidOutAndDrawnOnce) {
     EXPECT_EQ(engine().drawStats().drawCalls, 1);
 }
 
+TEST_F(LabelTest, TextsNoLabelShowsStayReadyOnlyWhileTheyAreAmongTheLatestAskedFor) {
+    // Far more texts than the cache keeps once no label shows them, each drawn so that its picture takes room.
+    constexpr int kTexts = 60;
+    const TextStyle style{{Font::kSystem, 48}};
+    std::vector<std::weak_ptr<TextBlock>> blocks;
+    for (int i = 0; i < kTexts; ++i) {
+        add(fmt::format("Stage {}", i), {120, 160}, {}, 48);
+        blocks.push_back(engine().texts().layOut(fmt::format("Stage {}", i), style));
+    }
+    shoot();
+    const std::vector<Node*> labels = scene().getChildren();
+    for (Node* label : labels)
+        if (label != labels.front()) label->removeFromParent();
+    // Asked for again, the second becomes the latest, though it came long before the third.
+    std::weak_ptr<TextBlock> again = engine().texts().layOut("Stage 1", style);
+    engine().update(0);
+
+    EXPECT_FALSE(blocks[0].expired()) << "a label still shows it";
+    EXPECT_TRUE(blocks[2].expired());
+    EXPECT_FALSE(blocks[kTexts - 1].expired());
+    EXPECT_EQ(engine().texts().layOut("Stage 1", style), again.lock()) << "a kept text is not laid out anew";
+}
+
 TEST_F(LabelTest, AFontFileStandsInForTheSystemFontAndAMissingOneFallsBack) {
     const std::string file = "/usr/share/fonts/truetype/noto/NotoSerif-Regular.ttf";
     ASSERT_TRUE(std::filesystem::exists(file));

@@ -5,7 +5,12 @@
 namespace lumidor {
 namespace {
 
+// Texts no label shows that stay ready: at most so many, whose pictures together take at most so much video memory.
+// Each stage brings a few texts of its own (its title, its counts), so a bound by number alone would keep some hundred
+// stale pictures. The room holds the counts and a few lines of a screen just left; the shared page holds little more
+// than what the screens hold themselves.
 constexpr std::size_t kRecentBlocks = 200;
+constexpr float kRecentArea = 256 * 256;
 constexpr int kMargin = 2;
 
 /// A block of even size keeps a centred label on whole pixels.
@@ -61,6 +66,13 @@ Texture& TextBlock::picture(int outline) {
     return m_pictures.try_emplace(outline, size, source).first->second;
 }
 
+float TextBlock::placedArea() const {
+    float area = 0;
+    for (const auto& [outline, picture] : m_pictures)
+        if (picture.isPlaced()) area += picture.getSize().width * picture.getSize().height;
+    return area;
+}
+
 Image TextBlock::render(int density, int outline) const {
     const PixelSize size = pictureSize(outline);
     Image image({size.width * density, size.height * density});
@@ -77,16 +89,34 @@ Image TextBlock::render(int density, int outline) const {
 
 std::shared_ptr<TextBlock> TextCache::layOut(const std::string& text, const TextStyle& style) {
     std::weak_ptr<TextBlock>& known = m_blocks[{text, style}];
-    if (auto block = known.lock()) return block;
+    if (auto block = known.lock()) {
+        std::erase(m_recent, block);
+        m_recent.push_back(block);
+        return block;
+    }
 
     auto block = std::make_shared<TextBlock>(m_fonts, text, style);
     known = block;
     m_recent.push_back(block);
-    if (m_recent.size() > kRecentBlocks) {
-        m_recent.erase(m_recent.begin(), m_recent.begin() + kRecentBlocks / 4);
-        std::erase_if(m_blocks, [](const auto& entry) { return entry.second.expired(); });
-    }
+    trim();
     return block;
+}
+
+void TextCache::trim() {
+    // From the latest back, counting only what nothing but this list holds.
+    std::size_t unused = 0;
+    float area = 0;
+    bool dropped = false;
+    for (auto recent = m_recent.rbegin(); recent != m_recent.rend(); ++recent) {
+        if (recent->use_count() > 1) continue;
+        area += (*recent)->placedArea();
+        if (++unused <= kRecentBlocks && area <= kRecentArea) continue;
+        recent->reset();
+        dropped = true;
+    }
+    if (!dropped) return;
+    std::erase(m_recent, nullptr);
+    std::erase_if(m_blocks, [](const auto& entry) { return entry.second.expired(); });
 }
 
 void TextCache::setLanguage(const std::string& code) {

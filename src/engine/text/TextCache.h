@@ -17,6 +17,8 @@ public:
     int getLineCount() const { return static_cast<int>(m_lines.size()); }
     /// The glyphs, grown by the outline's width. It is centred on the block and larger than it.
     Texture& picture(int outline);
+    /// What its pictures take in video memory, in square points.
+    float placedArea() const;
 
 private:
     Image render(int density, int outline) const;
@@ -30,9 +32,13 @@ private:
     std::map<int, Texture> m_pictures;
 };
 
+/// A text that no label shows any longer is kept while it is among the latest asked for and its pictures fit a
+/// small room, so that a label made again soon, as a screen is rebuilt, needs no font work.
 class TextCache {
 public:
     std::shared_ptr<TextBlock> layOut(const std::string& text, const TextStyle& style);
+    /// Lets go the texts kept longest beyond that room; worth calling once labels have gone.
+    void trim();
     void setLanguage(const std::string& code);
     void clear();
     /// The characters of the text that no face can draw in the font, each once.
@@ -41,6 +47,7 @@ public:
 private:
     FontLibrary m_fonts;
     std::map<std::pair<std::string, TextStyle>, std::weak_ptr<TextBlock>> m_blocks;
+    /// Every block handed out lately, in use or not, the latest at the back.
     std::deque<std::shared_ptr<TextBlock>> m_recent;
 };
 
