@@ -88,6 +88,10 @@ int totalClears() {
     return manager ? manager->fnGameTotalClearCount() : 0;
 }
 
+std::string captionFile(int index) {
+    return fmt::format("New_Resource/ui/text_excellent{:04d}.png", index + 1);
+}
+
 bool eventRuns() {
     const int event = GameData::getShareGameData()->fnGetCurrentEventInfo();
     return event == 1 || event == 2;
@@ -107,17 +111,6 @@ DailyProgress UIGameResult::todaysProgress() {
 }
 
 void UIGameResult::initUI() {
-    GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
-    for (int i = 0; i < kPraiseCount; ++i) {
-        auto caption = images.fnCreateImg(fmt::format("New_Resource/ui/text_excellent{:04d}.png", i + 1));
-        if (!caption) continue;
-        caption->setPosition(gridPoint(kPraiseAt));
-        caption->setOpacity(0);
-        Label* word = addPraiseWord(*caption, uiText(kPraiseText + i), kPraiseSize);
-        word->setOpacity(0);
-        m_aPraiseWord[static_cast<std::size_t>(i)] = word;
-        m_aPraise[static_cast<std::size_t>(i)] = addChild(std::move(caption), kPraiseZ);
-    }
     auto prompt = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(uiText(kTapText), "", kPromptSize);
     prompt->setColor(isPaperSkin() ? kPaperPromptColour : kPromptColour);
     prompt->setPosition(gridPoint(kPromptAt));
@@ -133,6 +126,7 @@ void UIGameResult::setVisible(bool visible) {
     // that is gone.
     if (!visible && isVisible())
         if (UIManager* ui = popups()) ui->fnNextStageLock(false);
+    if (!visible) dropPraise();
     UIBase::setVisible(visible);
 }
 
@@ -309,24 +303,33 @@ void UIGameResult::sendSuccessEvents() const {
 }
 
 void UIGameResult::praiseTheClear() {
-    for (int i = 0; i < kPraiseCount; ++i) {
-        if (Sprite* caption = m_aPraise[static_cast<std::size_t>(i)]) {
-            caption->stopAllActions();
-            caption->setOpacity(0);
-            caption->setScale(kPraiseRest);
-        }
-        if (Label* word = m_aPraiseWord[static_cast<std::size_t>(i)]) {
-            word->stopAllActions();
-            word->setOpacity(0);
-        }
-    }
-    const auto chosen = static_cast<std::size_t>(GameMath::fnRandom(0, kPraiseCount - 1));
-    if (!m_aPraise[chosen]) return;
-    m_aPraise[chosen]->runAction(sequence({delay(kPraiseWait), scaleTo(0, kPraiseFrom),
-                                           spawn(fadeIn(kPraiseGrow), scaleTo(kPraiseGrow, kPraiseOvershoot)),
-                                           scaleTo(kPraiseSettle, kPraiseUndershoot), scaleTo(kPraiseSettle, 1)}));
+    makePraise(GameMath::fnRandom(0, kPraiseCount - 1));
+    if (!m_pPraise) return;
+    m_pPraise->runAction(sequence({delay(kPraiseWait), scaleTo(0, kPraiseFrom),
+                                   spawn(fadeIn(kPraiseGrow), scaleTo(kPraiseGrow, kPraiseOvershoot)),
+                                   scaleTo(kPraiseSettle, kPraiseUndershoot), scaleTo(kPraiseSettle, 1)}));
     // Opacity stays with the node it is set on, so the word fades in beside its picture.
-    if (Label* word = m_aPraiseWord[chosen]) word->runAction(sequence({delay(kPraiseWait), fadeIn(kPraiseGrow)}));
+    m_pPraiseWord->runAction(sequence({delay(kPraiseWait), fadeIn(kPraiseGrow)}));
+}
+
+void UIGameResult::makePraise(int index) {
+    dropPraise();
+    auto caption = GameImageMgr::getShareGameImageMgr()->fnCreateImg(captionFile(index));
+    if (!caption) return;
+    // The caption stays clear until its pop begins, which leaves time to make its picture off the drawing thread.
+    director().prepareSoon(caption->getSpriteFrame().texture);
+    caption->setPosition(gridPoint(kPraiseAt));
+    caption->setOpacity(0);
+    caption->setScale(kPraiseRest);
+    m_pPraiseWord = addPraiseWord(*caption, uiText(kPraiseText + index), kPraiseSize);
+    m_pPraiseWord->setOpacity(0);
+    m_pPraise = addChild(std::move(caption), kPraiseZ);
+}
+
+void UIGameResult::dropPraise() {
+    if (m_pPraise) m_pPraise->removeFromParent();
+    m_pPraise = nullptr;
+    m_pPraiseWord = nullptr;
 }
 
 void UIGameResult::offerReview() const {
@@ -369,9 +372,10 @@ void UIGameResult::Play_Percent_Action() {
 }
 
 float UIGameResult::fnGameLayerCenterValue() const {
-    const Sprite* first = m_aPraise[0];
+    // Every caption has the size of the first, which is known without making any of them.
+    const SpriteFrame first = GameImageMgr::getShareGameImageMgr()->frameOf(captionFile(0));
     if (!first || !m_pGaugeHolder) return 0;
-    const float top = first->getPosition().y - first->getAnchorPoint().y * first->getContentSize().height;
+    const float top = gridPoint(kPraiseAt).y - kAnchorCentre.y * first.rect.size.height;
     const float bottom = m_pGaugeHolder->getPosition().y +
                          (1 - m_pGaugeHolder->getAnchorPoint().y) * m_pGaugeHolder->getContentSize().height;
     return bottom + (top + kCentreLift - bottom) / 2;

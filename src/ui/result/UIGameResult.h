@@ -5,7 +5,6 @@
 #include "core/UIBase.h"
 #include "ui/result/ResultProgress.h"
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -76,8 +75,9 @@ public:
     ProgressTimer* dailyBar() const { return m_pDailyBar; }
     Node* gaugeHolder() const { return m_pGaugeHolder; }
     Sprite* dailyBox() const { return m_pDailyBack; }
-    Sprite* praise(int i) const { return m_aPraise[static_cast<std::size_t>(i)]; }
-    Label* praiseWord(int i) const { return m_aPraiseWord[static_cast<std::size_t>(i)]; }
+    /// The praise of this showing, and its word; none while the screen is hidden.
+    Sprite* praise() const { return m_pPraise; }
+    Label* praiseWord() const { return m_pPraiseWord; }
     const std::vector<std::unique_ptr<tagUIDAILYMISSIONREWARD>>& dailyRewards() const { return m_vecDailyReward; }
 
 private:
@@ -99,6 +99,9 @@ private:
     void showTryOutProgress();
     void sendSuccessEvents() const;
     void praiseTheClear();
+    /// Makes the caption and word of one praise in place of the last, and has its picture made ahead of its pop.
+    void makePraise(int index);
+    void dropPraise();
     void offerReview() const;
     void fadeInPrompt();
     void payDailyReward();
@@ -110,9 +113,11 @@ private:
     void onLevelWrapped();
     void buildDailyRewards(const DailyProgress& progress);
 
-    std::array<Sprite*, kPraiseCount> m_aPraise{};
-    /// Each caption's word, in the display language, drawn on its picture's light.
-    std::array<Label*, kPraiseCount> m_aPraiseWord{};
+    // Only the praise shown is made: the fifteen with their words would hold a large share of the pictures'
+    // video memory on every board.
+    Sprite* m_pPraise = nullptr;
+    /// The caption's word, in the display language, drawn on its picture's light.
+    Label* m_pPraiseWord = nullptr;
     Label* m_pPrompt = nullptr;
     Node* m_pGaugeHolder = nullptr;
     Sprite* m_pGaugeBack = nullptr;

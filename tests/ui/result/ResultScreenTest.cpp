@@ -5,9 +5,12 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
+#include "present/GameImageMgr.h"
 #include "ui/result/UIGameResult.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <set>
 
 namespace lumidor {
 namespace {
@@ -136,31 +139,63 @@ TEST_F(ResultScreenTest, AnEarlyTapLeavesInputToTheCutOfTheNextStage) {
     EXPECT_TRUE(popups().isTouchEnabled()) << "the cut switches it on at its end";
 }
 
-TEST_F(ResultScreenTest, TheClearedBoardRestsMidwayBetweenTheGaugeAndTheFirstCaption) {
+TEST_F(ResultScreenTest, TheClearedBoardRestsMidwayBetweenTheGaugeAndTheCaption) {
     startGame();
+    // Asked for at the clear, before the screen has made any praise.
     const float centre = popups().fResultUICenterValue();
-    const Sprite& caption = *screen().praise(0);
-    const float captionFoot = GameManager::Change_Position({240, 744}).y - caption.getContentSize().height / 2;
+    play(1, 3).clear();
+    game->wait(3);
+    ASSERT_NE(screen().praise(), nullptr);
+    const float captionFoot =
+        GameManager::Change_Position({240, 744}).y - screen().praise()->getContentSize().height / 2;
     const float gaugeTop = GameManager::Change_Position(UIGameResult::kGaugeHolderAt).y;
     EXPECT_FLOAT_EQ(centre, gaugeTop + (captionFoot + 59 - gaugeTop) / 2);
 }
 
-TEST_F(ResultScreenTest, ThePraiseIsAWordOfTheLanguageTableThatShowsWithItsCaptionAlone) {
-    startGame();
-    play(1, 3).clear();
-    game->wait(3);
-    ASSERT_TRUE(shown(Popup::GameResult));
-    int shownWords = 0;
-    for (int i = 0; i < UIGameResult::kPraiseCount; ++i) {
-        SCOPED_TRACE(i);
-        const Label* word = screen().praiseWord(i);
-        ASSERT_NE(word, nullptr);
-        EXPECT_EQ(word->getString(), fmt::format("text {}", 753 + i));
-        EXPECT_EQ(word->getOpacity(), screen().praise(i)->getOpacity());
-        EXPECT_LE(word->getTextSize().width * word->getScaleX(), screen().praise(i)->getContentSize().width);
-        if (word->getOpacity() > 0) ++shownWords;
+/// The index of a word of praise, from the language table's stand-in text, or -1.
+int praiseIndex(const Label& word) {
+    int text = 0;
+    if (std::sscanf(word.getString().c_str(), "text %d", &text) != 1) return -1;
+    return text >= 753 && text < 753 + UIGameResult::kPraiseCount ? text - 753 : -1;
+}
+
+std::vector<std::string> praiseWordsUnder(Node& node) {
+    std::vector<std::string> words;
+    for (Node* child : node.getChildren()) {
+        if (const auto* label = dynamic_cast<const Label*>(child); label && praiseIndex(*label) >= 0)
+            words.push_back(label->getString());
+        std::ranges::move(praiseWordsUnder(*child), std::back_inserter(words));
     }
-    EXPECT_EQ(shownWords, 1);
+    return words;
+}
+
+TEST_F(ResultScreenTest, EachShowingMakesOnlyThePraiseItChoseAWordOfTheLanguageTableOnItsOwnCaption) {
+    startGame();
+    std::set<int> chosen;
+    for (int stage = 3; stage < 12 && chosen.size() < 2; ++stage) {
+        SCOPED_TRACE(stage);
+        play(1, stage).clear();
+        game->wait(3);
+        ASSERT_TRUE(shown(Popup::GameResult));
+        const Sprite* caption = screen().praise();
+        const Label* word = screen().praiseWord();
+        ASSERT_TRUE(caption && word);
+        const int index = praiseIndex(*word);
+        ASSERT_GE(index, 0) << word->getString();
+        const SpriteFrame own = GameImageMgr::getShareGameImageMgr()->frameOf(
+            fmt::format("New_Resource/ui/text_excellent{:04d}.png", index + 1));
+        EXPECT_EQ(caption->getSpriteFrame().texture, own.texture) << "the word's own caption";
+        EXPECT_EQ(caption->getOpacity(), 255);
+        EXPECT_EQ(word->getOpacity(), 255);
+        EXPECT_LE(word->getTextSize().width * word->getScaleX(), caption->getContentSize().width);
+        EXPECT_THAT(praiseWordsUnder(screen()), ElementsAre(word->getString())) << "no other praise is made";
+        chosen.insert(index);
+        game->back();
+        game->back();
+        ASSERT_FALSE(shown(Popup::GameResult));
+        EXPECT_EQ(screen().praise(), nullptr) << "a hidden screen holds no praise";
+    }
+    EXPECT_EQ(chosen.size(), 2U) << "a later showing chose another praise and shows it";
 }
 
 TEST_F(ResultScreenTest, TheGaugeWithItsStarAndGiftBoxStaysInsideEveryScreenShape) {
