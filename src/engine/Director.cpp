@@ -47,6 +47,15 @@ void keepWhatEachFrameTakesAgain() {
 #endif
 }
 
+/// A thread that finds the heap busy, as it may while a worker makes a picture, moves for good to a heap of its own,
+/// which does not keep what the driver frees and takes again each frame, as the main heap is told to above: every
+/// frame would then fault those pages in again. One heap keeps every thread on it.
+void keepEveryThreadOnOneHeap() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 } // namespace
 
 Director& director() {
@@ -62,6 +71,7 @@ Director::Director(ServiceOptions services, View& view, std::unique_ptr<AudioOut
     currentDirector = this;
     returnLargeBlocksWhenFreed();
     keepWhatEachFrameTakesAgain();
+    keepEveryThreadOnOneHeap();
 }
 
 Director::~Director() {
