@@ -231,6 +231,8 @@ bool Director::draw() {
     if (!render(list)) return false;
     // A picture whose pixels are made costs a frame only its upload, which the frame that first shows it then saves.
     m_pRenderer->placeOneMadeSoon();
+    // A screen that moves every frame has no frame to spare for what a scroll would show first, so workers make it.
+    m_pRenderer->prepareAll(m_pCanvas->nearlyShown());
 
     m_view.present();
     ++m_drawStats.framesDrawn;
