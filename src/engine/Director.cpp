@@ -47,6 +47,15 @@ void keepWhatEachFrameTakesAgain() {
 #endif
 }
 
+/// A thread that finds the heap busy, as it may while a worker makes a picture, moves for good to a heap of its own,
+/// which does not keep what the driver frees and takes again each frame, as the main heap is told to above: every
+/// frame would then fault those pages in again. One heap keeps every thread on it.
+void keepEveryThreadOnOneHeap() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 } // namespace
 
 Director& director() {
@@ -62,6 +71,7 @@ Director::Director(ServiceOptions services, View& view, std::unique_ptr<AudioOut
     currentDirector = this;
     returnLargeBlocksWhenFreed();
     keepWhatEachFrameTakesAgain();
+    keepEveryThreadOnOneHeap();
 }
 
 Director::~Director() {
@@ -221,6 +231,8 @@ bool Director::draw() {
     if (!render(list)) return false;
     // A picture whose pixels are made costs a frame only its upload, which the frame that first shows it then saves.
     m_pRenderer->placeOneMadeSoon();
+    // A screen that moves every frame has no frame to spare for what a scroll would show first, so workers make it.
+    m_pRenderer->prepareAll(m_pCanvas->nearlyShown());
 
     m_view.present();
     ++m_drawStats.framesDrawn;

@@ -187,6 +187,26 @@ TEST_F(LabelTest, TextsNoLabelShowsStayReadyOnlyWhileTheyAreAmongTheLatestAskedF
     EXPECT_EQ(engine().texts().layOut("Stage 1", style), again.lock()) << "a kept text is not laid out anew";
 }
 
+TEST_F(LabelTest, TextsAreDrawnOnWorkersWhileOthersAreLaidOutAndMayGoBeforeTheirPictures) {
+    const TextStyle style{{Font::kSystem, 40}};
+    shoot();
+    std::vector<std::shared_ptr<TextBlock>> ahead;
+    for (int i = 0; i < 30; ++i) {
+        auto block = engine().texts().layOut(fmt::format("Ahead {}", i), style);
+        engine().prepareSoon(std::shared_ptr<Texture>(block, &block->picture(0)));
+        ahead.push_back(std::move(block));
+        // Laid out here while the workers draw those before it.
+        EXPECT_GT(engine().texts().layOut(fmt::format("Now {}", i), style)->getSize().width, 0);
+    }
+    const std::string kept = "Ahead 29";
+    ahead.clear();
+    engine().texts().clear();
+
+    Label* label = add(kept, {120, 160}, {}, 40);
+    shoot();
+    EXPECT_GT(litIn(label->getBoundingBox(), kWhite).count, 100);
+}
+
 TEST_F(LabelTest, AFontFileStandsInForTheSystemFontAndAMissingOneFallsBack) {
     const std::string file = "/usr/share/fonts/truetype/noto/NotoSerif-Regular.ttf";
     ASSERT_TRUE(std::filesystem::exists(file));

@@ -159,6 +159,10 @@ bool Renderer::prepareOne(std::span<Texture* const> textures) {
     return true;
 }
 
+void Renderer::prepareAll(std::span<Texture* const> textures) {
+    for (Texture* texture : textures) m_atlas.prepare(*texture, densityOf(m_viewport));
+}
+
 void Renderer::prepareSoon(const std::shared_ptr<Texture>& texture) {
     m_atlas.prepare(*texture, densityOf(m_viewport));
     m_soon.push_back(texture);

@@ -24,6 +24,9 @@ public:
     /// Puts the first of the textures that is not in video memory yet there, for the density of the last frame
     /// drawn. Returns whether there was one.
     bool prepareOne(std::span<Texture* const> textures);
+    /// Has the pixels of those not in video memory yet made on worker threads, where their sources allow, so that
+    /// drawing them later costs only their upload.
+    void prepareAll(std::span<Texture* const> textures);
     /// The texture will soon be drawn: its pixels are made meanwhile on a worker thread, where its source allows,
     /// and uploaded by a later frame once they are made.
     void prepareSoon(const std::shared_ptr<Texture>& texture);

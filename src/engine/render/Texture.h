@@ -18,7 +18,7 @@ class Texture {
 public:
     /// The density is the pixels per point that the screen could show; a source may ignore it.
     using Source = std::function<Image(int density)>;
-    /// Pictures read from files may be made while the GL thread goes on; those laid out by the font library may not.
+    /// Pictures read from files and texts may be made on a worker thread while the GL thread goes on.
     enum class MadeOn { GlThread, AnyThread };
 
     Texture(Size size, Source source, MadeOn madeOn = MadeOn::GlThread);

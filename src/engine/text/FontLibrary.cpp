@@ -81,23 +81,27 @@ FontLibrary::~FontLibrary() {
 }
 
 void FontLibrary::setLanguage(const std::string& code) {
+    const std::scoped_lock lock(m_mutex);
     m_language = code;
     for (auto& faces : m_fallbacks) faces.clear();
 }
 
 FontMetrics FontLibrary::metrics(const Font& font) {
+    const std::scoped_lock lock(m_mutex);
     Face* face = primaryFace(font.name);
     if (!face) return {};
     return {TTF_FontAscent(face->at(font.size)), TTF_FontHeight(face->at(font.size))};
 }
 
 bool FontLibrary::hasGlyph(const Font& font, char32_t c) {
+    const std::scoped_lock lock(m_mutex);
     if (c < U' ') return true;
     const Face* primary = primaryFace(font.name);
     return (primary && primary->has(c)) || systemFace(isBold(font.name), c);
 }
 
 int FontLibrary::measure(const Font& font, std::u32string_view line) {
+    const std::scoped_lock lock(m_mutex);
     int total = 0;
     for (const Run& run : runsOf(font, line)) {
         int width = 0;
@@ -108,6 +112,7 @@ int FontLibrary::measure(const Font& font, std::u32string_view line) {
 }
 
 void FontLibrary::draw(const Font& font, std::u32string_view line, Image& image, int x, int baseline) {
+    const std::scoped_lock lock(m_mutex);
     for (const Run& run : runsOf(font, line)) {
         TTF_Font* face = run.face->at(font.size);
         const SdlSurface glyphs(TTF_RenderUTF8_Blended(face, run.text.c_str(), {255, 255, 255, 255}));

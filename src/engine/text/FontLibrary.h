@@ -1,4 +1,5 @@
-// Opens font files and finds, for each character, a face that has it.
+// Opens font files and finds, for each character, a face that has it. One thread at a time uses the fonts, so that
+// texts may be drawn on a worker thread while the GL thread lays out others.
 #pragma once
 
 #include "engine/render/Image.h"
@@ -6,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string_view>
 
@@ -45,6 +47,7 @@ private:
     Face* systemFace(bool bold, char32_t c);
     Face* open(const std::string& path, int index);
 
+    std::mutex m_mutex;
     std::string m_language = "en";
     std::map<std::pair<std::string, int>, std::unique_ptr<Face>> m_faces;
     std::map<std::string, Face*> m_primaryFaces;

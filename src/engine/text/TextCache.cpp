@@ -37,33 +37,38 @@ Image grown(const Image& glyphs, int radius) {
 
 } // namespace
 
-TextBlock::TextBlock(FontLibrary& fonts, std::string_view text, const TextStyle& style)
-    : m_fonts(fonts), m_style(style), m_metrics(fonts.metrics(style.font)) {
+TextBlock::TextBlock(std::shared_ptr<FontLibrary> fonts, std::string_view text, const TextStyle& style) {
+    FontLibrary& library = *fonts;
+    auto layout = std::make_shared<TextLayout>(std::move(fonts), style, std::vector<std::u32string>{},
+                                               library.metrics(style.font));
+    m_pLayout = layout;
     if (text.empty()) return;
-    if (m_style.lineHeight <= 0) m_style.lineHeight = static_cast<float>(m_metrics.height);
+    if (layout->style.lineHeight <= 0) layout->style.lineHeight = static_cast<float>(layout->metrics.height);
 
-    m_lines = breakLines(decodeUtf8(text), [&](std::u32string_view line) {
-        return style.wrapWidth <= 0 || static_cast<float>(fonts.measure(style.font, line)) <= style.wrapWidth;
+    layout->lines = breakLines(decodeUtf8(text), [&](std::u32string_view line) {
+        return style.wrapWidth <= 0 || static_cast<float>(library.measure(style.font, line)) <= style.wrapWidth;
     });
     int width = 0;
-    for (const auto& line : m_lines) width = std::max(width, fonts.measure(style.font, line));
-    m_size = {static_cast<float>(roundUpToEven(width)),
-              static_cast<float>(roundUpToEven(m_style.lineHeight * getLineCount()))};
+    for (const auto& line : layout->lines) width = std::max(width, library.measure(style.font, line));
+    layout->size = {static_cast<float>(roundUpToEven(width)),
+                    static_cast<float>(roundUpToEven(layout->style.lineHeight * layout->lineCount()))};
 }
 
-PixelSize TextBlock::pictureSize(int outline) const {
+PixelSize TextLayout::pictureSize(int outline) const {
     const int margin = 2 * (kMargin + outline);
-    const float height = m_style.lineHeight * (getLineCount() - 1) + m_metrics.height;
-    return {roundUpToEven(m_size.width) + margin, roundUpToEven(height) + margin};
+    const float height = style.lineHeight * (lineCount() - 1) + metrics.height;
+    return {roundUpToEven(size.width) + margin, roundUpToEven(height) + margin};
 }
 
 Texture& TextBlock::picture(int outline) {
     if (const auto found = m_pictures.find(outline); found != m_pictures.end()) return found->second;
 
-    const PixelSize pixels = pictureSize(outline);
+    const PixelSize pixels = m_pLayout->pictureSize(outline);
     const Size size{static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
-    const Texture::Source source = [this, outline](int density) { return render(density, outline); };
-    return m_pictures.try_emplace(outline, size, source).first->second;
+    const Texture::Source source = [layout = m_pLayout, outline](int density) {
+        return layout->render(density, outline);
+    };
+    return m_pictures.try_emplace(outline, size, source, Texture::MadeOn::AnyThread).first->second;
 }
 
 float TextBlock::placedArea() const {
@@ -73,16 +78,16 @@ float TextBlock::placedArea() const {
     return area;
 }
 
-Image TextBlock::render(int density, int outline) const {
-    const PixelSize size = pictureSize(outline);
-    Image image({size.width * density, size.height * density});
-    const Font font{m_style.font.name, std::round(m_style.font.size) * density};
+Image TextLayout::render(int density, int outline) const {
+    const PixelSize pixels = pictureSize(outline);
+    Image image({pixels.width * density, pixels.height * density});
+    const Font font{style.font.name, std::round(style.font.size) * density};
     const int margin = (kMargin + outline) * density;
-    for (int i = 0; i < getLineCount(); ++i) {
-        const int spare = image.size().width - 2 * margin - m_fonts.measure(font, m_lines[i]);
-        const int indent = m_style.align == HAlign::Left ? 0 : m_style.align == HAlign::Right ? spare : spare / 2;
-        const auto baseline = static_cast<int>(std::lround((m_style.lineHeight * i + m_metrics.ascent) * density));
-        m_fonts.draw(font, m_lines[i], image, margin + indent, margin + baseline);
+    for (int i = 0; i < lineCount(); ++i) {
+        const int spare = image.size().width - 2 * margin - fonts->measure(font, lines[i]);
+        const int indent = style.align == HAlign::Left ? 0 : style.align == HAlign::Right ? spare : spare / 2;
+        const auto baseline = static_cast<int>(std::lround((style.lineHeight * i + metrics.ascent) * density));
+        fonts->draw(font, lines[i], image, margin + indent, margin + baseline);
     }
     return outline > 0 ? grown(image, outline * density) : image;
 }
@@ -95,7 +100,7 @@ std::shared_ptr<TextBlock> TextCache::layOut(const std::string& text, const Text
         return block;
     }
 
-    auto block = std::make_shared<TextBlock>(m_fonts, text, style);
+    auto block = std::make_shared<TextBlock>(m_pFonts, text, style);
     known = block;
     m_recent.push_back(block);
     trim();
@@ -120,14 +125,14 @@ void TextCache::trim() {
 }
 
 void TextCache::setLanguage(const std::string& code) {
-    m_fonts.setLanguage(code);
+    m_pFonts->setLanguage(code);
     clear();
 }
 
 std::u32string TextCache::missingGlyphs(std::string_view text, const Font& font) {
     std::u32string missing;
     for (const char32_t c : decodeUtf8(text))
-        if (missing.find(c) == missing.npos && !m_fonts.hasGlyph(font, c)) missing.push_back(c);
+        if (missing.find(c) == missing.npos && !m_pFonts->hasGlyph(font, c)) missing.push_back(c);
     return missing;
 }
 

@@ -8,27 +8,34 @@
 
 namespace lumidor {
 
+/// What a block's pictures are drawn from. Their sources share it, as a picture may be drawn on a worker thread after
+/// its block is gone.
+struct TextLayout {
+    std::shared_ptr<FontLibrary> fonts;
+    TextStyle style;
+    std::vector<std::u32string> lines;
+    FontMetrics metrics;
+    Size size;
+
+    int lineCount() const { return static_cast<int>(lines.size()); }
+    PixelSize pictureSize(int outline) const;
+    Image render(int density, int outline) const;
+};
+
 /// The pictures are white, so one block serves labels of every colour.
 class TextBlock {
 public:
-    TextBlock(FontLibrary& fonts, std::string_view text, const TextStyle& style);
+    TextBlock(std::shared_ptr<FontLibrary> fonts, std::string_view text, const TextStyle& style);
 
-    Size getSize() const { return m_size; }
-    int getLineCount() const { return static_cast<int>(m_lines.size()); }
+    Size getSize() const { return m_pLayout->size; }
+    int getLineCount() const { return m_pLayout->lineCount(); }
     /// The glyphs, grown by the outline's width. It is centred on the block and larger than it.
     Texture& picture(int outline);
     /// What its pictures take in video memory, in square points.
     float placedArea() const;
 
 private:
-    Image render(int density, int outline) const;
-    PixelSize pictureSize(int outline) const;
-
-    FontLibrary& m_fonts;
-    TextStyle m_style;
-    std::vector<std::u32string> m_lines;
-    FontMetrics m_metrics;
-    Size m_size;
+    std::shared_ptr<const TextLayout> m_pLayout;
     std::map<int, Texture> m_pictures;
 };
 
@@ -45,7 +52,7 @@ public:
     std::u32string missingGlyphs(std::string_view text, const Font& font);
 
 private:
-    FontLibrary m_fonts;
+    std::shared_ptr<FontLibrary> m_pFonts = std::make_shared<FontLibrary>();
     std::map<std::pair<std::string, TextStyle>, std::weak_ptr<TextBlock>> m_blocks;
     /// Every block handed out lately, in use or not, the latest at the back.
     std::deque<std::shared_ptr<TextBlock>> m_recent;
