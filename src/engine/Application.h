@@ -3,7 +3,8 @@
 
 namespace lumidor {
 
-/// The least that the GL context must have, in bits.
+/// What the game draws with, in bits. The stencil bits go to the target that shaped clips are drawn in when they cannot
+/// be cut; the screen's own surface has the colour bits alone.
 struct GlContextAttributes {
     int red = 8;
     int green = 8;

@@ -211,7 +211,9 @@ DrawList& Director::recordFrame() {
 bool Director::render(const DrawList& list) {
     if (!m_pRenderer) {
         if (!m_viewOpen || !m_view.prepareToDraw()) return false;
-        m_pRenderer = std::make_unique<Renderer>(decoder());
+        const GlContextAttributes asked =
+            m_pApplication ? m_pApplication->glContextAttributes() : GlContextAttributes{};
+        m_pRenderer = std::make_unique<Renderer>(decoder(), asked.stencil);
     }
     m_viewport.screen = m_view.pixelSize();
     m_drawStats.drawCalls = m_pRenderer->render(list, m_viewport);

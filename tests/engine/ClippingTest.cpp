@@ -143,6 +143,13 @@ TEST_F(ClippingTest, OverlappingPolygonsOfAStencilShowTheContentOnceWhereTheyOve
     const auto wrong = misdrawn(*clip, inEither, 1.5F);
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " pixels, the first at " << wrong.front().x << ", "
                                << wrong.front().y;
+
+    // Such a frame is drawn apart and copied to the screen; the frames after it blend and clip as before.
+    clip->setStencil(nullptr);
+    clip->setContentSize({100, 100});
+    shoot();
+    EXPECT_PIXEL((Vec2{50, 50}), (Rgb{128, 0, 127}));
+    EXPECT_PIXEL((Vec2{150, 50}), kBlue);
 }
 
 TEST_F(ClippingTest, DozensOnScreenEachClipTheirOwnChildren) {

@@ -117,7 +117,8 @@ int Renderer::densityOf(const Viewport& viewport) {
     return viewport.pixelsPerPoint() >= kHighDensityFrom ? 2 : 1;
 }
 
-Renderer::Renderer(PictureDecoder& decoder) : m_atlas(decoder), m_program(buildProgram()) {
+Renderer::Renderer(PictureDecoder& decoder, int stencilBits)
+    : m_atlas(decoder), m_program(buildProgram()), m_stencilBits(stencilBits) {
     glUseProgram(m_program);
     // Asked once: a driver that runs on a thread of its own must catch up with everything sent before it answers.
     m_toScreen = glGetUniformLocation(m_program, "toScreen");
@@ -131,6 +132,7 @@ Renderer::Renderer(PictureDecoder& decoder) : m_atlas(decoder), m_program(buildP
 }
 
 Renderer::~Renderer() {
+    releaseStencilTarget();
     glDeleteBuffers(1, &m_buffer);
     glDeleteProgram(m_program);
 }
@@ -142,6 +144,7 @@ int Renderer::render(const DrawList& list, const Viewport& viewport) {
 
     const std::vector<Batch> batches = prepareBatches(list);
     const std::vector<VertexRange> ranges = uploadVertices(list, batches);
+    const bool offscreen = m_copy.count > 0 && bindStencilTarget();
     clearScreen();
     for (std::size_t i = 0; i < batches.size(); ++i) {
         applyClip(list, batches[i].state.clip);
@@ -149,6 +152,7 @@ int Renderer::render(const DrawList& list, const Viewport& viewport) {
         glBindTexture(GL_TEXTURE_2D, batches[i].state.glTexture);
         drawRange(ranges[i]);
     }
+    if (offscreen) copyToScreen();
     return m_drawCalls;
 }
 
@@ -247,9 +251,74 @@ std::vector<VertexRange> Renderer::uploadVertices(const DrawList& list, const st
         ranges.push_back({first, uploaded() - first});
     }
 
+    m_copy = {};
+    if (needsStencil() && m_stencilBits > 0) {
+        // In pixels from the lower left, as the target's texture lies.
+        const auto [width, height] = m_viewport.screen;
+        const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+        m_copy = {uploaded(), kQuadVertices};
+        for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 0}, Vec2{1, 1}, Vec2{0, 1}})
+            m_vertices.push_back({corner.scaled(size), 1, corner, {kWhite, kOpaqueAlpha}});
+    }
+
     glBufferData(GL_ARRAY_BUFFER, uploaded() * static_cast<GLsizeiptr>(sizeof(Vertex)), m_vertices.data(),
                  GL_STREAM_DRAW);
     return ranges;
+}
+
+bool Renderer::needsStencil() const {
+    return std::ranges::any_of(m_stencilRanges, [](VertexRange shape) { return shape.count > 0; });
+}
+
+bool Renderer::bindStencilTarget() {
+    const PixelSize size = m_viewport.screen;
+    if (m_target.framebuffer == 0 || m_target.size != size) {
+        releaseStencilTarget();
+        m_target.size = size;
+        glGenTextures(1, &m_target.colour);
+        glBindTexture(GL_TEXTURE_2D, m_target.colour);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenRenderbuffers(1, &m_target.stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_target.stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.width, size.height);
+        glGenFramebuffers(1, &m_target.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_target.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_target.colour, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_target.stencil);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            logError("shapes that cannot be cut clip to their bounds alone: this GL has no stencil to draw into");
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            releaseStencilTarget();
+            m_stencilBits = 0;
+            return false;
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_target.framebuffer);
+    return true;
+}
+
+void Renderer::releaseStencilTarget() {
+    glDeleteFramebuffers(1, &m_target.framebuffer);
+    glDeleteRenderbuffers(1, &m_target.stencil);
+    glDeleteTextures(1, &m_target.colour);
+    m_target = {};
+}
+
+// Pixel for pixel: the quad's corners are the screen's, sampled at texel centres, and nothing is blended.
+void Renderer::copyToScreen() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    const auto [width, height] = m_viewport.screen;
+    glUniform4f(m_toScreen, 2.0F / static_cast<float>(width), 2.0F / static_cast<float>(height), -1, -1);
+    glBindTexture(GL_TEXTURE_2D, m_target.colour);
+    drawRange(m_copy);
+    glEnable(GL_BLEND);
 }
 
 void Renderer::clearScreen() const {
@@ -306,6 +375,8 @@ void Renderer::drawRange(VertexRange range) {
 
 Image Renderer::readPixels(PixelSize size) const {
     Image bottomUp(size);
+    // What the screen shows, whichever target the frame was drawn in.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     Image image(size);
     for (int y = 0; y < size.height; ++y)

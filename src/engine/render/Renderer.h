@@ -11,7 +11,8 @@ namespace lumidor {
 
 class Renderer {
 public:
-    explicit Renderer(PictureDecoder& decoder);
+    /// With no stencil bits, a shape that cannot be cut clips to its bounds alone.
+    Renderer(PictureDecoder& decoder, int stencilBits);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -41,6 +42,10 @@ private:
     void prepareAhead(const DrawList& list, int density);
     std::size_t firstSeenItem(const DrawList& list, int density);
     std::vector<VertexRange> uploadVertices(const DrawList& list, const std::vector<Batch>& batches);
+    bool needsStencil() const;
+    bool bindStencilTarget();
+    void releaseStencilTarget();
+    void copyToScreen();
     void clearScreen() const;
     void applyClip(const DrawList& list, int clip);
     void drawStencil(const DrawList& list, int clip, unsigned operation);
@@ -59,6 +64,20 @@ private:
     std::vector<VertexRange> m_stencilRanges;
     /// The clips whose shapes are in the stencil buffer now, outermost first; a pixel holds how many it is inside.
     std::vector<int> m_stencilStack;
+
+    /// Where a frame that clips by stencil is drawn before it is copied to the screen. The screen's own surface has
+    /// no stencil: on a software renderer one there makes every triangle cost two or three times as much, and frames
+    /// that need it are rare, since most shaped clips are cut.
+    struct StencilTarget {
+        unsigned framebuffer = 0;
+        unsigned colour = 0;
+        unsigned stencil = 0;
+        PixelSize size;
+    };
+    int m_stencilBits = 0;
+    StencilTarget m_target;
+    /// Where the quad that copies the stencil target to the screen lies in the uploaded vertices.
+    VertexRange m_copy;
 };
 
 } // namespace lumidor
