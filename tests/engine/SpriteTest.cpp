@@ -84,6 +84,26 @@ TEST_F(SpriteTest, FlipsAndSubRectanglesPickThePartOfThePicture) {
     EXPECT_PIXEL((Vec2{105, 105}), (Rgb{0, 0, 128}));
 }
 
+TEST_F(SpriteTest, APicturePastTheScreensCornerShowsTheSamePartOfItself) {
+    // The picture's middle lies 20 pixels in from the lower left corner, so its quarters meet there.
+    const Rgb darkRed{128, 0, 0};
+    const Rgb darkBlue{0, 0, 128};
+    for (const bool flipped : {false, true}) {
+        SCOPED_TRACE(flipped ? "flipped across" : "plain");
+        scene().removeAllChildren();
+        Sprite* sprite = add(Sprite::create("quads.png"), {20, 20});
+        sprite->setScale(4);
+        sprite->setFlippedX(flipped);
+        shoot();
+        EXPECT_PIXEL((Vec2{10, 50}), flipped ? kBlue : kRed);
+        EXPECT_PIXEL((Vec2{30, 50}), flipped ? kRed : kBlue);
+        EXPECT_PIXEL((Vec2{10, 10}), flipped ? darkBlue : darkRed);
+        EXPECT_PIXEL((Vec2{30, 10}), flipped ? darkRed : darkBlue);
+        EXPECT_PIXEL((Vec2{95, 95}), flipped ? kRed : kBlue);
+        EXPECT_PIXEL((Vec2{105, 50}), kBlack);
+    }
+}
+
 TEST_F(SpriteTest, ReadsFramesFromASheetAndAnimatesThem) {
     writeFile("sheet.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict><key>frames</key><dict>

@@ -27,6 +27,15 @@ bool sameVertices(std::span<const Vertex> one, std::span<const Vertex> other) {
     return one.size() == other.size() && std::memcmp(one.data(), other.data(), one.size_bytes()) == 0;
 }
 
+/// Two triangles in the order of the quad's corners that make a rectangle with upright sides, one colour and no
+/// perspective.
+bool isUprightQuad(std::span<const Vertex> quad) {
+    if (quad.size() != kQuadCorners.size() || quad[3] != quad[0] || quad[4] != quad[2]) return false;
+    const Vec2 a = quad[0].position, b = quad[1].position, c = quad[2].position, d = quad[5].position;
+    return a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x && a.x != b.x && a.y != d.y &&
+           std::ranges::all_of(quad, [&](const Vertex& v) { return v.depth == 1 && v.color == quad[0].color; });
+}
+
 /// What stands before a shape in the key of a cut.
 Vertex markOf(VertexRange shape) {
     return {{static_cast<float>(shape.count), -1}, 0, {}, {}};
@@ -133,8 +142,31 @@ void Canvas::addItem(Texture& texture, BlendMode blend, int firstVertex) {
         return m_list.vertices.resize(firstVertex);
     }
 
+    if (!m_list.clips.front().bounds.contains(whole.origin) || !m_list.clips.front().bounds.contains(whole.max()))
+        trimToScreen(firstVertex);
     const VertexRange vertices{firstVertex, vertexCount() - firstVertex};
     m_list.items.push_back({&texture, texture.serial(), blend, clip, m_space.globalZ, vertices, bounds});
+}
+
+// A software renderer draws every triangle of a call several times more slowly once one of them reaches past the
+// screen, and backgrounds are often drawn larger than the screen. An upright picture of one colour is trimmed to the
+// screen, its corners' texture places moved with them, which leaves what it shows the same.
+void Canvas::trimToScreen(int firstVertex) {
+    const std::span quad = std::span(m_list.vertices).subspan(firstVertex);
+    if (!isUprightQuad(quad)) return;
+    const Rect& screen = m_list.clips.front().bounds;
+    const Vertex origin = quad[0];
+    const Vec2 across = quad[1].position - origin.position;
+    const Vec2 up = quad[5].position - origin.position;
+    for (Vertex& corner : quad) {
+        const Vec2 inside{std::clamp(corner.position.x, screen.minX(), screen.maxX()),
+                          std::clamp(corner.position.y, screen.minY(), screen.maxY())};
+        if (inside == corner.position) continue;
+        const Vec2 moved = inside - origin.position;
+        corner.position = inside;
+        corner.uv =
+            origin.uv + (quad[1].uv - origin.uv) * (moved.x / across.x) + (quad[5].uv - origin.uv) * (moved.y / up.y);
+    }
 }
 
 // Shaped clips that each hold a few pictures would otherwise cost a stencil pass before and after every one of them,

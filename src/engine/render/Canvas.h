@@ -70,6 +70,7 @@ private:
     Rect boundsFrom(int firstVertex) const;
     void addItem(Texture& texture, BlendMode blend, int firstVertex);
     int cutToClips(int firstVertex);
+    void trimToScreen(int firstVertex);
     /// The parts of the item inside every shape from its clip up to the clip it lands in.
     std::span<const Vertex> cutToShapes(std::span<const Vertex> item, int clip, int to);
     bool isCutOf(const Cut& cut, std::span<const Vertex> item, int clip, int to) const;
