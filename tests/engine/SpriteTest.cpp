@@ -84,24 +84,23 @@ TEST_F(SpriteTest, FlipsAndSubRectanglesPickThePartOfThePicture) {
     EXPECT_PIXEL((Vec2{105, 105}), (Rgb{0, 0, 128}));
 }
 
-TEST_F(SpriteTest, APicturePastTheScreensCornerShowsTheSamePartOfItself) {
-    // The picture's middle lies 20 pixels in from the lower left corner, so its quarters meet there.
+TEST_F(SpriteTest, APicturePastTheScreensCornersShowsTheSamePartOfItself) {
+    // The picture's middle lies 20 pixels in from a corner of the 240 by 320 screen, so its quarters meet there.
     const Rgb darkRed{128, 0, 0};
     const Rgb darkBlue{0, 0, 128};
-    for (const bool flipped : {false, true}) {
-        SCOPED_TRACE(flipped ? "flipped across" : "plain");
-        scene().removeAllChildren();
-        Sprite* sprite = add(Sprite::create("quads.png"), {20, 20});
-        sprite->setScale(4);
-        sprite->setFlippedX(flipped);
-        shoot();
-        EXPECT_PIXEL((Vec2{10, 50}), flipped ? kBlue : kRed);
-        EXPECT_PIXEL((Vec2{30, 50}), flipped ? kRed : kBlue);
-        EXPECT_PIXEL((Vec2{10, 10}), flipped ? darkBlue : darkRed);
-        EXPECT_PIXEL((Vec2{30, 10}), flipped ? darkRed : darkBlue);
-        EXPECT_PIXEL((Vec2{95, 95}), flipped ? kRed : kBlue);
-        EXPECT_PIXEL((Vec2{105, 50}), kBlack);
-    }
+    for (const Vec2 middle : {Vec2{20, 20}, Vec2{220, 300}})
+        for (const bool flipped : {false, true}) {
+            SCOPED_TRACE(fmt::format("at {}, {}{}", middle.x, middle.y, flipped ? ", flipped across" : ""));
+            scene().removeAllChildren();
+            Sprite* sprite = add(Sprite::create("quads.png"), middle);
+            sprite->setScale(4);
+            sprite->setFlippedX(flipped);
+            shoot();
+            EXPECT_PIXEL((middle + Vec2{-10, 10}), (flipped ? kBlue : kRed));
+            EXPECT_PIXEL((middle + Vec2{10, 10}), (flipped ? kRed : kBlue));
+            EXPECT_PIXEL((middle + Vec2{-10, -10}), (flipped ? darkBlue : darkRed));
+            EXPECT_PIXEL((middle + Vec2{10, -10}), (flipped ? darkRed : darkBlue));
+        }
 }
 
 TEST_F(SpriteTest, ReadsFramesFromASheetAndAnimatesThem) {

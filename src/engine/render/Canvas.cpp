@@ -155,17 +155,20 @@ void Canvas::trimToScreen(int firstVertex) {
     const std::span quad = std::span(m_list.vertices).subspan(firstVertex);
     if (!isUprightQuad(quad)) return;
     const Rect& screen = m_list.clips.front().bounds;
+    // Read before any corner moves.
     const Vertex origin = quad[0];
-    const Vec2 across = quad[1].position - origin.position;
-    const Vec2 up = quad[5].position - origin.position;
+    const Vertex acrossCorner = quad[1];
+    const Vertex upCorner = quad[5];
+    const Vec2 across = acrossCorner.position - origin.position;
+    const Vec2 up = upCorner.position - origin.position;
     for (Vertex& corner : quad) {
         const Vec2 inside{std::clamp(corner.position.x, screen.minX(), screen.maxX()),
                           std::clamp(corner.position.y, screen.minY(), screen.maxY())};
         if (inside == corner.position) continue;
         const Vec2 moved = inside - origin.position;
         corner.position = inside;
-        corner.uv =
-            origin.uv + (quad[1].uv - origin.uv) * (moved.x / across.x) + (quad[5].uv - origin.uv) * (moved.y / up.y);
+        corner.uv = origin.uv + (acrossCorner.uv - origin.uv) * (moved.x / across.x) +
+                    (upCorner.uv - origin.uv) * (moved.y / up.y);
     }
 }
 
