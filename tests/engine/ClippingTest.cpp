@@ -200,6 +200,23 @@ TEST_F(ClippingTest, ACutShapeFollowsItsContentAndItsShapeFromFrameToFrame) {
     EXPECT_PIXEL((Vec2{195, 75}), kRed);
 }
 
+TEST_F(ClippingTest, PicturesAfterAPieceOfOneTriangleDrawWhereTheyAreAndNothingBetween) {
+    // The picture cut to a triangle is a single triangle; the squares after it share its draw call.
+    auto* clip = scene().addChild(std::make_unique<ClippingNode>(triangle({20, 20}, {100, 20}, {20, 100})));
+    fill(*clip, kRed);
+    for (const Vec2 at : {Vec2{150, 40}, Vec2{200, 40}, Vec2{150, 250}}) {
+        auto* square = scene().addChild(Sprite::create("white.png"));
+        square->setContentSize({20, 20});
+        square->setPosition(at);
+    }
+    shoot();
+    EXPECT_PIXEL((Vec2{30, 30}), kRed);
+    EXPECT_PIXEL((Vec2{80, 80}), kBlack);
+    for (const Vec2 at : {Vec2{150, 40}, Vec2{200, 40}, Vec2{150, 250}}) EXPECT_PIXEL(at, kWhite);
+    for (const Vec2 between : {Vec2{120, 40}, Vec2{175, 40}, Vec2{150, 150}, Vec2{200, 250}})
+        EXPECT_PIXEL(between, kBlack);
+}
+
 TEST_F(ClippingTest, ACutOffClipDrawsNothingAndHidesNothingElse) {
     auto* clip = scene().addChild(std::make_unique<ClippingNode>());
     clip->setContentSize({10, 10});

@@ -18,6 +18,7 @@ enum Attribute : GLuint { kPosition, kUv, kColor };
 constexpr float kHighDensityFrom = 1.2F;
 // Two triangles.
 constexpr int kQuadVertices = 6;
+constexpr int kTriangle = 3;
 
 constexpr const char* kVertexShader = R"(
     uniform vec4 toScreen;
@@ -247,6 +248,13 @@ std::vector<VertexRange> Renderer::uploadVertices(const DrawList& list, const st
             const GpuImage& image = m_atlas.place(*item->texture, density);
             for (const Vertex& vertex : verticesOf(list, item->vertices))
                 m_vertices.push_back({vertex.position, vertex.depth, image.toPage(vertex.uv), vertex.color});
+            // A software rasterizer draws an upright rectangle far more cheaply when it finds its two triangles
+            // paired from the start of the call; an item of an odd number of triangles would put every rectangle
+            // after it out of step, so it is followed by one that covers no pixel.
+            if (item->vertices.count % kQuadVertices != 0) {
+                const Vertex last = m_vertices.back();
+                m_vertices.insert(m_vertices.end(), kTriangle, last);
+            }
         }
         ranges.push_back({first, uploaded() - first});
     }
