@@ -27,15 +27,6 @@ bool sameVertices(std::span<const Vertex> one, std::span<const Vertex> other) {
     return one.size() == other.size() && std::memcmp(one.data(), other.data(), one.size_bytes()) == 0;
 }
 
-/// Two triangles in the order of the quad's corners that make a rectangle with upright sides, one colour and no
-/// perspective.
-bool isUprightQuad(std::span<const Vertex> quad) {
-    if (quad.size() != kQuadCorners.size() || quad[3] != quad[0] || quad[4] != quad[2]) return false;
-    const Vec2 a = quad[0].position, b = quad[1].position, c = quad[2].position, d = quad[5].position;
-    return a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x && a.x != b.x && a.y != d.y &&
-           std::ranges::all_of(quad, [&](const Vertex& v) { return v.depth == 1 && v.color == quad[0].color; });
-}
-
 /// What stands before a shape in the key of a cut.
 Vertex markOf(VertexRange shape) {
     return {{static_cast<float>(shape.count), -1}, 0, {}, {}};
