@@ -46,7 +46,11 @@ void Canvas::begin(const Rect& visible) {
     m_cutShapes.clear();
     m_cutShapes.resize(1);
     ++m_frame;
-    std::erase_if(m_cuts, [this](const auto& cut) { return cut.second.lastFrame < m_frame - 1; });
+    // A walk over every cut kept would cost each frame about as much as finding them; those that frames stopped
+    // asking for are let go once they are as many again as those in use.
+    if (m_cuts.size() > 2 * m_cutsAskedFor)
+        std::erase_if(m_cuts, [this](const auto& cut) { return cut.second.lastFrame < m_frame - 1; });
+    m_cutsAskedFor = 0;
     m_space = {};
 }
 
@@ -196,6 +200,7 @@ std::span<const Vertex> Canvas::cutToShapes(std::span<const Vertex> item, int cl
         cut.pieces = m_uncut;
     }
     cut.lastFrame = m_frame;
+    ++m_cutsAskedFor;
     return cut.pieces;
 }
 
