@@ -6,8 +6,9 @@ namespace {
 
 constexpr int kColumns = 5;
 constexpr int kRows = 6;
-// Too large to share a page, and of an odd width, so that its rows of two bytes a pixel are no multiple of four.
-constexpr PixelSize kGreySize{301, 300};
+// Too large to share a page, even with other grey ones, and of an odd width, so that its rows of two bytes a pixel
+// are no multiple of four.
+constexpr PixelSize kGreySize{521, 300};
 
 class AtlasTest : public RenderTest {};
 
@@ -38,7 +39,7 @@ TEST_F(AtlasTest, PicturesSharingAPageDrawTheSameWhileThePageGrowsUnderThem) {
 }
 
 TEST_F(AtlasTest, AGreyPictureOfItsOwnPageDrawsAsItsColouredTwinDoes) {
-    constexpr float kScale = 0.35F;
+    constexpr float kScale = 0.2F;
     constexpr Vec2 kLeft{10, 60};
     constexpr Vec2 kRight{125, 60};
     const auto painted = [](bool twin) {
@@ -76,6 +77,38 @@ TEST_F(AtlasTest, AGreyPictureOfItsOwnPageDrawsAsItsColouredTwinDoes) {
                 ++differing;
         }
     EXPECT_EQ(differing, 0);
+}
+
+TEST_F(AtlasTest, LargeGreyPicturesShareAPageAndEachDrawsItsOwnToItsEdges) {
+    // Four of them fit side by side on a page; the fifth starts another.
+    constexpr int kPictures = 5;
+    constexpr int kPixels = 480;
+    constexpr float kSide = 30;
+    const auto greyOf = [](int picture) { return static_cast<std::uint8_t>(40 + 45 * picture); };
+    const auto cornerOf = [&](int picture) { return Vec2{10 + (kSide + 10) * static_cast<float>(picture), 100}; };
+    for (int picture = 0; picture < kPictures; ++picture) {
+        const std::string name = fmt::format("pattern{}.png", picture);
+        const std::uint8_t grey = greyOf(picture);
+        writeSolid(name, {kPixels, kPixels}, {{grey, grey, grey}, kOpaqueAlpha});
+        Sprite* sprite = scene().addChild(Sprite::create(name));
+        ASSERT_NE(sprite, nullptr);
+        sprite->setAnchorPoint({0, 0});
+        sprite->setPosition(cornerOf(picture));
+        sprite->setScale(kSide / kPixels);
+    }
+
+    shoot();
+    EXPECT_EQ(engine().drawStats().drawCalls, 2);
+    // Along their edges too, where filtering would reach a neighbour on the page if nothing kept it off.
+    constexpr float kInset = 0.5F;
+    for (int picture = 0; picture < kPictures; ++picture) {
+        SCOPED_TRACE(picture);
+        const Vec2 low = cornerOf(picture) + Vec2{kInset, kInset};
+        const Vec2 high = cornerOf(picture) + Vec2{kSide - kInset, kSide - kInset};
+        const std::uint8_t grey = greyOf(picture);
+        for (const Vec2 point : {low, high, Vec2{low.x, high.y}, Vec2{high.x, low.y}, (low + high) * 0.5F})
+            EXPECT_TRUE(near(pixelAt(point), {grey, grey, grey}, 0)) << describe(pixelAt(point));
+    }
 }
 
 } // namespace

@@ -124,5 +124,25 @@ TEST(ShapeCutTest, ContentInsideAConvexShapeIsNotSplitAlongTheSeamsOfItsTriangle
     EXPECT_EQ(pieces, across);
 }
 
+TEST(ShapeCutTest, AnUprightPictureCutToUprightAndLevelEdgesComesOutInUprightRectangles) {
+    // An L, so that the picture over its inner corner is cut to two rectangles of the shape.
+    DrawNode node;
+    node.drawPolygon({{0, 0}, {100, 0}, {100, 40}, {40, 40}, {40, 100}, {0, 100}});
+    const std::vector<Vertex> picture = verticesAt({{20, 20}, {60, 20}, {60, 60}, {20, 20}, {60, 60}, {20, 60}});
+    ASSERT_TRUE(isUprightQuad(picture));
+    std::vector<Vertex> pieces;
+    cutToShape(picture, verticesAt(node.shape()), pieces);
+
+    ASSERT_EQ(pieces.size() % 6, 0U);
+    float area = 0;
+    for (std::size_t quad = 0; quad < pieces.size(); quad += 6) {
+        const auto piece = std::span(pieces).subspan(quad, 6);
+        EXPECT_TRUE(isUprightQuad(piece));
+        area += areaOf(piece[0].position, piece[1].position, piece[2].position) * 2;
+    }
+    EXPECT_FLOAT_EQ(area, 40 * 40 - 20 * 20);
+    for (const Vertex& vertex : pieces) EXPECT_EQ(vertex.uv, vertex.position * 0.01F);
+}
+
 } // namespace
 } // namespace lumidor

@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <bit>
+#include <type_traits>
 
 namespace lumidor {
 namespace {
@@ -20,8 +22,22 @@ bool isSmall(PixelSize size) {
            size.width * size.height <= kLargestSharedArea;
 }
 
-/// A picture with a page of its own whose pixels are all grey, as those of white and black pictures that get tinted
-/// are, takes half the video memory as luminance and alpha. Pictures that share a page stay RGBA, as the page is.
+/// Grey pictures too large for an RGBA page, such as patterns drawn many times over, share pages of luminance and
+/// alpha. Such a page cannot be drawn into, which growing it would take, so it is made with room for this many of its
+/// first picture side by side, and pictures of that size or smaller fill it.
+constexpr int kGreyPerPage = 4;
+
+bool sharesAGreyPage(PixelSize size) {
+    return kGreyPerPage * (size.width + 2) <= kPageSide && size.height + 2 <= kPageSide;
+}
+
+PixelSize greyPageFor(PixelSize size) {
+    const auto side = [](int length) { return static_cast<int>(std::bit_ceil(static_cast<unsigned>(length))); };
+    return {side(kGreyPerPage * (size.width + 2)), side(size.height + 2)};
+}
+
+/// A large picture whose pixels are all grey, as those of white and black pictures that get tinted are, takes half
+/// the video memory as luminance and alpha. Small pictures that share a page stay RGBA, as the page is.
 TexturePixels forUpload(Image image) {
     if (isSmall(image.size())) return image;
     if (auto grey = GreyImage::of(image)) return std::move(*grey);
@@ -61,6 +77,8 @@ public:
     explicit AtlasPage(const GreyImage& image) : AtlasPage(image.size(), GL_LUMINANCE_ALPHA, image.data()) {}
     /// A page that pictures share, empty.
     AtlasPage() : AtlasPage({kPageSide, kFirstSharedRows}, GL_RGBA, nullptr) {}
+    /// A page that grey pictures share, empty; it does not grow.
+    explicit AtlasPage(PixelSize size) : AtlasPage(size, GL_LUMINANCE_ALPHA, nullptr) {}
     ~AtlasPage() { glDeleteTextures(1, &m_glName); }
     AtlasPage(const AtlasPage&) = delete;
     AtlasPage& operator=(const AtlasPage&) = delete;
@@ -68,12 +86,14 @@ public:
     unsigned glName() const { return m_glName; }
     PixelSize size() const { return m_packer.page(); }
 
-    std::optional<PagePacker::Slot> add(const Image& image) {
+    /// The picture must be of the page's format.
+    template <typename Picture>
+    std::optional<PagePacker::Slot> add(const Picture& image) {
         auto slot = m_packer.allocate(image.size());
-        while (!slot && grow()) slot = m_packer.allocate(image.size());
+        while (!slot && m_format == GL_RGBA && grow()) slot = m_packer.allocate(image.size());
         if (!slot) return std::nullopt;
         glBindTexture(GL_TEXTURE_2D, m_glName);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, slot->x, slot->y, slot->size.width, slot->size.height, GL_RGBA,
+        glTexSubImage2D(GL_TEXTURE_2D, 0, slot->x, slot->y, slot->size.width, slot->size.height, m_format,
                         GL_UNSIGNED_BYTE, image.data());
         return slot;
     }
@@ -81,11 +101,12 @@ public:
 
 private:
     AtlasPage(PixelSize size, GLenum format, const void* pixels)
-        : m_glName(makeGlTexture(size, format, pixels)), m_packer(size) {}
+        : m_glName(makeGlTexture(size, format, pixels)), m_format(format), m_packer(size) {}
     /// Twice as tall, under the same name, which the batches of the frame being prepared may hold already.
     bool grow();
 
     GLuint m_glName = 0;
+    GLenum m_format = GL_RGBA;
     PagePacker m_packer;
 };
 
@@ -161,23 +182,30 @@ bool Atlas::prepare(Texture& texture, int density, PictureDecoder& decoder) {
 }
 
 std::unique_ptr<GpuImage> Atlas::upload(const Image& image) {
-    if (isSmall(image.size())) return uploadToSharedPage(image.withBorder());
+    if (isSmall(image.size())) return uploadToSharedPage(image.withBorder(), m_sharedPages);
     return std::make_unique<GpuImage>(std::make_shared<AtlasPage>(image), std::nullopt);
 }
 
 std::unique_ptr<GpuImage> Atlas::upload(const GreyImage& image) {
+    if (sharesAGreyPage(image.size())) return uploadToSharedPage(image.withBorder(), m_greyPages);
     return std::make_unique<GpuImage>(std::make_shared<AtlasPage>(image), std::nullopt);
 }
 
-std::unique_ptr<GpuImage> Atlas::uploadToSharedPage(const Image& image) {
-    std::erase_if(m_sharedPages, [](const auto& page) { return page.expired(); });
-    for (const auto& sharedPage : m_sharedPages) {
+template <typename Picture>
+std::unique_ptr<GpuImage> Atlas::uploadToSharedPage(const Picture& image,
+                                                    std::vector<std::weak_ptr<AtlasPage>>& pages) {
+    std::erase_if(pages, [](const auto& page) { return page.expired(); });
+    for (const auto& sharedPage : pages) {
         const auto page = sharedPage.lock();
         if (const auto slot = page->add(image)) return std::make_unique<GpuImage>(page, slot);
     }
 
-    const auto page = std::make_shared<AtlasPage>();
-    m_sharedPages.push_back(page);
+    std::shared_ptr<AtlasPage> page;
+    if constexpr (std::is_same_v<Picture, GreyImage>)
+        page = std::make_shared<AtlasPage>(greyPageFor(image.size()));
+    else
+        page = std::make_shared<AtlasPage>();
+    pages.push_back(page);
     return std::make_unique<GpuImage>(page, page->add(image));
 }
 

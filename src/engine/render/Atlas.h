@@ -48,9 +48,12 @@ public:
 private:
     std::unique_ptr<GpuImage> upload(const Image& image);
     std::unique_ptr<GpuImage> upload(const GreyImage& image);
-    std::unique_ptr<GpuImage> uploadToSharedPage(const Image& image);
+    /// The picture has its border already.
+    template <typename Picture>
+    std::unique_ptr<GpuImage> uploadToSharedPage(const Picture& image, std::vector<std::weak_ptr<AtlasPage>>& pages);
 
     std::vector<std::weak_ptr<AtlasPage>> m_sharedPages;
+    std::vector<std::weak_ptr<AtlasPage>> m_greyPages;
     PictureDecoder& m_decoder;
 };
 

@@ -27,15 +27,6 @@ bool sameVertices(std::span<const Vertex> one, std::span<const Vertex> other) {
     return one.size() == other.size() && std::memcmp(one.data(), other.data(), one.size_bytes()) == 0;
 }
 
-/// Two triangles in the order of the quad's corners that make a rectangle with upright sides, one colour and no
-/// perspective.
-bool isUprightQuad(std::span<const Vertex> quad) {
-    if (quad.size() != kQuadCorners.size() || quad[3] != quad[0] || quad[4] != quad[2]) return false;
-    const Vec2 a = quad[0].position, b = quad[1].position, c = quad[2].position, d = quad[5].position;
-    return a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x && a.x != b.x && a.y != d.y &&
-           std::ranges::all_of(quad, [&](const Vertex& v) { return v.depth == 1 && v.color == quad[0].color; });
-}
-
 /// What stands before a shape in the key of a cut.
 Vertex markOf(VertexRange shape) {
     return {{static_cast<float>(shape.count), -1}, 0, {}, {}};
@@ -55,7 +46,11 @@ void Canvas::begin(const Rect& visible) {
     m_cutShapes.clear();
     m_cutShapes.resize(1);
     ++m_frame;
-    std::erase_if(m_cuts, [this](const auto& cut) { return cut.second.lastFrame < m_frame - 1; });
+    // A walk over every cut kept would cost each frame about as much as finding them; those that frames stopped
+    // asking for are let go once they are as many again as those in use.
+    if (m_cuts.size() > 2 * m_cutsAskedFor)
+        std::erase_if(m_cuts, [this](const auto& cut) { return cut.second.lastFrame < m_frame - 1; });
+    m_cutsAskedFor = 0;
     m_space = {};
 }
 
@@ -208,6 +203,7 @@ std::span<const Vertex> Canvas::cutToShapes(std::span<const Vertex> item, int cl
         cut.pieces = m_uncut;
     }
     cut.lastFrame = m_frame;
+    ++m_cutsAskedFor;
     return cut.pieces;
 }
 

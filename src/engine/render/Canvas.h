@@ -86,6 +86,7 @@ private:
     /// A picture at rest in a shaped clip is cut the same way every frame, so the cuts of the last frame are kept, by
     /// the hash of what was cut and of the shapes, and looked up before one is made anew.
     std::unordered_map<std::size_t, Cut> m_cuts;
+    std::size_t m_cutsAskedFor = 0;
     long m_frame = 0;
     /// For each clip, the hash of its shape, and the shape made ready to cut to once something is cut to it.
     std::vector<std::size_t> m_shapeHashes;

@@ -139,6 +139,22 @@ bool GreyImage::isClear() const {
     return true;
 }
 
+GreyImage GreyImage::withBorder() const {
+    constexpr int kBytes = 2;
+    GreyImage result({m_size.width + 2, m_size.height + 2});
+    const auto rowOf = [](auto* pixels, int width, int y) {
+        return pixels + static_cast<std::ptrdiff_t>(kBytes) * width * y;
+    };
+    for (int y = 0; y < result.m_size.height; ++y) {
+        const std::uint8_t* row = rowOf(m_pixels.data(), m_size.width, std::clamp(y - 1, 0, m_size.height - 1));
+        std::uint8_t* out = rowOf(result.m_pixels.data(), result.m_size.width, y);
+        std::copy_n(row, kBytes, out);
+        std::copy_n(row, kBytes * m_size.width, out + kBytes);
+        std::copy_n(row + kBytes * (m_size.width - 1), kBytes, out + kBytes * (m_size.width + 1));
+    }
+    return result;
+}
+
 Image Image::withBorder() const {
     Image result({m_size.width + 2, m_size.height + 2});
     for (int y = 0; y < result.m_size.height; ++y) {

@@ -81,6 +81,8 @@ public:
     PixelSize size() const { return m_size; }
     /// Two bytes a pixel, luminance then alpha, top row first, the rows without gaps.
     const std::uint8_t* data() const { return m_pixels.data(); }
+    /// As the image's own.
+    GreyImage withBorder() const;
     bool isOpaque() const;
     bool isClear() const;
 

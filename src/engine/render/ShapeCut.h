@@ -25,11 +25,21 @@ public:
 
 private:
     struct Part;
+    template <typename Corners, typename AddPiece>
+    void cutConvex(const Corners& corners, std::span<const Vertex> whole, std::vector<Vertex>& pieces,
+                   const AddPiece& addPiece) const;
+    void cutQuad(std::span<const Vertex> quad, std::vector<Vertex>& pieces) const;
+    void cutTriangle(std::span<const Vertex> triangle, std::vector<Vertex>& pieces) const;
+
     std::vector<Part> m_parts;
 };
 
 /// The same for a shape that is cut to once.
 void cutToShape(std::span<const Vertex> triangles, std::span<const Vertex> shape, std::vector<Vertex>& pieces);
+
+/// Two triangles in the order of the quad's corners that make a rectangle with upright sides, one colour and no
+/// perspective.
+bool isUprightQuad(std::span<const Vertex> quad);
 
 /// Whether every corner lies in the plane, as a cut needs.
 bool isFlat(std::span<const Vertex> vertices);
