@@ -23,6 +23,14 @@ Transform Transform::tilt(float degrees) {
 }
 
 Transform Transform::operator*(const Transform& inner) const {
+    // Nearly every node's map is affine, and so is the product of two: its bottom row needs no sums, nor the sums of
+    // the others the terms that it would multiply by zero.
+    if (isAffine() && inner.isAffine()) {
+        const std::array<float, 9>& n = inner.m;
+        return Transform({m[0] * n[0] + m[1] * n[3], m[0] * n[1] + m[1] * n[4], m[0] * n[2] + m[1] * n[5] + m[2],
+                          m[3] * n[0] + m[4] * n[3], m[3] * n[1] + m[4] * n[4], m[3] * n[2] + m[4] * n[5] + m[5], 0, 0,
+                          1});
+    }
     Transform product;
     for (int row = 0; row < 9; row += 3)
         for (int column = 0; column < 3; ++column)

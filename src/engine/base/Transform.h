@@ -22,9 +22,14 @@ public:
     /// A map that flattens the plane has no inverse; it gives one that sends every point far away.
     Transform inverse() const;
 
-    Vec2 apply(Vec2 p) const { return Vec2{m[0] * p.x + m[1] * p.y + m[2], m[3] * p.x + m[4] * p.y + m[5]} / depth(p); }
+    Vec2 apply(Vec2 p) const {
+        const Vec2 flat{m[0] * p.x + m[1] * p.y + m[2], m[3] * p.x + m[4] * p.y + m[5]};
+        return isAffine() ? flat : flat / depth(p);
+    }
     /// The divisor of the perspective; 1 without a tilt.
-    float depth(Vec2 p) const { return m[6] * p.x + m[7] * p.y + m[8]; }
+    float depth(Vec2 p) const { return isAffine() ? 1 : m[6] * p.x + m[7] * p.y + m[8]; }
+    /// Without perspective, as every map is that no tilt took part in; such a map divides by nothing.
+    bool isAffine() const { return m[6] == 0 && m[7] == 0 && m[8] == 1; }
     Rect boundsOf(const Rect& rect) const;
     bool keepsAxes() const { return m[1] == 0 && m[3] == 0 && m[6] == 0 && m[7] == 0; }
 
