@@ -8,10 +8,17 @@
 namespace lumidor {
 namespace {
 
-constexpr std::array<Vec2, 6> kQuadCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}};
+constexpr std::array<Vec2, 4> kRectCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+/// The two triangles of a rectangle, by its corners above.
+constexpr std::array<std::size_t, 6> kQuadTriangles{0, 1, 2, 0, 2, 3};
 
 Vec2 pointIn(const Rect& rect, Vec2 fraction) {
     return rect.origin + fraction.scaled(rect.size.asVec2());
+}
+
+/// From a point of the texture in its pixels to the same point from 0 to 1, where it stays.
+Vec2 uvOf(Vec2 source, Size size) {
+    return {std::clamp(source.x / size.width, 0.0F, 1.0F), std::clamp(source.y / size.height, 0.0F, 1.0F)};
 }
 
 std::size_t hashOf(std::span<const Vertex> vertices) {
@@ -60,12 +67,22 @@ DrawList& Canvas::finish() {
     return m_list;
 }
 
+// Most of a frame is pictures: each corner is placed once, and then shared by the two triangles.
 void Canvas::drawImage(Texture& texture, const Rect& source, const Rect& target, Paint paint) {
-    std::array<TexturedPoint, kQuadCorners.size()> corners;
-    std::ranges::transform(kQuadCorners, corners.begin(), [&](Vec2 corner) {
-        return TexturedPoint{pointIn(target, corner), pointIn(source, {corner.x, 1 - corner.y})};
+    if (paint.color.a == 0) return;
+
+    const Rgba color = paint.color.premultiplied();
+    std::array<Vertex, kRectCorners.size()> corners;
+    std::ranges::transform(kRectCorners, corners.begin(), [&](Vec2 corner) {
+        const Vec2 uv = uvOf(pointIn(source, {corner.x, 1 - corner.y}), texture.getSize());
+        return vertexAt(pointIn(target, corner), uv, color);
     });
-    drawTriangles(texture, corners, paint);
+    std::array<Vertex, kQuadTriangles.size()> triangles;
+    std::ranges::transform(kQuadTriangles, triangles.begin(), [&](std::size_t corner) { return corners[corner]; });
+
+    const int first = vertexCount();
+    m_list.vertices.insert(m_list.vertices.end(), triangles.begin(), triangles.end());
+    addItem(texture, paint.blend, first);
 }
 
 void Canvas::drawTriangles(Texture& texture, std::span<const TexturedPoint> corners, Paint paint) {
@@ -73,11 +90,8 @@ void Canvas::drawTriangles(Texture& texture, std::span<const TexturedPoint> corn
 
     const int first = vertexCount();
     const Rgba color = paint.color.premultiplied();
-    const Size size = texture.getSize();
-    for (const auto& [position, source] : corners) {
-        const Vec2 uv{std::clamp(source.x / size.width, 0.0F, 1.0F), std::clamp(source.y / size.height, 0.0F, 1.0F)};
-        m_list.vertices.push_back(vertexAt(position, uv, color));
-    }
+    for (const auto& [position, source] : corners)
+        m_list.vertices.push_back(vertexAt(position, uvOf(source, texture.getSize()), color));
     addItem(texture, paint.blend, first);
 }
 
@@ -86,16 +100,20 @@ void Canvas::fillRect(const Rect& rect, Rgba color) {
 }
 
 void Canvas::fillTriangles(std::span<const Vec2> corners, Rgba color) {
-    std::vector<TexturedPoint> points;
-    for (const Vec2 corner : corners) points.push_back({corner, m_white.getSize().centre()});
-    drawTriangles(m_white, points, {color});
+    if (color.a == 0 || corners.empty()) return;
+
+    const int first = vertexCount();
+    const Vec2 uv = uvOf(m_white.getSize().centre(), m_white.getSize());
+    for (const Vec2 corner : corners) m_list.vertices.push_back(vertexAt(corner, uv, color.premultiplied()));
+    addItem(m_white, BlendMode::Normal, first);
 }
 
 bool Canvas::clipToRect(const Rect& rect) {
     if (m_space.transform.keepsAxes()) return addClip(m_space.transform.boundsOf(rect), {});
 
-    std::array<Vec2, kQuadCorners.size()> corners;
-    std::ranges::transform(kQuadCorners, corners.begin(), [&](Vec2 corner) { return pointIn(rect, corner); });
+    std::array<Vec2, kQuadTriangles.size()> corners;
+    std::ranges::transform(kQuadTriangles, corners.begin(),
+                           [&](std::size_t corner) { return pointIn(rect, kRectCorners[corner]); });
     return clipToTriangles(corners);
 }
 
