@@ -145,15 +145,13 @@ unsigned GpuImage::glName() const {
     return m_pPage->glName();
 }
 
-Vec2 GpuImage::toPage(Vec2 uv) const {
-    if (!m_slot) return uv;
+GpuImage::PageMap GpuImage::pageMap() const {
+    if (!m_slot) return {{0, 0}, {1, 1}, {1, 1}};
     // Inside the border. The page's sides are powers of two, so a point is the same texel whatever its height.
     const PixelSize page = m_pPage->size();
-    const auto along = [](int start, int length, float at) {
-        return static_cast<float>(start + 1) + at * static_cast<float>(length - 2);
-    };
-    return {along(m_slot->x, m_slot->size.width, uv.x) / static_cast<float>(page.width),
-            along(m_slot->y, m_slot->size.height, uv.y) / static_cast<float>(page.height)};
+    const auto asVec2 = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
+    return {asVec2(m_slot->x + 1, m_slot->y + 1), asVec2(m_slot->size.width - 2, m_slot->size.height - 2),
+            asVec2(page.width, page.height)};
 }
 
 const GpuImage& Atlas::place(Texture& texture, int density) {

@@ -19,10 +19,21 @@ public:
     GpuImage(const GpuImage&) = delete;
     GpuImage& operator=(const GpuImage&) = delete;
 
+    /// From points of the texture to the same points of the page, both from 0 to 1: the picture's first pixel and
+    /// its length along the page, in pixels, and the page's size.
+    struct PageMap {
+        Vec2 first;
+        Vec2 length;
+        Vec2 page;
+
+        Vec2 operator()(Vec2 uv) const {
+            return {(first.x + uv.x * length.x) / page.x, (first.y + uv.y * length.y) / page.y};
+        }
+    };
+
     unsigned glName() const;
-    /// From a point of the texture to the same point of the page, both from 0 to 1. A shared page may grow between
-    /// two calls.
-    Vec2 toPage(Vec2 uv) const;
+    /// Made once for all the points of a picture. A shared page may grow between two calls.
+    PageMap pageMap() const;
 
 private:
     std::shared_ptr<AtlasPage> m_pPage;

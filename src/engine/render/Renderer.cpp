@@ -245,9 +245,9 @@ std::vector<VertexRange> Renderer::uploadVertices(const DrawList& list, const st
     for (const Batch& batch : batches) {
         const int first = uploaded();
         for (const DrawItem* item : batch.items) {
-            const GpuImage& image = m_atlas.place(*item->texture, density);
+            const GpuImage::PageMap toPage = m_atlas.place(*item->texture, density).pageMap();
             for (const Vertex& vertex : verticesOf(list, item->vertices))
-                m_vertices.push_back({vertex.position, vertex.depth, image.toPage(vertex.uv), vertex.color});
+                m_vertices.push_back({vertex.position, vertex.depth, toPage(vertex.uv), vertex.color});
             // A software rasterizer draws an upright rectangle far more cheaply when it finds its two triangles
             // paired from the start of the call; an item of an odd number of triangles would put every rectangle
             // after it out of step, so it is followed by one that covers no pixel.
