@@ -8,6 +8,19 @@
 #include <utility>
 
 namespace lumidor {
+namespace {
+
+constexpr std::ptrdiff_t kVisitAhead = 2;
+/// As much of a node as drawing a sprite reads.
+constexpr int kVisitedBytes = 256;
+constexpr int kCacheLine = 64;
+
+void prefetch(const Node* node) {
+    const auto* bytes = reinterpret_cast<const char*>(node);
+    for (int line = 0; line < kVisitedBytes; line += kCacheLine) __builtin_prefetch(bytes + line);
+}
+
+} // namespace
 
 Node::~Node() {
     for (const auto& task : m_tasks) task->stop();
@@ -122,12 +135,18 @@ void Node::visit(Canvas& canvas) {
     canvas.setSpace(outer);
 }
 
+// The drawing of the frame before has pushed most nodes out of the cache by the time the next frame visits them, so
+// each child is asked for from memory while the two before it are drawn.
 void Node::visitContents(Canvas& canvas) {
     const auto& children = sortedChildren();
+    const auto visitChild = [&](auto child) {
+        if (children.end() - child > kVisitAhead) prefetch(child[kVisitAhead].get());
+        (*child)->visit(canvas);
+    };
     auto child = children.begin();
-    for (; child != children.end() && (*child)->m_order.z < 0; ++child) (*child)->visit(canvas);
+    for (; child != children.end() && (*child)->m_order.z < 0; ++child) visitChild(child);
     draw(canvas);
-    for (; child != children.end(); ++child) (*child)->visit(canvas);
+    for (; child != children.end(); ++child) visitChild(child);
 }
 
 void Node::forEachShown(const std::function<void(Node&)>& action) {

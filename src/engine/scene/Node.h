@@ -164,6 +164,7 @@ private:
     void start(std::shared_ptr<Task> task);
     void stopTasks(const std::function<bool(const Task&)>& which);
 
+    // What drawing reads lies together at the front, down to the children, so that a frame loads little of each node.
     Vec2 m_position;
     Vec2 m_anchor;
     Size m_size;
@@ -177,10 +178,10 @@ private:
     bool m_isPart = false;
     bool m_childrenSorted = true;
     Order m_order;
+    std::vector<std::unique_ptr<Node>> m_children;
     std::uint64_t m_arrivals = 0;
     Motion m_motion;
     Node* m_pParent = nullptr;
-    std::vector<std::unique_ptr<Node>> m_children;
     std::vector<std::shared_ptr<Task>> m_tasks;
     std::string m_name;
 };
