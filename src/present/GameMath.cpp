@@ -173,9 +173,14 @@ int GameMath::fnRandom(int lo, int hi) {
 std::vector<int> GameMath::fnRandomNumber(int lo, int hi) {
     // Shuffled rather than drawn until every number has come: the same uniform order in a bounded number of draws.
     std::vector<int> numbers;
+    if (hi >= lo) numbers.reserve(static_cast<std::size_t>(static_cast<long long>(hi) - lo + 1));
     for (long long number = lo; number <= hi; ++number) numbers.push_back(static_cast<int>(number));
-    std::ranges::shuffle(numbers, Services::current().random());
+    fnShuffle(numbers);
     return numbers;
+}
+
+void GameMath::fnShuffle(std::span<int> numbers) {
+    std::ranges::shuffle(numbers, Services::current().random());
 }
 
 } // namespace lumidor

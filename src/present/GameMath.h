@@ -4,6 +4,7 @@
 #include "engine/base/Geometry.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace lumidor {
@@ -66,6 +67,8 @@ public:
     static int fnRandom(int lo, int hi);
     /// Every number from lo to hi once, in random order.
     static std::vector<int> fnRandomNumber(int lo, int hi);
+    /// The numbers put in random order, by the same draws as fnRandomNumber makes for as many numbers.
+    static void fnShuffle(std::span<int> numbers);
 
 private:
     static std::unique_ptr<GameMath> sm_pGameMath;

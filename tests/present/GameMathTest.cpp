@@ -3,7 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <climits>
+#include <numeric>
 #include <set>
 
 namespace lumidor {
@@ -178,6 +180,18 @@ TEST(GameMath, RepeatsItsDrawsForTheSameSeed) {
     };
     EXPECT_EQ(drawn(5), drawn(5));
     EXPECT_NE(drawn(5), drawn(6));
+
+    // Shuffling in place gives the order the list would have had, and leaves the source where the list leaves it.
+    const auto shuffled = [](std::uint32_t seed) {
+        const HeadlessEngine engine({720, 1280}, seed);
+        std::array<int, 30> numbers{};
+        std::iota(numbers.begin(), numbers.end(), 1);
+        M::fnShuffle(numbers);
+        std::vector<int> result(numbers.begin(), numbers.end());
+        result.push_back(M::fnRandom(0, 1000));
+        return result;
+    };
+    EXPECT_EQ(shuffled(5), drawn(5));
 }
 
 } // namespace

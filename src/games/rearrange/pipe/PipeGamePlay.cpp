@@ -13,6 +13,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <numeric>
+#include <span>
 
 namespace lumidor {
 namespace {
@@ -185,13 +187,21 @@ void PipeGamePlay::fnStageInit(bool keep) {
 
 void PipeGamePlay::drawColours(int sources) {
     const auto& exclusions = paperSkin() ? kPaperExclusions : kNightExclusions;
+    // A large board may make every try before it takes the plain order, so each try works in place on the stack.
+    std::array<int, kColourPictures> order{};
     for (int attempt = 0; attempt <= kColourDrawTries; ++attempt) {
-        m_vecColor = GameMath::fnRandomNumber(1, kColourPictures);
-        for (int i = 0; i < sources && i < std::ssize(m_vecColor); ++i) {
-            const auto& away = exclusions[static_cast<std::size_t>(m_vecColor[static_cast<std::size_t>(i)] - 1)];
-            std::erase_if(m_vecColor, [&](int n) { return n == away[0] || n == away[1]; });
+        std::iota(order.begin(), order.end(), 1);
+        GameMath::fnShuffle(order);
+        std::span<int> left(order);
+        for (int i = 0; i < sources && i < std::ssize(left); ++i) {
+            const auto& away = exclusions[static_cast<std::size_t>(left[static_cast<std::size_t>(i)] - 1)];
+            const auto removed = std::ranges::remove_if(left, [&](int n) { return n == away[0] || n == away[1]; });
+            left = left.first(left.size() - removed.size());
         }
-        if (sources < std::ssize(m_vecColor)) return;
+        if (sources < std::ssize(left)) {
+            m_vecColor.assign(left.begin(), left.end());
+            return;
+        }
     }
     m_vecColor = GameMath::fnRandomNumber(1, kColourPictures);
 }
