@@ -13,8 +13,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
-#include <span>
 
 namespace lumidor {
 namespace {
@@ -67,6 +67,21 @@ constexpr std::array<std::array<int, 2>, kColourPictures> kNightExclusions{
     {{5, 0}, {5, 8}, {7, 10}, {7, 10}, {1, 2}, {8, 0}, {10, 3}, {2, 0}, {10, 3}, {9, 3}}};
 constexpr std::array<std::array<int, 2>, kColourPictures> kPaperExclusions{
     {{2, 8}, {1, 8}, {9, 10}, {8, 3}, {1, 2}, {1, 8}, {10, 3}, {1, 2}, {10, 3}, {9, 3}}};
+
+using ColourOrder = std::array<int, kColourPictures>;
+/// Stands in an exclusion for no colour at all.
+constexpr int kNoColour = 0;
+
+bool isAway(unsigned away, int colour) {
+    return (away >> colour & 1U) != 0;
+}
+
+/// The colour at place n of the order once the colours put away are taken out of it; n is below the number left.
+int nthLeft(const ColourOrder& order, unsigned away, int n) {
+    for (const int colour : order)
+        if (!isAway(away, colour) && n-- == 0) return colour;
+    return order.back();
+}
 
 float angleOf(int rot) {
     return static_cast<float>(rot * 90);
@@ -187,19 +202,25 @@ void PipeGamePlay::fnStageInit(bool keep) {
 
 void PipeGamePlay::drawColours(int sources) {
     const auto& exclusions = paperSkin() ? kPaperExclusions : kNightExclusions;
-    // A large board may make every try before it takes the plain order, so each try works in place on the stack.
-    std::array<int, kColourPictures> order{};
+    // A large board may make every try before it takes the plain order, so a try works on ten numbers on the stack
+    // and the set of colours put away, a bit each.
+    ColourOrder order{};
     for (int attempt = 0; attempt <= kColourDrawTries; ++attempt) {
         std::iota(order.begin(), order.end(), 1);
         GameMath::fnShuffle(order);
-        std::span<int> left(order);
-        for (int i = 0; i < sources && i < std::ssize(left); ++i) {
-            const auto& away = exclusions[static_cast<std::size_t>(left[static_cast<std::size_t>(i)] - 1)];
-            const auto removed = std::ranges::remove_if(left, [&](int n) { return n == away[0] || n == away[1]; });
-            left = left.first(left.size() - removed.size());
-        }
-        if (sources < std::ssize(left)) {
-            m_vecColor.assign(left.begin(), left.end());
+        unsigned away = 0;
+        int left = kColourPictures;
+        // What is left only ever shrinks, so a try is lost as soon as no more colours than sources are left.
+        for (int source = 0; source < sources && left > sources; ++source)
+            for (const int close : exclusions[static_cast<std::size_t>(nthLeft(order, away, source) - 1)])
+                if (close != kNoColour && !isAway(away, close)) {
+                    away |= 1U << close;
+                    --left;
+                }
+        if (left > sources) {
+            m_vecColor.clear();
+            std::ranges::copy_if(order, std::back_inserter(m_vecColor),
+                                 [&](int colour) { return !isAway(away, colour); });
             return;
         }
     }

@@ -8,10 +8,18 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace lumidor {
 namespace {
 
 using namespace pipe;
+using testing::AllOf;
+using testing::Each;
+using testing::Ge;
+using testing::Le;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 /// Source, a straight that starts across, a straight in place, the goal: one tap solves it.
 const std::string kLine = "x,4,1,0#0^1#0^0#0^0#0^1#0!1#0^3#0^0#0^1#0^0#0!2#0^3#0^0#0^0#0^0#0!3#0^2#0^2#0^2#0^1#0";
@@ -19,6 +27,12 @@ const std::string kLine = "x,4,1,0#0^1#0^0#0^0#0^1#0!1#0^3#0^0#0^1#0^0#0!2#0^3#0
 /// fix the straight but never the junction, which takes two taps.
 const std::string kJunction = "x,4,3,0#1^1#0^0#0^0#0^1#0!2#1^3#5^0#3^2#1^0#0!1#1^3#0^0#0^1#0^0#0!"
                               "3#1^2#0^2#0^2#0^1#0!2#2^2#0^1#0^1#0^1#0";
+
+/// Nine sources in a row, each of a colour of its own.
+const std::string kNineSources =
+    "x,9,1,0#0^1#0^0#0^0#0^1#0!1#0^1#0^0#0^0#0^2#0!2#0^1#0^0#0^0#0^3#0!3#0^1#0^0#0^0#0^4#0!"
+    "4#0^1#0^0#0^0#0^5#0!5#0^1#0^0#0^0#0^6#0!6#0^1#0^0#0^0#0^7#0!7#0^1#0^0#0^0#0^8#0!"
+    "8#0^1#0^0#0^0#0^9#0";
 
 /// PIPE over a stage table of the test's own, played through the host and real taps.
 class PipeGamePlayTest : public CoreTest {
@@ -158,6 +172,19 @@ TEST_F(PipeGamePlayTest, TheClearBringsTheTilesBoxNotTheBoardToTheResultCentre) 
     game->wait(4);
     EXPECT_NEAR(board.board()->getPosition().x, before.x + shift, 0.01F);
     EXPECT_NEAR(board.board()->getPosition().y, popups().fResultUICenterValue() + lift, 0.01F);
+}
+
+TEST_F(PipeGamePlayTest, ColoursLeaveOutThoseTooCloseToASourcesOwnUnlessNoDrawCan) {
+    stages({kLine, kNineSources});
+    startAndSettle();
+    // Each start draws anew.
+    for (int start = 0; start < 5; ++start) {
+        const std::vector<int> one = play(1).colours();
+        EXPECT_THAT(one.size(), AllOf(Ge(8U), Le(9U))) << "the source's colour puts away one or two others";
+        EXPECT_THAT(std::set<int>(one.begin(), one.end()), AllOf(SizeIs(one.size()), Each(AllOf(Ge(1), Le(10)))));
+        // Every colour puts another away, so no draw keeps ten for nine sources: they take all ten as drawn.
+        EXPECT_THAT(play(2).colours(), UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
+    }
 }
 
 TEST_F(PipeGamePlayTest, AMissingStageTakesNoTapNoHintAndNeverClears) {
