@@ -19,7 +19,7 @@ constexpr std::array<std::size_t, 4> kCornerVertices{0, 1, 2, 5};
 constexpr float kJoinTolerance = 1.0F / 64;
 // How many items back a picture looks for one it carries on: enough to pass a row that is drawn in turn with another,
 // as a frame's top and bottom are.
-constexpr std::size_t kItemsToJoinBack = 3;
+constexpr std::size_t kItemsToJoinBack = 2;
 
 Vec2 pointIn(const Rect& rect, Vec2 fraction) {
     return rect.origin + fraction.scaled(rect.size.asVec2());
@@ -92,7 +92,8 @@ bool sameCorner(const Vertex& one, const Vertex& other) {
 bool liesBetween(const Vertex& from, const Vertex& joint, const Vertex& to) {
     const Vec2 line = to.position - from.position;
     const Vec2 part = joint.position - from.position;
-    return std::abs(line.cross(part)) <= kJoinTolerance * line.length() && part.dot(line) > 0 &&
+    const float across = line.cross(part);
+    return across * across <= kJoinTolerance * kJoinTolerance * line.dot(line) && part.dot(line) > 0 &&
            (to.position - joint.position).dot(line) > 0;
 }
 
@@ -106,7 +107,7 @@ bool joinInto(DrawList& list, DrawItem& earlier, const DrawItem& item) {
         return false;
     const std::span one = verticesOf(list, earlier);
     const std::span<const Vertex> other = verticesOf(list, item);
-    if (!isPlainQuad(one) || one.front().color != other.front().color) return false;
+    if (!isPlainQuad(one) || !isPlainQuad(other) || one.front().color != other.front().color) return false;
     for (std::size_t i = 0; i < kCornerVertices.size(); ++i) {
         // The other runs along the edge it shares, its own opposite one, the other way.
         const std::size_t j = i + 2;
@@ -246,7 +247,6 @@ void Canvas::addItem(Texture& texture, BlendMode blend, int firstVertex) {
 // stays the same.
 void Canvas::joinLastItem() {
     const DrawItem& last = m_list.items.back();
-    if (!isPlainQuad(verticesOf(m_list, last))) return;
     const std::size_t index = m_list.items.size() - 1;
     for (std::size_t earlier = index; earlier-- > 0 && index - earlier <= kItemsToJoinBack;) {
         if (joinInto(m_list, m_list.items[earlier], last)) {
