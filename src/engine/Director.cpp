@@ -217,6 +217,7 @@ bool Director::render(const DrawList& list) {
     }
     m_viewport.screen = m_view.pixelSize();
     m_drawStats.drawCalls = m_pRenderer->render(list, m_viewport);
+    m_drawStats.items = static_cast<int>(list.items.size());
     if (m_decodingAhead != DecodingAhead::Off) forgetWhatFirstFrameLeftOut();
     m_drawStats.stencilClips = static_cast<int>(
         std::ranges::count_if(list.clips, [](const DrawClip& clip) { return clip.stencil.count > 0; }));

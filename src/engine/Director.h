@@ -30,6 +30,7 @@ public:
     struct DrawStats {
         int framesDrawn = 0;
         int drawCalls = 0;    ///< Of the last frame drawn.
+        int items = 0;        ///< Pictures and shapes of the last frame drawn, once those that draw as one are joined.
         int stencilClips = 0; ///< Clips of the last frame drawn that are shapes, not upright rectangles.
     };
 

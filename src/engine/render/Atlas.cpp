@@ -163,6 +163,7 @@ const GpuImage& Atlas::place(Texture& texture, int density) {
             [&](const auto& image) {
                 texture.m_opaque = image.isOpaque();
                 texture.m_clear = image.isClear();
+                texture.m_flat = image.isFlat();
                 return upload(image);
             },
             pixels);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
@@ -11,6 +12,14 @@ namespace {
 constexpr std::array<Vec2, 4> kRectCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 /// The two triangles of a rectangle, by its corners above.
 constexpr std::array<std::size_t, 6> kQuadTriangles{0, 1, 2, 0, 2, 3};
+/// Where each corner comes first among those triangles.
+constexpr std::array<std::size_t, 4> kCornerVertices{0, 1, 2, 5};
+
+// Corners this close, in points, are the same corner, and a corner this close to a line lies on it.
+constexpr float kJoinTolerance = 1.0F / 64;
+// How many items back a picture looks for one it carries on: enough to pass a row that is drawn in turn with another,
+// as a frame's top and bottom are.
+constexpr std::size_t kItemsToJoinBack = 2;
 
 Vec2 pointIn(const Rect& rect, Vec2 fraction) {
     return rect.origin + fraction.scaled(rect.size.asVec2());
@@ -37,6 +46,83 @@ bool sameVertices(std::span<const Vertex> one, std::span<const Vertex> other) {
 /// What stands before a shape in the key of a cut.
 Vertex markOf(VertexRange shape) {
     return {{static_cast<float>(shape.count), -1}, 0, {}, {}};
+}
+
+std::span<Vertex> verticesOf(DrawList& list, const DrawItem& item) {
+    return std::span(list.vertices).subspan(item.vertices.first, item.vertices.count);
+}
+
+Rect boundsOf(std::span<const Vertex> vertices) {
+    Vec2 low = vertices.front().position;
+    Vec2 high = low;
+    for (const Vertex& vertex : vertices) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+    }
+    return Rect::between(low, high);
+}
+
+bool sameBytes(const Vertex& one, const Vertex& other) {
+    return std::memcmp(&one, &other, sizeof(Vertex)) == 0;
+}
+
+/// Two triangles laid out as a picture's are, of one colour.
+bool isPlainQuad(std::span<const Vertex> triangles) {
+    return triangles.size() == kQuadTriangles.size() && sameBytes(triangles[3], triangles[0]) &&
+           sameBytes(triangles[4], triangles[2]) && triangles[1].color == triangles[0].color &&
+           triangles[2].color == triangles[0].color && triangles[5].color == triangles[0].color;
+}
+
+/// A corner of such a quad, counted around it from any one.
+const Vertex& cornerOf(std::span<const Vertex> quad, std::size_t corner) {
+    return quad[kCornerVertices[corner % kCornerVertices.size()]];
+}
+
+void moveCorner(std::span<Vertex> quad, std::size_t corner, const Vertex& to) {
+    for (std::size_t vertex = 0; vertex < kQuadTriangles.size(); ++vertex)
+        if (kQuadTriangles[vertex] == corner % kCornerVertices.size()) quad[vertex] = to;
+}
+
+bool sameCorner(const Vertex& one, const Vertex& other) {
+    return std::abs(one.position.x - other.position.x) <= kJoinTolerance &&
+           std::abs(one.position.y - other.position.y) <= kJoinTolerance;
+}
+
+/// Whether `joint` lies on the straight line from `from` to `to`, between the two.
+bool liesBetween(const Vertex& from, const Vertex& joint, const Vertex& to) {
+    const Vec2 line = to.position - from.position;
+    const Vec2 part = joint.position - from.position;
+    const float across = line.cross(part);
+    return across * across <= kJoinTolerance * kJoinTolerance * line.dot(line) && part.dot(line) > 0 &&
+           (to.position - joint.position).dot(line) > 0;
+}
+
+/// Widens `earlier` over `item` where the two draw as one quad would: the same picture of one colour throughout, which
+/// shows the same wherever in it a pixel samples, in the same colour, blend, clip and order, both laid out the same
+/// way round and sharing a whole edge, one's right edge and the other's left, say, with their other edges running
+/// straight on across it. In perspective too, as straight lines stay straight.
+bool joinInto(DrawList& list, DrawItem& earlier, const DrawItem& item) {
+    if (earlier.texture != item.texture || earlier.blend != item.blend || earlier.clip != item.clip ||
+        earlier.globalZ != item.globalZ || !earlier.bounds.intersects(item.bounds))
+        return false;
+    const std::span one = verticesOf(list, earlier);
+    const std::span<const Vertex> other = verticesOf(list, item);
+    if (!isPlainQuad(one) || !isPlainQuad(other) || one.front().color != other.front().color) return false;
+    for (std::size_t i = 0; i < kCornerVertices.size(); ++i) {
+        // The other runs along the edge it shares, its own opposite one, the other way.
+        const std::size_t j = i + 2;
+        if (!sameCorner(cornerOf(one, i), cornerOf(other, j + 1)) ||
+            !sameCorner(cornerOf(one, i + 1), cornerOf(other, j)))
+            continue;
+        if (!liesBetween(cornerOf(one, i + 3), cornerOf(one, i), cornerOf(other, j + 2)) ||
+            !liesBetween(cornerOf(one, i + 2), cornerOf(one, i + 1), cornerOf(other, j + 3)))
+            return false;
+        moveCorner(one, i, cornerOf(other, j + 2));
+        moveCorner(one, i + 1, cornerOf(other, j + 3));
+        earlier.bounds = boundsOf(one).intersection(list.clips[earlier.clip].bounds);
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -133,13 +219,7 @@ Vertex Canvas::vertexAt(Vec2 local, Vec2 uv, Rgba color) const {
 }
 
 Rect Canvas::boundsFrom(int firstVertex) const {
-    Vec2 low = m_list.vertices[firstVertex].position;
-    Vec2 high = low;
-    for (const Vertex& vertex : std::span(m_list.vertices).subspan(firstVertex)) {
-        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
-        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
-    }
-    return Rect::between(low, high);
+    return boundsOf(std::span(m_list.vertices).subspan(firstVertex));
 }
 
 void Canvas::addItem(Texture& texture, BlendMode blend, int firstVertex) {
@@ -159,6 +239,23 @@ void Canvas::addItem(Texture& texture, BlendMode blend, int firstVertex) {
         trimToScreen(firstVertex);
     const VertexRange vertices{firstVertex, vertexCount() - firstVertex};
     m_list.items.push_back({&texture, texture.serial(), blend, clip, m_space.globalZ, vertices, bounds});
+    if (texture.isFlat()) joinLastItem();
+}
+
+// A board of square tiles in perspective is drawn the slow way, by the triangle, so a row of tiles of one colour costs
+// far less as one quad. The item may join one a few before it, past those it does not overlap, as what lies over what
+// stays the same.
+void Canvas::joinLastItem() {
+    const DrawItem& last = m_list.items.back();
+    const std::size_t index = m_list.items.size() - 1;
+    for (std::size_t earlier = index; earlier-- > 0 && index - earlier <= kItemsToJoinBack;) {
+        if (joinInto(m_list, m_list.items[earlier], last)) {
+            m_list.vertices.resize(last.vertices.first);
+            m_list.items.pop_back();
+            return;
+        }
+        if (m_list.items[earlier].bounds.intersects(last.bounds)) return;
+    }
 }
 
 // A software renderer draws every triangle of a call several times more slowly once one of them reaches past the

@@ -71,6 +71,8 @@ private:
     void addItem(Texture& texture, BlendMode blend, int firstVertex);
     int cutToClips(int firstVertex);
     void trimToScreen(int firstVertex);
+    /// Folds the item just added into an earlier one that it carries on, where there is one.
+    void joinLastItem();
     /// The parts of the item inside every shape from its clip up to the clip it lands in.
     std::span<const Vertex> cutToShapes(std::span<const Vertex> item, int clip, int to);
     bool isCutOf(const Cut& cut, std::span<const Vertex> item, int clip, int to) const;

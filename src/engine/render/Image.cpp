@@ -114,6 +114,11 @@ bool Image::isClear() const {
     return std::ranges::all_of(pixels(), [](const Rgba& pixel) { return pixel.a == 0; });
 }
 
+bool Image::isFlat() const {
+    const std::span<const Rgba> all = pixels();
+    return std::ranges::all_of(all, [&all](const Rgba& pixel) { return pixel == all.front(); });
+}
+
 std::optional<GreyImage> GreyImage::of(const Image& image) {
     const std::span pixels(image.data(), static_cast<std::size_t>(image.size().width) * image.size().height);
     if (!std::ranges::all_of(pixels, [](const Rgba& pixel) { return pixel.r == pixel.g && pixel.r == pixel.b; }))
@@ -136,6 +141,12 @@ bool GreyImage::isOpaque() const {
 bool GreyImage::isClear() const {
     for (std::size_t alpha = 1; alpha < m_pixels.size(); alpha += 2)
         if (m_pixels[alpha] != 0) return false;
+    return true;
+}
+
+bool GreyImage::isFlat() const {
+    for (std::size_t pixel = 2; pixel < m_pixels.size(); pixel += 2)
+        if (m_pixels[pixel] != m_pixels[0] || m_pixels[pixel + 1] != m_pixels[1]) return false;
     return true;
 }
 

@@ -52,6 +52,8 @@ public:
     bool isOpaque() const;
     /// Every pixel is wholly transparent, as a hit area's picture is.
     bool isClear() const;
+    /// Every pixel is the same.
+    bool isFlat() const;
 
 private:
     struct SurfaceRelease {
@@ -85,6 +87,7 @@ public:
     GreyImage withBorder() const;
     bool isOpaque() const;
     bool isClear() const;
+    bool isFlat() const;
 
 private:
     explicit GreyImage(PixelSize size)

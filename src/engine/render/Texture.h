@@ -25,9 +25,11 @@ public:
     ~Texture();
 
     Size getSize() const { return m_size; }
-    /// Known once it has been drawn: whether every pixel is opaque, and whether every pixel is transparent.
+    /// Known once it has been drawn: whether every pixel is opaque, whether every pixel is transparent, and whether
+    /// every pixel is the same, so that it draws alike from whatever part of it.
     bool isOpaque() const { return m_opaque; }
     bool isClear() const { return m_clear; }
+    bool isFlat() const { return m_flat; }
     /// Whether it is in video memory, which its first drawing puts it in.
     bool isPlaced() const { return m_pGpuImage != nullptr; }
     /// Never the same for two textures, unlike their addresses.
@@ -42,6 +44,7 @@ private:
     MadeOn m_madeOn;
     bool m_opaque = false;
     bool m_clear = false;
+    bool m_flat = false;
     std::unique_ptr<GpuImage> m_pGpuImage;
     /// Set from the moment its pixels are asked for ahead of the upload until they are uploaded.
     std::shared_ptr<PendingPixels> m_pPending;
