@@ -1,4 +1,5 @@
 #include "RenderFixture.h"
+#include "engine/action/Actions.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
@@ -6,6 +7,7 @@
 #include "engine/widget/ScrollView.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -147,6 +149,106 @@ TEST_F(SceneTreeTest, WorldConversionWorksDetachedAndThroughATilt) {
     const Vec2 middle = tilted->convertToWorldSpace({0, 50});
     EXPECT_NEAR(middle.x, 0, 1e-3);
     EXPECT_NEAR(middle.y, 200, 1e-3);
+}
+
+// A node keeps its map to its parent between frames, so each change must reach it.
+TEST_F(SceneTreeTest, APlaceKeptFromTheLastFrameFollowsEveryChangeOfTheNodeAndItsAncestors) {
+    struct Tree {
+        Node* parent;
+        Node* other;
+        Node* node;
+    };
+    const auto grow = [this] {
+        Node* root = scene().addChild(std::make_unique<Node>());
+        root->setPosition({5, 7});
+        Node* parent = root->addChild(std::make_unique<Node>());
+        parent->setPosition({30, 40});
+        parent->setRotation(15);
+        Node* other = root->addChild(std::make_unique<Node>());
+        other->setPosition({-20, 60});
+        other->setScale(0.5F);
+        Node* node = parent->addChild(std::make_unique<Node>());
+        node->setContentSize({40, 20});
+        node->setAnchorPoint({0.25F, 0.5F});
+        node->setPosition({10, 5});
+        return Tree{parent, other, node};
+    };
+    const auto placeOf = [](const Tree& tree) {
+        return std::array{tree.node->convertToWorldSpace({0, 0}), tree.node->convertToWorldSpace({40, 20}),
+                          tree.node->getBoundingBox().origin};
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const Tree&)> change;
+    };
+    const Case cases[] = {
+        {"position",
+         [](const Tree& t) {
+             t.node->setPosition({12, 9});
+         }},
+        {"x", [](const Tree& t) { t.node->setPositionX(-3); }},
+        {"y", [](const Tree& t) { t.node->setPositionY(8); }},
+        {"anchor",
+         [](const Tree& t) {
+             t.node->setAnchorPoint({0.75F, 1.5F});
+         }},
+        {"size",
+         [](const Tree& t) {
+             t.node->setContentSize({10, 60});
+         }},
+        {"scale", [](const Tree& t) { t.node->setScale(2); }},
+        {"scales", [](const Tree& t) { t.node->setScale(2, 3); }},
+        {"scale x", [](const Tree& t) { t.node->setScaleX(-1); }},
+        {"scale y", [](const Tree& t) { t.node->setScaleY(0.5F); }},
+        {"rotation", [](const Tree& t) { t.node->setRotation(100); }},
+        {"tilt", [](const Tree& t) { t.node->setTilt(-30); }},
+        {"parent's position",
+         [](const Tree& t) {
+             t.parent->setPosition({0, 0});
+         }},
+        {"parent's rotation", [](const Tree& t) { t.parent->setRotation(-60); }},
+        {"parent's scale", [](const Tree& t) { t.parent->setScale(3); }},
+        {"grandparent's tilt", [](const Tree& t) { t.parent->getParent()->setTilt(20); }},
+        {"another parent", [](const Tree& t) { t.node->moveToParent(*t.other); }},
+        {"actions on the node and its parent",
+         [](const Tree& t) {
+             t.node->runAction(spawn(rotateBy(1, 90), scaleTo(1, 2)));
+             t.parent->runAction(moveBy(1, {50, -20}));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene().removeAllChildren();
+        const Tree kept = grow();
+        const Tree fresh = grow();
+        const auto before = placeOf(kept);
+        c.change(kept);
+        c.change(fresh);
+        for (const float dt : {0.0F, 0.5F}) {
+            engine().update(dt);
+            placeOf(kept);
+        }
+        const auto seen = placeOf(kept);
+        const auto wanted = placeOf(fresh);
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            EXPECT_NEAR(seen[i].x, wanted[i].x, 1e-3) << i;
+            EXPECT_NEAR(seen[i].y, wanted[i].y, 1e-3) << i;
+        }
+        EXPECT_NE(seen, before);
+    }
+}
+
+TEST_F(SceneTreeTest, ASpriteDrawnAgainFollowsAnActionOnItsParent) {
+    Node* parent = scene().addChild(std::make_unique<Node>());
+    Sprite* sprite = square(*parent, kRed, {100, 100});
+    shoot();
+    EXPECT_PIXEL((Vec2{100, 100}), kRed);
+    parent->runAction(moveBy(0.5F, {60, 0}));
+    sprite->runAction(scaleTo(0.5F, 2));
+    shoot(0);
+    shoot(0.5F);
+    EXPECT_PIXEL((Vec2{100, 100}), kBlack);
+    EXPECT_PIXEL((Vec2{160 + 18, 100}), kRed);
 }
 
 TEST_F(SceneTreeTest, AFrameInWhichNothingVisibleChangedIsNotDrawnAgain) {

@@ -26,13 +26,17 @@ Node::~Node() {
     for (const auto& task : m_tasks) task->stop();
 }
 
-Transform Node::getNodeToParentTransform() const {
+// Most nodes stand still from one frame to the next, and their map is then found again rather than made: a turned one
+// would otherwise cost a sine and a cosine each frame.
+const Transform& Node::toParent() const {
+    if (std::exchange(m_toParentKept, true)) return m_toParent;
     const Transform shaped = Transform::about(getAnchorPointInPoints(), m_scale, m_rotation);
-    return Transform::translation(m_position) * (m_tilt == 0 ? shaped : Transform::tilt(m_tilt) * shaped);
+    m_toParent = Transform::translation(m_position) * (m_tilt == 0 ? shaped : Transform::tilt(m_tilt) * shaped);
+    return m_toParent;
 }
 
 Transform Node::getNodeToWorldTransform() const {
-    return m_pParent ? m_pParent->getNodeToWorldTransform() * getNodeToParentTransform() : getNodeToParentTransform();
+    return m_pParent ? m_pParent->getNodeToWorldTransform() * toParent() : toParent();
 }
 
 void Node::attach(std::unique_ptr<Node> child, int z) {
@@ -130,7 +134,7 @@ void Node::visit(Canvas& canvas) {
     const Canvas::Space outer = canvas.space();
     // A part belongs to its owner's look, so it is lifted with it unless it is lifted on its own.
     const float globalZ = m_isPart && m_globalZ == 0 ? outer.globalZ : m_globalZ;
-    canvas.setSpace({outer.transform * getNodeToParentTransform(), globalZ, outer.clip});
+    canvas.setSpace({outer.transform * toParent(), globalZ, outer.clip});
     visitContents(canvas);
     canvas.setSpace(outer);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace lumidor {
@@ -25,28 +26,28 @@ public:
     // Place
 
     Vec2 getPosition() const { return m_position; }
-    void setPosition(Vec2 position) { m_position = position; }
-    void setPositionX(float x) { m_position.x = x; }
-    void setPositionY(float y) { m_position.y = y; }
+    void setPosition(Vec2 position) { changePlace(m_position, position); }
+    void setPositionX(float x) { changePlace(m_position.x, x); }
+    void setPositionY(float y) { changePlace(m_position.y, y); }
     Vec2 getAnchorPoint() const { return m_anchor; }
-    void setAnchorPoint(Vec2 anchor) { m_anchor = anchor; }
+    void setAnchorPoint(Vec2 anchor) { changePlace(m_anchor, anchor); }
     Vec2 getAnchorPointInPoints() const { return m_anchor.scaled(m_size.asVec2()); }
     Size getContentSize() const { return m_size; }
-    virtual void setContentSize(Size size) { m_size = size; }
+    virtual void setContentSize(Size size) { changePlace(m_size, size); }
     float getScale() const { return m_scale.x; }
     float getScaleX() const { return m_scale.x; }
     float getScaleY() const { return m_scale.y; }
-    void setScale(float scale) { m_scale = {scale, scale}; }
-    void setScale(float scaleX, float scaleY) { m_scale = {scaleX, scaleY}; }
-    void setScaleX(float scale) { m_scale.x = scale; }
-    void setScaleY(float scale) { m_scale.y = scale; }
+    void setScale(float scale) { changePlace(m_scale, {scale, scale}); }
+    void setScale(float scaleX, float scaleY) { changePlace(m_scale, {scaleX, scaleY}); }
+    void setScaleX(float scale) { changePlace(m_scale.x, scale); }
+    void setScaleY(float scale) { changePlace(m_scale.y, scale); }
     /// Clockwise degrees.
     float getRotation() const { return m_rotation; }
-    void setRotation(float degrees) { m_rotation = degrees; }
+    void setRotation(float degrees) { changePlace(m_rotation, degrees); }
     /// Degrees about the horizontal line through the anchor, seen from straight in front of the anchor; negative
     /// leans the top away.
     float getTilt() const { return m_tilt; }
-    void setTilt(float degrees) { m_tilt = degrees; }
+    void setTilt(float degrees) { changePlace(m_tilt, degrees); }
 
     Rect getContentRect() const { return {{}, m_size}; }
     /// In the parent's space.
@@ -54,7 +55,7 @@ public:
     Rect getWorldBoundingBox() const { return getNodeToWorldTransform().boundsOf(getContentRect()); }
     Vec2 convertToWorldSpace(Vec2 local) const { return getNodeToWorldTransform().apply(local); }
     Vec2 convertToNodeSpace(Vec2 world) const { return getNodeToWorldTransform().inverse().apply(world); }
-    Transform getNodeToParentTransform() const;
+    Transform getNodeToParentTransform() const { return toParent(); }
     Transform getNodeToWorldTransform() const;
 
     // Look
@@ -157,6 +158,13 @@ private:
         auto operator<=>(const Order&) const = default; // NOLINT(modernize-use-nullptr): a false alarm on defaulted <=>
     };
 
+    /// Kept from one call to the next until the node moves, turns, scales, tilts, or its anchor or size changes.
+    const Transform& toParent() const;
+    template <typename T>
+    void changePlace(T& field, const std::type_identity_t<T>& value) {
+        field = value;
+        m_toParentKept = false;
+    }
     void attach(std::unique_ptr<Node> child, int z);
     std::unique_ptr<Node> detach();
     const std::vector<std::unique_ptr<Node>>& sortedChildren();
@@ -171,12 +179,14 @@ private:
     Vec2 m_scale{1, 1};
     float m_rotation = 0;
     float m_tilt = 0;
+    mutable Transform m_toParent;
     float m_globalZ = 0;
     Rgba m_color;
     bool m_visible = true;
     bool m_running = false;
     bool m_isPart = false;
     bool m_childrenSorted = true;
+    mutable bool m_toParentKept = false;
     Order m_order;
     std::vector<std::unique_ptr<Node>> m_children;
     std::uint64_t m_arrivals = 0;
