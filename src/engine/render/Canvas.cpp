@@ -153,22 +153,28 @@ DrawList& Canvas::finish() {
     return m_list;
 }
 
-// Most of a frame is pictures: each corner is placed once, and then shared by the two triangles.
+// Most of a frame is pictures: each corner is placed once, and then shared by the two triangles. An upright picture
+// has two places along each axis of its texture, and its corners give its bounds.
 void Canvas::drawImage(Texture& texture, const Rect& source, const Rect& target, Paint paint) {
     if (paint.color.a == 0) return;
 
     const Rgba color = paint.color.premultiplied();
+    // The texture runs from its top left, the target from its lower left.
+    const std::array<Vec2, 2> uv{uvOf(pointIn(source, {0, 1}), texture.getSize()),
+                                 uvOf(pointIn(source, {1, 0}), texture.getSize())};
+    const std::array<Vec2, 2> place{pointIn(target, {0, 0}), pointIn(target, {1, 1})};
     std::array<Vertex, kRectCorners.size()> corners;
     std::ranges::transform(kRectCorners, corners.begin(), [&](Vec2 corner) {
-        const Vec2 uv = uvOf(pointIn(source, {corner.x, 1 - corner.y}), texture.getSize());
-        return vertexAt(pointIn(target, corner), uv, color);
+        const auto x = static_cast<std::size_t>(corner.x);
+        const auto y = static_cast<std::size_t>(corner.y);
+        return vertexAt({place[x].x, place[y].y}, {uv[x].x, uv[y].y}, color);
     });
     std::array<Vertex, kQuadTriangles.size()> triangles;
     std::ranges::transform(kQuadTriangles, triangles.begin(), [&](std::size_t corner) { return corners[corner]; });
 
     const int first = vertexCount();
     m_list.vertices.insert(m_list.vertices.end(), triangles.begin(), triangles.end());
-    addItem(texture, paint.blend, first);
+    addItem(texture, paint.blend, first, boundsOf(corners));
 }
 
 void Canvas::drawTriangles(Texture& texture, std::span<const TexturedPoint> corners, Paint paint) {
@@ -222,11 +228,12 @@ Rect Canvas::boundsFrom(int firstVertex) const {
     return boundsOf(std::span(m_list.vertices).subspan(firstVertex));
 }
 
-void Canvas::addItem(Texture& texture, BlendMode blend, int firstVertex) {
+void Canvas::addItem(Texture& texture, BlendMode blend, int firstVertex, std::optional<Rect> uncutBounds) {
     const Rect& own = m_list.clips[m_space.clip].bounds;
     const int clip = cutToClips(firstVertex);
     if (vertexCount() == firstVertex) return;
-    const Rect whole = boundsFrom(firstVertex);
+    // What is cut to a shape lands in another clip.
+    const Rect whole = uncutBounds && clip == m_space.clip ? *uncutBounds : boundsFrom(firstVertex);
     const Rect bounds = whole.intersection(m_list.clips[clip].bounds);
     if (bounds.empty()) {
         // Within one clip's length of its clip; what lies off the screen itself may never come into view.

@@ -68,7 +68,8 @@ private:
 
     Vertex vertexAt(Vec2 local, Vec2 uv, Rgba color) const;
     Rect boundsFrom(int firstVertex) const;
-    void addItem(Texture& texture, BlendMode blend, int firstVertex);
+    /// The bounds, where the caller knows them, are those of the vertices before any cut.
+    void addItem(Texture& texture, BlendMode blend, int firstVertex, std::optional<Rect> uncutBounds = {});
     int cutToClips(int firstVertex);
     void trimToScreen(int firstVertex);
     /// Folds the item just added into an earlier one that it carries on, where there is one.
