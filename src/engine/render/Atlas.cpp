@@ -146,12 +146,14 @@ unsigned GpuImage::glName() const {
 }
 
 GpuImage::PageMap GpuImage::pageMap() const {
-    if (!m_slot) return {{0, 0}, {1, 1}, {1, 1}};
+    if (!m_slot) return {{0, 0}, {1, 1}};
     // Inside the border. The page's sides are powers of two, so a point is the same texel whatever its height.
     const PixelSize page = m_pPage->size();
-    const auto asVec2 = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
-    return {asVec2(m_slot->x + 1, m_slot->y + 1), asVec2(m_slot->size.width - 2, m_slot->size.height - 2),
-            asVec2(page.width, page.height)};
+    const auto share = [&page](int x, int y) {
+        return Vec2{static_cast<float>(x) / static_cast<float>(page.width),
+                    static_cast<float>(y) / static_cast<float>(page.height)};
+    };
+    return {share(m_slot->x + 1, m_slot->y + 1), share(m_slot->size.width - 2, m_slot->size.height - 2)};
 }
 
 const GpuImage& Atlas::place(Texture& texture, int density) {

@@ -19,16 +19,14 @@ public:
     GpuImage(const GpuImage&) = delete;
     GpuImage& operator=(const GpuImage&) = delete;
 
-    /// From points of the texture to the same points of the page, both from 0 to 1: the picture's first pixel and
-    /// its length along the page, in pixels, and the page's size.
+    /// From points of the texture to the same points of the page, both from 0 to 1: where the picture's first pixel
+    /// lies on the page, and how much of the page it spans. The page's sides are powers of two, so these are exact
+    /// and a point lands where the divide of its place in pixels by the page's size would put it.
     struct PageMap {
         Vec2 first;
         Vec2 length;
-        Vec2 page;
 
-        Vec2 operator()(Vec2 uv) const {
-            return {(first.x + uv.x * length.x) / page.x, (first.y + uv.y * length.y) / page.y};
-        }
+        Vec2 operator()(Vec2 uv) const { return {first.x + uv.x * length.x, first.y + uv.y * length.y}; }
     };
 
     unsigned glName() const;

@@ -246,8 +246,12 @@ std::vector<VertexRange> Renderer::uploadVertices(const DrawList& list, const st
         const int first = uploaded();
         for (const DrawItem* item : batch.items) {
             const GpuImage::PageMap toPage = m_atlas.place(*item->texture, density).pageMap();
-            for (const Vertex& vertex : verticesOf(list, item->vertices))
-                m_vertices.push_back({vertex.position, vertex.depth, toPage(vertex.uv), vertex.color});
+            const auto onPage = [&toPage](const Vertex& vertex) {
+                return Vertex{vertex.position, vertex.depth, toPage(vertex.uv), vertex.color};
+            };
+            const std::span from = verticesOf(list, item->vertices);
+            m_vertices.resize(m_vertices.size() + from.size());
+            std::ranges::transform(from, m_vertices.end() - std::ssize(from), onPage);
             // A software rasterizer draws an upright rectangle far more cheaply when it finds its two triangles
             // paired from the start of the call; an item of an odd number of triangles would put every rectangle
             // after it out of step, so it is followed by one that covers no pixel.
