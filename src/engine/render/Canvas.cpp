@@ -154,27 +154,26 @@ DrawList& Canvas::finish() {
 }
 
 // Most of a frame is pictures: each corner is placed once, and then shared by the two triangles. An upright picture
-// has two places along each axis of its texture, and its corners give its bounds.
+// has two places along each axis of its texture, and the corners give the bounds of what is not cut.
 void Canvas::drawImage(Texture& texture, const Rect& source, const Rect& target, Paint paint) {
     if (paint.color.a == 0) return;
 
     const Rgba color = paint.color.premultiplied();
-    // The texture runs from its top left, the target from its lower left.
-    const std::array<Vec2, 2> uv{uvOf(pointIn(source, {0, 1}), texture.getSize()),
-                                 uvOf(pointIn(source, {1, 0}), texture.getSize())};
-    const std::array<Vec2, 2> place{pointIn(target, {0, 0}), pointIn(target, {1, 1})};
-    std::array<Vertex, kRectCorners.size()> corners;
-    std::ranges::transform(kRectCorners, corners.begin(), [&](Vec2 corner) {
-        const auto x = static_cast<std::size_t>(corner.x);
-        const auto y = static_cast<std::size_t>(corner.y);
-        return vertexAt({place[x].x, place[y].y}, {uv[x].x, uv[y].y}, color);
-    });
+    // The texture is measured from its top left, the target from its lower left.
+    const Vec2 low = pointIn(target, {0, 0});
+    const Vec2 high = pointIn(target, {1, 1});
+    const Vec2 lowUv = uvOf(pointIn(source, {0, 1}), texture.getSize());
+    const Vec2 highUv = uvOf(pointIn(source, {1, 0}), texture.getSize());
+    // In the order of kRectCorners.
+    const std::array<Vertex, kRectCorners.size()> corners{
+        vertexAt(low, lowUv, color), vertexAt({high.x, low.y}, {highUv.x, lowUv.y}, color),
+        vertexAt(high, highUv, color), vertexAt({low.x, high.y}, {lowUv.x, highUv.y}, color)};
     std::array<Vertex, kQuadTriangles.size()> triangles;
     std::ranges::transform(kQuadTriangles, triangles.begin(), [&](std::size_t corner) { return corners[corner]; });
 
     const int first = vertexCount();
     m_list.vertices.insert(m_list.vertices.end(), triangles.begin(), triangles.end());
-    addItem(texture, paint.blend, first, boundsOf(corners));
+    addItem(texture, paint.blend, first, corners);
 }
 
 void Canvas::drawTriangles(Texture& texture, std::span<const TexturedPoint> corners, Paint paint) {
@@ -220,20 +219,16 @@ bool Canvas::clipToTriangles(std::span<const Vec2> corners, bool overlapping) {
     return false;
 }
 
-Vertex Canvas::vertexAt(Vec2 local, Vec2 uv, Rgba color) const {
-    return {m_space.transform.apply(local), m_space.transform.depth(local), uv, color};
-}
-
 Rect Canvas::boundsFrom(int firstVertex) const {
     return boundsOf(std::span(m_list.vertices).subspan(firstVertex));
 }
 
-void Canvas::addItem(Texture& texture, BlendMode blend, int firstVertex, std::optional<Rect> uncutBounds) {
+void Canvas::addItem(Texture& texture, BlendMode blend, int firstVertex, std::span<const Vertex> outline) {
     const Rect& own = m_list.clips[m_space.clip].bounds;
     const int clip = cutToClips(firstVertex);
     if (vertexCount() == firstVertex) return;
     // What is cut to a shape lands in another clip.
-    const Rect whole = uncutBounds && clip == m_space.clip ? *uncutBounds : boundsFrom(firstVertex);
+    const Rect whole = !outline.empty() && clip == m_space.clip ? boundsOf(outline) : boundsFrom(firstVertex);
     const Rect bounds = whole.intersection(m_list.clips[clip].bounds);
     if (bounds.empty()) {
         // Within one clip's length of its clip; what lies off the screen itself may never come into view.

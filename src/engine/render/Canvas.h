@@ -66,10 +66,12 @@ private:
         long lastFrame = 0;
     };
 
-    Vertex vertexAt(Vec2 local, Vec2 uv, Rgba color) const;
+    Vertex vertexAt(Vec2 local, Vec2 uv, Rgba color) const {
+        return {m_space.transform.apply(local), m_space.transform.depth(local), uv, color};
+    }
     Rect boundsFrom(int firstVertex) const;
-    /// The bounds, where the caller knows them, are those of the vertices before any cut.
-    void addItem(Texture& texture, BlendMode blend, int firstVertex, std::optional<Rect> uncutBounds = {});
+    /// The outline, where there is one, holds fewer vertices of the same bounds as the item's before any cut.
+    void addItem(Texture& texture, BlendMode blend, int firstVertex, std::span<const Vertex> outline = {});
     int cutToClips(int firstVertex);
     void trimToScreen(int firstVertex);
     /// Folds the item just added into an earlier one that it carries on, where there is one.
