@@ -5,6 +5,7 @@
 #include "core/UIManager.h"
 #include "drive/Script.h"
 #include "ui/select/UIGameSelect.h"
+#include "ui/select/UISelectPackage.h"
 
 #include <fmt/format.h>
 
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace lumidor {
@@ -37,9 +39,9 @@ constexpr std::size_t kButtonsTried = 3;
 constexpr int kDragFrames = 30;
 constexpr Vec2 kListLow{360, 350};
 constexpr Vec2 kListHigh{360, 950};
-// Where the game list's first game and the package list's first package lie on the design screen.
-constexpr Vec2 kFirstGame{360, 880};
-constexpr Vec2 kFirstPackage{360, 960};
+// The first game of the game list, whose first package is open from the start.
+constexpr int kFirstGameRow = 0;
+constexpr EN_PACKAGE_NAME kFirstPackage = 0;
 
 double since(BenchClock::time_point begin) {
     return Milliseconds(BenchClock::now() - begin).count();
@@ -238,12 +240,25 @@ std::vector<ScreenFigures> measureLists(int frames) {
     std::ostringstream said;
     ScriptRunner runner(game, said);
     std::string error = game.launchTheGame() ? run(runner, "home") : game.startError();
-    const std::array<Vec2, 2> ways{kFirstGame, kFirstPackage};
+    // Each list is left scrolled, so the next is opened by its button's own handler, as a tap on the row that the
+    // unscrolled list shows first would; a tap on a point would land on whatever row scrolled there.
+    const std::array<std::function<void()>, 2> ways{
+        [] {
+            static_cast<UIGameSelect*>(UIManager::_sm_SharedUIManager->popup(Popup::GameSelect))
+                ->touchEvent_Button(kFirstGameRow, TouchEventType::Ended);
+        },
+        [] {
+            auto* packages = static_cast<UISelectPackage*>(UIManager::_sm_SharedUIManager->popup(Popup::SelectPackage));
+            packages->touchEvent_Button(packages->slot(kFirstPackage), TouchEventType::Ended);
+        }};
+    const std::array<Popup, 3> shown{Popup::GameSelect, Popup::SelectPackage, Popup::SelectStage};
     for (std::size_t list = 0; list < lists.size(); ++list) {
         if (list > 0 && error.empty()) {
-            game.tap(ways[list - 1]);
+            ways[list - 1]();
             game.wait(kScreenSettle);
         }
+        if (error.empty() && !UIManager::_sm_SharedUIManager->isShown(shown[list]))
+            error = fmt::format("{} is not shown", lists[list].name);
         if (!error.empty()) {
             lists[list].error = error;
             continue;
