@@ -196,6 +196,39 @@ TEST_F(SpriteTest, BlendModesMixWithWhatLiesBehind) {
     }
 }
 
+// A frame whose first picture covers the screen opaquely is drawn without clearing it first; nothing of an earlier
+// frame may show through a cover that is not opaque, or on a frame without one.
+TEST_F(SpriteTest, NothingOfTheLastFrameShowsThroughWhatCoversTheScreen) {
+    writeSolid("green.png", {24, 32}, {kGreen, 255});
+    writeImage("holed.png", {24, 32}, [](int x, int) { return x < 12 ? Rgba{kGreen, 255} : kTransparent; });
+    const auto cover = [this](const std::string& picture, std::uint8_t opacity) {
+        Sprite* sprite = add(Sprite::create(picture), {120, 160});
+        sprite->setScale(10);
+        sprite->setOpacity(opacity);
+    };
+    struct Case {
+        const char* picture;
+        std::uint8_t opacity;
+        Rgb left;
+        Rgb right;
+    };
+    const Case cases[] = {{"green.png", 255, kGreen, kGreen},
+                          {"green.png", 128, {0, 128, 0}, {0, 128, 0}},
+                          {"holed.png", 255, kGreen, kBlack},
+                          {nullptr, 0, kBlack, kBlack}};
+    for (const Case& c : cases) {
+        scene().removeAllChildren();
+        cover("red.png", 255);
+        cover("red.png", 255);
+        shoot();
+        scene().removeAllChildren();
+        if (c.picture) cover(c.picture, c.opacity);
+        shoot();
+        EXPECT_PIXEL((Vec2{60, 160}), c.left) << (c.picture ? c.picture : "nothing") << " " << +c.opacity;
+        EXPECT_PIXEL((Vec2{180, 160}), c.right) << (c.picture ? c.picture : "nothing") << " " << +c.opacity;
+    }
+}
+
 TEST_F(SpriteTest, AMissingImageGivesNullAndOneLogLine) {
     const LoggedLines log;
     EXPECT_EQ(Sprite::create("none.png"), nullptr);

@@ -22,7 +22,16 @@ TEST(Viewport, FillsTheScreenWithoutBordersAndCutsOffWhatOverflows) {
         EXPECT_NEAR(visible.origin.y, c.visible.origin.y, 1e-3);
         EXPECT_NEAR(visible.size.width, c.visible.size.width, 1e-3);
         EXPECT_NEAR(visible.size.height, c.visible.size.height, 1e-3);
+        EXPECT_TRUE((Viewport{c.screen, visible}.fillsTheScreen()));
     }
+}
+
+TEST(Viewport, AWindowOfAnotherShapeThanItsLayoutHasBarsThatTheVisibleAreaLeaves) {
+    const Rect laidOut{{0, 0}, {720, 1280}};
+    EXPECT_TRUE((Viewport{{1080, 1920}, laidOut}.fillsTheScreen()));
+    EXPECT_TRUE((Viewport{{721, 1281}, laidOut}.fillsTheScreen()));
+    EXPECT_FALSE((Viewport{{1280, 1280}, laidOut}.fillsTheScreen()));
+    EXPECT_FALSE((Viewport{{720, 1400}, laidOut}.fillsTheScreen()));
 }
 
 class WideScreenTest : public RenderTest {

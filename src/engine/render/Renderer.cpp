@@ -146,7 +146,7 @@ int Renderer::render(const DrawList& list, const Viewport& viewport) {
     const std::vector<Batch> batches = prepareBatches(list);
     const std::vector<VertexRange> ranges = uploadVertices(list, batches);
     const bool offscreen = m_copy.count > 0 && bindStencilTarget();
-    clearScreen();
+    clearScreen(offscreen);
     for (std::size_t i = 0; i < batches.size(); ++i) {
         applyClip(list, batches[i].state.clip);
         applyBlend(batches[i].state.blend);
@@ -190,7 +190,9 @@ std::vector<Batch> Renderer::prepareBatches(const DrawList& list) {
     std::vector<Batch> batches;
     const int density = densityOf(m_viewport);
     prepareAhead(list, density);
-    const std::size_t first = firstSeenItem(list, density);
+    const std::optional<std::size_t> cover = screenCover(list, density);
+    m_screenCovered = cover && m_viewport.fillsTheScreen();
+    const std::size_t first = cover.value_or(0);
     for (const DrawItem& item : std::span(list.items).subspan(first)) {
         const unsigned glName = m_atlas.place(*item.texture, density).glName();
         // A wholly transparent picture, such as a hit area's, changes no pixel in any blend mode, premultiplied.
@@ -214,14 +216,14 @@ void Renderer::prepareAhead(const DrawList& list, int density) {
 
 // A screen's background is often covered whole by a game's own, and drawing it would cost a screen of pixels for
 // nothing.
-std::size_t Renderer::firstSeenItem(const DrawList& list, int density) {
+std::optional<std::size_t> Renderer::screenCover(const DrawList& list, int density) {
     for (std::size_t i = list.items.size(); i-- > 0;) {
         const DrawItem& item = list.items[i];
         if (!coversOpaquely(list, item, m_viewport.visible)) continue;
         m_atlas.place(*item.texture, density);
         if (item.texture->isOpaque()) return i;
     }
-    return 0;
+    return std::nullopt;
 }
 
 std::vector<VertexRange> Renderer::uploadVertices(const DrawList& list, const std::vector<Batch>& batches) {
@@ -333,7 +335,7 @@ void Renderer::copyToScreen() {
     glEnable(GL_BLEND);
 }
 
-void Renderer::clearScreen() const {
+void Renderer::clearScreen(bool offscreen) const {
     const Size screen = m_viewport.screenSize();
     const Vec2 perPixel{2 / screen.width, 2 / screen.height};
     const Vec2 scale = perPixel * m_viewport.pixelsPerPoint();
@@ -341,9 +343,14 @@ void Renderer::clearScreen() const {
     glUniform4f(m_toScreen, scale.x, scale.y, offset.x, offset.y);
     glViewport(0, 0, m_viewport.screen.width, m_viewport.screen.height);
 
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // A software renderer clears every tile of the screen, and a screen that its first item covers is drawn over
+    // whole anyway. The stencil target's stencil always starts empty.
+    const GLbitfield buffers = (m_screenCovered ? 0 : GL_COLOR_BUFFER_BIT) | (offscreen ? GL_STENCIL_BUFFER_BIT : 0);
+    if (buffers != 0) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(buffers);
+    }
     glEnable(GL_SCISSOR_TEST);
 }
 

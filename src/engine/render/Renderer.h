@@ -5,6 +5,7 @@
 #include "engine/render/Batcher.h"
 #include "engine/render/Viewport.h"
 
+#include <optional>
 #include <span>
 
 namespace lumidor {
@@ -40,13 +41,14 @@ public:
 private:
     std::vector<Batch> prepareBatches(const DrawList& list);
     void prepareAhead(const DrawList& list, int density);
-    std::size_t firstSeenItem(const DrawList& list, int density);
+    /// The opaque item that covers the whole screen, beneath which nothing shows, if there is one.
+    std::optional<std::size_t> screenCover(const DrawList& list, int density);
     std::vector<VertexRange> uploadVertices(const DrawList& list, const std::vector<Batch>& batches);
     bool needsStencil() const;
     bool bindStencilTarget();
     void releaseStencilTarget();
     void copyToScreen();
-    void clearScreen() const;
+    void clearScreen(bool offscreen) const;
     void applyClip(const DrawList& list, int clip);
     void drawStencil(const DrawList& list, int clip, unsigned operation);
     void scissorTo(const Rect& bounds) const;
@@ -59,6 +61,8 @@ private:
     int m_toScreen = -1;
     unsigned m_buffer = 0;
     int m_drawCalls = 0;
+    /// Whether the first item drawn covers every pixel of the screen opaquely, so that its old pixels need no clear.
+    bool m_screenCovered = false;
     std::vector<Vertex> m_vertices;
     /// Where the shape of each clip that is drawn within lies in the uploaded vertices.
     std::vector<VertexRange> m_stencilRanges;

@@ -1,5 +1,7 @@
 #include "engine/render/Viewport.h"
 
+#include <cmath>
+
 namespace lumidor {
 
 Rect Viewport::noBorderFit(PixelSize screen, Size design) {
@@ -13,6 +15,14 @@ Rect Viewport::noBorderFit(PixelSize screen, Size design) {
 
 float Viewport::pixelsPerPoint() const {
     return std::min(screenSize().width / visible.size.width, screenSize().height / visible.size.height);
+}
+
+bool Viewport::fillsTheScreen() const {
+    // Within half a pixel, so that the last row or column of pixels has its centre inside.
+    constexpr float kHalfPixel = 0.5F;
+    const Size shown = visible.size * pixelsPerPoint();
+    return std::abs(shown.width - screenSize().width) < kHalfPixel &&
+           std::abs(shown.height - screenSize().height) < kHalfPixel;
 }
 
 } // namespace lumidor

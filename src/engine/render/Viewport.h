@@ -17,6 +17,8 @@ struct Viewport {
 
     /// A window of another shape than it started with gets bars, since the screens are laid out only once.
     float pixelsPerPoint() const;
+    /// Whether the visible area reaches every edge of the screen, with no bar beside or above it.
+    bool fillsTheScreen() const;
     /// Pixels count from the screen's lower left corner.
     Vec2 toPixels(Vec2 point) const { return (point - visible.centre()) * pixelsPerPoint() + screenSize().centre(); }
     Vec2 toPoints(Vec2 pixel) const { return (pixel - screenSize().centre()) / pixelsPerPoint() + visible.centre(); }
