@@ -38,6 +38,39 @@ TEST_F(AtlasTest, PicturesSharingAPageDrawTheSameWhileThePageGrowsUnderThem) {
     }
 }
 
+TEST_F(AtlasTest, ATallNarrowPictureSharesAPageOnItsSideAndDrawsUpright) {
+    // Taller than a shared page takes upright; every column and row of it its own colour.
+    constexpr PixelSize kTall{6, 300};
+    constexpr float kWidening = 20;
+    constexpr Vec2 kCorner{10, 10};
+    const auto colourAt = [](int column, int row) {
+        return Rgb{static_cast<std::uint8_t>(40 * column), static_cast<std::uint8_t>(row * 255 / 299),
+                   static_cast<std::uint8_t>(200 - 30 * column)};
+    };
+    writeImage("tall.png", kTall, [&](int x, int y) { return Rgba{colourAt(x, y), kOpaqueAlpha}; });
+    writeSolid("small.png", {20, 20}, {kRed, kOpaqueAlpha});
+    Sprite* tall = scene().addChild(Sprite::create("tall.png"));
+    ASSERT_NE(tall, nullptr);
+    tall->setAnchorPoint({0, 0});
+    tall->setPosition(kCorner);
+    tall->setScale(kWidening, 1);
+    Sprite* small = scene().addChild(Sprite::create("small.png"));
+    ASSERT_NE(small, nullptr);
+    small->setPosition({200, 300});
+
+    shoot();
+    EXPECT_EQ(engine().drawStats().drawCalls, 1);
+    EXPECT_PIXEL((Vec2{200, 300}), kRed);
+    for (int column = 0; column < kTall.width; ++column)
+        for (const int row : {0, 1, 57, 150, 298, 299}) {
+            SCOPED_TRACE(fmt::format("column {}, row {}", column, row));
+            // The middle of the pixel, which the picture's rows, counted from its top, match one to one.
+            const Vec2 point = kCorner + Vec2{kWidening * (static_cast<float>(column) + 0.5F),
+                                              static_cast<float>(kTall.height - row) - 0.5F};
+            EXPECT_TRUE(near(pixelAt(point), colourAt(column, row), 2)) << describe(pixelAt(point));
+        }
+}
+
 TEST_F(AtlasTest, AGreyPictureOfItsOwnPageDrawsAsItsColouredTwinDoes) {
     constexpr float kScale = 0.2F;
     constexpr Vec2 kLeft{10, 60};

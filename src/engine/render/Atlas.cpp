@@ -22,6 +22,12 @@ bool isSmall(PixelSize size) {
            size.width * size.height <= kLargestSharedArea;
 }
 
+/// A tall and narrow picture, such as a frame's edge stretched across the screen, shares a page on its side: as a
+/// short and wide one.
+bool isSmallOnItsSide(PixelSize size) {
+    return !isSmall(size) && isSmall({size.height, size.width});
+}
+
 /// Grey pictures too large for an RGBA page, such as patterns drawn many times over, share pages of luminance and
 /// alpha. Such a page cannot be drawn into, which growing it would take, so it is made with room for this many of its
 /// first picture side by side, and pictures of that size or smaller fill it.
@@ -39,7 +45,7 @@ PixelSize greyPageFor(PixelSize size) {
 /// A large picture whose pixels are all grey, as those of white and black pictures that get tinted are, takes half
 /// the video memory as luminance and alpha. Small pictures that share a page stay RGBA, as the page is.
 TexturePixels forUpload(Image image) {
-    if (isSmall(image.size())) return image;
+    if (isSmall(image.size()) || isSmallOnItsSide(image.size())) return image;
     if (auto grey = GreyImage::of(image)) return std::move(*grey);
     return image;
 }
@@ -134,8 +140,8 @@ bool AtlasPage::grow() {
     return copied;
 }
 
-GpuImage::GpuImage(std::shared_ptr<AtlasPage> page, std::optional<PagePacker::Slot> slot)
-    : m_pPage(std::move(page)), m_slot(slot) {}
+GpuImage::GpuImage(std::shared_ptr<AtlasPage> page, std::optional<PagePacker::Slot> slot, bool onItsSide)
+    : m_pPage(std::move(page)), m_slot(slot), m_onItsSide(onItsSide) {}
 
 GpuImage::~GpuImage() {
     if (m_slot) m_pPage->remove(*m_slot);
@@ -153,7 +159,7 @@ GpuImage::PageMap GpuImage::pageMap() const {
         return Vec2{static_cast<float>(x) / static_cast<float>(page.width),
                     static_cast<float>(y) / static_cast<float>(page.height)};
     };
-    return {share(m_slot->x + 1, m_slot->y + 1), share(m_slot->size.width - 2, m_slot->size.height - 2)};
+    return {share(m_slot->x + 1, m_slot->y + 1), share(m_slot->size.width - 2, m_slot->size.height - 2), m_onItsSide};
 }
 
 const GpuImage& Atlas::place(Texture& texture, int density) {
@@ -184,6 +190,7 @@ bool Atlas::prepare(Texture& texture, int density, PictureDecoder& decoder) {
 
 std::unique_ptr<GpuImage> Atlas::upload(const Image& image) {
     if (isSmall(image.size())) return uploadToSharedPage(image.withBorder(), m_sharedPages);
+    if (isSmallOnItsSide(image.size())) return uploadToSharedPage(image.turned().withBorder(), m_sharedPages, true);
     return std::make_unique<GpuImage>(std::make_shared<AtlasPage>(image), std::nullopt);
 }
 
@@ -193,12 +200,12 @@ std::unique_ptr<GpuImage> Atlas::upload(const GreyImage& image) {
 }
 
 template <typename Picture>
-std::unique_ptr<GpuImage> Atlas::uploadToSharedPage(const Picture& image,
-                                                    std::vector<std::weak_ptr<AtlasPage>>& pages) {
+std::unique_ptr<GpuImage> Atlas::uploadToSharedPage(const Picture& image, std::vector<std::weak_ptr<AtlasPage>>& pages,
+                                                    bool onItsSide) {
     std::erase_if(pages, [](const auto& page) { return page.expired(); });
     for (const auto& sharedPage : pages) {
         const auto page = sharedPage.lock();
-        if (const auto slot = page->add(image)) return std::make_unique<GpuImage>(page, slot);
+        if (const auto slot = page->add(image)) return std::make_unique<GpuImage>(page, slot, onItsSide);
     }
 
     std::shared_ptr<AtlasPage> page;
@@ -207,7 +214,7 @@ std::unique_ptr<GpuImage> Atlas::uploadToSharedPage(const Picture& image,
     else
         page = std::make_shared<AtlasPage>();
     pages.push_back(page);
-    return std::make_unique<GpuImage>(page, page->add(image));
+    return std::make_unique<GpuImage>(page, page->add(image), onItsSide);
 }
 
 } // namespace lumidor

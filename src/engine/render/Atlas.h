@@ -14,7 +14,8 @@ class AtlasPage;
 /// A texture's place in video memory, given back when the texture goes.
 class GpuImage {
 public:
-    GpuImage(std::shared_ptr<AtlasPage> page, std::optional<PagePacker::Slot> slot);
+    /// A picture on its side lies on the page turned, its rows as columns.
+    GpuImage(std::shared_ptr<AtlasPage> page, std::optional<PagePacker::Slot> slot, bool onItsSide = false);
     ~GpuImage();
     GpuImage(const GpuImage&) = delete;
     GpuImage& operator=(const GpuImage&) = delete;
@@ -25,8 +26,13 @@ public:
     struct PageMap {
         Vec2 first;
         Vec2 length;
+        /// Across the page runs down the picture, and down the page across it.
+        bool onItsSide = false;
 
-        Vec2 operator()(Vec2 uv) const { return {first.x + uv.x * length.x, first.y + uv.y * length.y}; }
+        Vec2 operator()(Vec2 uv) const {
+            if (onItsSide) uv = {uv.y, uv.x};
+            return {first.x + uv.x * length.x, first.y + uv.y * length.y};
+        }
     };
 
     unsigned glName() const;
@@ -36,6 +42,7 @@ public:
 private:
     std::shared_ptr<AtlasPage> m_pPage;
     std::optional<PagePacker::Slot> m_slot;
+    bool m_onItsSide = false;
 };
 
 class Atlas {
@@ -57,9 +64,10 @@ public:
 private:
     std::unique_ptr<GpuImage> upload(const Image& image);
     std::unique_ptr<GpuImage> upload(const GreyImage& image);
-    /// The picture has its border already.
+    /// The picture has its border already, and is turned where it goes on its side.
     template <typename Picture>
-    std::unique_ptr<GpuImage> uploadToSharedPage(const Picture& image, std::vector<std::weak_ptr<AtlasPage>>& pages);
+    std::unique_ptr<GpuImage> uploadToSharedPage(const Picture& image, std::vector<std::weak_ptr<AtlasPage>>& pages,
+                                                 bool onItsSide = false);
 
     std::vector<std::weak_ptr<AtlasPage>> m_sharedPages;
     std::vector<std::weak_ptr<AtlasPage>> m_greyPages;

@@ -166,6 +166,13 @@ GreyImage GreyImage::withBorder() const {
     return result;
 }
 
+Image Image::turned() const {
+    Image result({m_size.height, m_size.width});
+    for (int y = 0; y < m_size.height; ++y)
+        for (int x = 0; x < m_size.width; ++x) result.at(y, x) = at(x, y);
+    return result;
+}
+
 Image Image::withBorder() const {
     Image result({m_size.width + 2, m_size.height + 2});
     for (int y = 0; y < result.m_size.height; ++y) {

@@ -48,6 +48,8 @@ public:
 
     /// One pixel larger on each side, repeating the edge, so that filtering never reaches a neighbour in an atlas.
     Image withBorder() const;
+    /// Its rows made columns: the pixel at (x, y) is at (y, x).
+    Image turned() const;
     /// No pixel lets anything behind it show through.
     bool isOpaque() const;
     /// Every pixel is wholly transparent, as a hit area's picture is.
