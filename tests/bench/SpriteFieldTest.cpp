@@ -29,5 +29,23 @@ TEST(SpriteField, FiveHundredSpritesOfOneAtlasTakeOneDrawCall) {
     EXPECT_TRUE(game.takeErrors().empty());
 }
 
+TEST(SpriteField, EveryFrameOfALongRunDrawsAllFiveHundred) {
+    const TempFolder folder;
+    ASSERT_TRUE(SpriteField::writeImages(folder.path()));
+    HeadlessOptions options;
+    options.assetFolders = {folder.path()};
+    HeadlessGame game(options);
+    SpriteField field;
+    ASSERT_TRUE(game.launch(field));
+    // Longer than the bench measures the field for at a time, in steps that meet every part of a sway.
+    constexpr int kFrames = 900;
+    constexpr int kStep = 7;
+    for (int frame = 0; frame < kFrames; frame += kStep) {
+        game.advance(kStep);
+        ASSERT_TRUE(game.director().draw()) << "frame " << frame << " is the same as the one before";
+        ASSERT_EQ(game.director().drawStats().items, SpriteField::kSprites) << "frame " << frame;
+    }
+}
+
 } // namespace
 } // namespace lumidor

@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cmath>
+#include <numbers>
 
 namespace lumidor {
 namespace {
@@ -18,8 +20,11 @@ constexpr PixelSize kImageSize{24, 24};
 constexpr int kColumns = 20;
 constexpr Vec2 kSpacing{34, 48};
 constexpr Vec2 kFirstAt{40, 60};
-// Each frame every sprite moves and turns a little, so that no two frames are the same and each is drawn.
-constexpr float kDriftPerSecond = 30;
+// Each frame every sprite moves and turns a little, so that no two frames are the same and each is drawn. It sways
+// to and fro about its place rather than drifting away, so that every frame draws all of them, each wholly on the
+// screen; the turned corners of the last column come within a pixel or two of the edge.
+constexpr float kSwayAcross = 15;
+constexpr float kSwaysPerSecond = 0.5F;
 constexpr float kTurnPerSecond = 90;
 
 std::string imageName(std::size_t colour) {
@@ -57,8 +62,10 @@ bool SpriteField::applicationDidFinishLaunching() {
         auto* sprite = scene->addChild(Sprite::create(imageName(colourIndexOf(i))));
         if (!sprite) return false;
         sprite->setPosition(startOf(i));
-        sprite->schedule("drift", [sprite](float dt) {
-            sprite->setPosition(sprite->getPosition() + Vec2{kDriftPerSecond * dt, 0});
+        sprite->schedule("sway", [sprite, start = startOf(i), seconds = 0.0F](float dt) mutable {
+            seconds += dt;
+            const float sway = kSwayAcross * std::sin(2 * std::numbers::pi_v<float> * kSwaysPerSecond * seconds);
+            sprite->setPosition(start + Vec2{sway, 0});
             sprite->setRotation(sprite->getRotation() + kTurnPerSecond * dt);
         });
     }

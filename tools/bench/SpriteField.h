@@ -1,4 +1,4 @@
-// A field of small sprites that drift every frame: the bench's reference frame for drawing.
+// A field of small sprites that sway and turn every frame: the bench's reference frame for drawing.
 #pragma once
 
 #include "engine/Application.h"
