@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kSaveRetrySeconds = 1;
 #ifdef __GLIBC__
-constexpr int kOwnMappingFrom = 128 * 1024;
+constexpr int kOwnMappingFrom = 512 * 1024;
 /// More than a frame's drawing frees as the next frame begins and takes again before it ends.
 constexpr int kKeptAtHeapTop = 512 * 1024;
 #endif
@@ -32,6 +32,8 @@ Director* currentDirector = nullptr;
 /// Pictures are decoded into large buffers that live for a moment. Left alone, glibc raises the size from which a
 /// block gets a mapping of its own each time such a block is freed, so later pictures come from the heap, which keeps
 /// what they free and grew by a hundred megabytes over two thousand stages. A fixed size gives them back at once.
+/// It lies above what a software GL driver takes for the vertices of one draw call and frees when the call ends, some
+/// 70 bytes a vertex: a mapping of its own would be made and faulted in page by page inside every such call.
 void returnLargeBlocksWhenFreed() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
