@@ -158,5 +158,53 @@ TEST_F(CanvasTest, OnlyAPictureBetweenThatOverlapsKeepsTwoTouchingTilesApart) {
     EXPECT_PIXEL((Vec2{kTileSide * 5 / 4, kTileSide / 2}), kTile);
 }
 
+TEST_F(CanvasTest, APictureClearAcrossHalfItsRowsOrMoreDrawsThePartsBesideThemWithTheSamePixels) {
+    // Shaded bars at the top and bottom, fading towards a clear middle, as the frame over the screen is.
+    constexpr PixelSize kSize{4, 48};
+    const auto bars = [](Rgb colour, int clearFrom, int clearTo) {
+        return [=](int, int y) {
+            if (y >= clearFrom && y < clearTo) return Rgba{colour, 0};
+            const int fromMiddle = y < clearFrom ? clearFrom - y : y - clearTo + 1;
+            return Rgba{colour, static_cast<std::uint8_t>(std::min(255, 20 * fromMiddle))};
+        };
+    };
+    struct Case {
+        const char* name;
+        Rgb colour;
+        int clearFrom;
+        int clearTo;
+        bool mirrored;
+        int items;
+    };
+    for (const Case& test :
+         {Case{"coloured", kTileColour.rgb(), 10, 38, false, 2}, Case{"grey", kWhite, 10, 38, false, 2},
+          Case{"mirrored", kTileColour.rgb(), 8, 36, true, 2},
+          Case{"clear from its top, drawn below", kTileColour.rgb(), 0, 30, false, 1},
+          Case{"clear across less than half", kTileColour.rgb(), 14, 36, false, 1}}) {
+        SCOPED_TRACE(test.name);
+        const std::string name = fmt::format("bars-{}.png", test.name);
+        writeImage(name, kSize, bars(test.colour, test.clearFrom, test.clearTo));
+        scene().removeAllChildren();
+        Sprite* frame = scene().addChild(Sprite::create(name));
+        ASSERT_NE(frame, nullptr);
+        frame->setFlippedY(test.mirrored);
+        // Drawn larger than its pixels, so that filtering reaches across rows.
+        frame->setScale(30, 7);
+        frame->setPosition({100, 200});
+
+        // Until its pixels are first made, it is not known to be clear anywhere.
+        const Image whole = shoot();
+        EXPECT_EQ(engine().drawStats().items, 1);
+        const Image parts = shoot();
+        EXPECT_EQ(engine().drawStats().items, test.items);
+        EXPECT_EQ(differing(whole, parts), 0);
+        // The bars are drawn.
+        EXPECT_NE(pixelAt({100, 200 - 7 * 22}), pixelAt({100, 200}));
+        if (test.clearFrom > 0) {
+            EXPECT_NE(pixelAt({100, 200 + 7 * 22}), pixelAt({100, 200}));
+        }
+    }
+}
+
 } // namespace
 } // namespace lumidor

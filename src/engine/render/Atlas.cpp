@@ -74,6 +74,17 @@ bool copyTexture(GLuint from, GLuint to, PixelSize size) {
     return true;
 }
 
+/// Filtering mixes each point drawn with its neighbouring rows, so a row next to one that is not clear is drawn. Each
+/// part of a picture drawn apart costs a rectangle of its own, worth it only for a band of half the picture or more.
+Texture::Band bandLeftOut(Rows clear, int pixelRows, Size size) {
+    // A picture clear all over is left out whole already.
+    if (clear.count() == pixelRows) return {};
+    const Rows far{clear.first == 0 ? 0 : clear.first + 1, clear.end == pixelRows ? pixelRows : clear.end - 1};
+    if (2 * far.count() < pixelRows) return {};
+    const float perRow = size.height / static_cast<float>(pixelRows);
+    return {static_cast<float>(far.first) * perRow, static_cast<float>(far.end) * perRow};
+}
+
 } // namespace
 
 class AtlasPage {
@@ -172,6 +183,7 @@ const GpuImage& Atlas::place(Texture& texture, int density) {
                 texture.m_opaque = image.isOpaque();
                 texture.m_clear = image.isClear();
                 texture.m_flat = image.isFlat();
+                texture.m_clearBand = bandLeftOut(image.clearRowsAcrossMiddle(), image.size().height, texture.m_size);
                 return upload(image);
             },
             pixels);

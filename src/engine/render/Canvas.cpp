@@ -153,11 +153,33 @@ DrawList& Canvas::finish() {
     return m_list;
 }
 
-// Most of a frame is pictures: each corner is placed once, and then shared by the two triangles. An upright picture
-// has two places along each axis of its texture, and the corners give the bounds of what is not cut.
+// A picture with a clear band across it is drawn as its parts on either side of the band.
 void Canvas::drawImage(Texture& texture, const Rect& source, const Rect& target, Paint paint) {
     if (paint.color.a == 0) return;
+    const Texture::Band clear = texture.clearBand();
+    const auto [top, bottom] = std::minmax({source.minY(), source.maxY()});
+    if (clear.empty() || clear.bottom <= top || clear.top >= bottom) return drawWhole(texture, source, target, paint);
 
+    // Measured along the source from its origin, which a mirrored source has at its bottom; the target's top shows
+    // the source's top.
+    const auto drawRows = [&](float from, float to) {
+        if (to <= from) return;
+        const auto [near, far] =
+            std::minmax({(from - source.origin.y) / source.size.height, (to - source.origin.y) / source.size.height});
+        drawWhole(texture,
+                  {{source.origin.x, source.origin.y + near * source.size.height},
+                   {source.size.width, (far - near) * source.size.height}},
+                  {{target.origin.x, target.origin.y + (1 - far) * target.size.height},
+                   {target.size.width, (far - near) * target.size.height}},
+                  paint);
+    };
+    drawRows(top, std::min(bottom, clear.top));
+    drawRows(std::max(top, clear.bottom), bottom);
+}
+
+// Most of a frame is pictures: each corner is placed once, and then shared by the two triangles. An upright picture
+// has two places along each axis of its texture, and the corners give the bounds of what is not cut.
+void Canvas::drawWhole(Texture& texture, const Rect& source, const Rect& target, Paint paint) {
     const Rgba color = paint.color.premultiplied();
     // The texture is measured from its top left, the target from its lower left.
     const Vec2 low = pointIn(target, {0, 0});

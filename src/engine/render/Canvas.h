@@ -70,6 +70,7 @@ private:
         return {m_space.transform.apply(local), m_space.transform.depth(local), uv, color};
     }
     Rect boundsFrom(int firstVertex) const;
+    void drawWhole(Texture& texture, const Rect& source, const Rect& target, Paint paint);
     /// The outline, where there is one, holds fewer vertices of the same bounds as the item's before any cut.
     void addItem(Texture& texture, BlendMode blend, int firstVertex, std::span<const Vertex> outline = {});
     int cutToClips(int firstVertex);

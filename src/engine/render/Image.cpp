@@ -16,6 +16,19 @@ namespace {
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::uint32_t kLargestSide = 8192;
 
+/// Any run of half the rows or more holds the middle row, or the one above it where there are two.
+template <typename RowIsClear>
+Rows clearRunAcrossMiddle(int height, RowIsClear rowIsClear) {
+    for (const int middle : {height / 2, (height - 1) / 2}) {
+        if (middle >= height || !rowIsClear(middle)) continue;
+        Rows run{middle, middle + 1};
+        while (run.first > 0 && rowIsClear(run.first - 1)) --run.first;
+        while (run.end < height && rowIsClear(run.end)) ++run.end;
+        return run;
+    }
+    return {};
+}
+
 } // namespace
 
 std::optional<PixelSize> Image::sizeOfFile(const std::filesystem::path& path) {
@@ -119,6 +132,14 @@ bool Image::isFlat() const {
     return std::ranges::all_of(all, [&all](const Rgba& pixel) { return pixel == all.front(); });
 }
 
+Rows Image::clearRowsAcrossMiddle() const {
+    return clearRunAcrossMiddle(m_size.height, [this](int row) {
+        const std::span<const Rgba> pixels(m_pixels + static_cast<std::ptrdiff_t>(row) * m_size.width,
+                                           static_cast<std::size_t>(m_size.width));
+        return std::ranges::all_of(pixels, [](const Rgba& pixel) { return pixel.a == 0; });
+    });
+}
+
 std::optional<GreyImage> GreyImage::of(const Image& image) {
     const std::span pixels(image.data(), static_cast<std::size_t>(image.size().width) * image.size().height);
     if (!std::ranges::all_of(pixels, [](const Rgba& pixel) { return pixel.r == pixel.g && pixel.r == pixel.b; }))
@@ -142,6 +163,16 @@ bool GreyImage::isClear() const {
     for (std::size_t alpha = 1; alpha < m_pixels.size(); alpha += 2)
         if (m_pixels[alpha] != 0) return false;
     return true;
+}
+
+Rows GreyImage::clearRowsAcrossMiddle() const {
+    const auto rowBytes = 2 * static_cast<std::size_t>(m_size.width);
+    return clearRunAcrossMiddle(m_size.height, [&](int row) {
+        const std::uint8_t* pixel = m_pixels.data() + row * rowBytes;
+        for (std::size_t alpha = 1; alpha < rowBytes; alpha += 2)
+            if (pixel[alpha] != 0) return false;
+        return true;
+    });
 }
 
 bool GreyImage::isFlat() const {

@@ -20,6 +20,14 @@ struct PixelSize {
     bool operator==(const PixelSize&) const = default;
 };
 
+/// Rows of a picture, top first: from `first` up to but not including `end`.
+struct Rows {
+    int first = 0;
+    int end = 0;
+
+    int count() const { return end - first; }
+};
+
 class Image {
 public:
     Image() = default;
@@ -56,6 +64,9 @@ public:
     bool isClear() const;
     /// Every pixel is the same.
     bool isFlat() const;
+    /// The run of rows in which every pixel is wholly transparent that holds the middle row, or the one above it;
+    /// none when neither is clear. Only those rows and the two beside them are looked at.
+    Rows clearRowsAcrossMiddle() const;
 
 private:
     struct SurfaceRelease {
@@ -90,6 +101,7 @@ public:
     bool isOpaque() const;
     bool isClear() const;
     bool isFlat() const;
+    Rows clearRowsAcrossMiddle() const;
 
 private:
     explicit GreyImage(PixelSize size)

@@ -30,6 +30,17 @@ public:
     bool isOpaque() const { return m_opaque; }
     bool isClear() const { return m_clear; }
     bool isFlat() const { return m_flat; }
+    /// Across the picture, from its top down in its own units.
+    struct Band {
+        float top = 0;
+        float bottom = 0;
+
+        bool empty() const { return bottom <= top; }
+    };
+    /// Also known once it has been drawn: rows across at least half of it that nothing drawn from it changes, as in
+    /// a frame that shades only the top and bottom of the screen. Its parts above and below are drawn apart instead,
+    /// which spares the renderer every pixel between them.
+    Band clearBand() const { return m_clearBand; }
     /// Whether it is in video memory, which its first drawing puts it in.
     bool isPlaced() const { return m_pGpuImage != nullptr; }
     /// Never the same for two textures, unlike their addresses.
@@ -45,6 +56,7 @@ private:
     bool m_opaque = false;
     bool m_clear = false;
     bool m_flat = false;
+    Band m_clearBand;
     std::unique_ptr<GpuImage> m_pGpuImage;
     /// Set from the moment its pixels are asked for ahead of the upload until they are uploaded.
     std::shared_ptr<PendingPixels> m_pPending;
