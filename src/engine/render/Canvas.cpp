@@ -62,15 +62,11 @@ Rect boundsOf(std::span<const Vertex> vertices) {
     return Rect::between(low, high);
 }
 
-bool sameBytes(const Vertex& one, const Vertex& other) {
-    return std::memcmp(&one, &other, sizeof(Vertex)) == 0;
-}
-
 /// Two triangles laid out as a picture's are, of one colour.
 bool isPlainQuad(std::span<const Vertex> triangles) {
-    return triangles.size() == kQuadTriangles.size() && sameBytes(triangles[3], triangles[0]) &&
-           sameBytes(triangles[4], triangles[2]) && triangles[1].color == triangles[0].color &&
-           triangles[2].color == triangles[0].color && triangles[5].color == triangles[0].color;
+    return triangles.size() == kQuadTriangles.size() && triangles[3] == triangles[0] && triangles[4] == triangles[2] &&
+           triangles[1].color == triangles[0].color && triangles[2].color == triangles[0].color &&
+           triangles[5].color == triangles[0].color;
 }
 
 /// A corner of such a quad, counted around it from any one.

@@ -39,8 +39,8 @@ Image grown(const Image& glyphs, int radius) {
 
 TextBlock::TextBlock(std::shared_ptr<FontLibrary> fonts, std::string_view text, const TextStyle& style) {
     FontLibrary& library = *fonts;
-    auto layout = std::make_shared<TextLayout>(std::move(fonts), style, std::vector<std::u32string>{},
-                                               library.metrics(style.font));
+    auto layout = std::make_shared<TextLayout>(
+        TextLayout{std::move(fonts), style, std::vector<std::u32string>{}, library.metrics(style.font), {}});
     m_pLayout = layout;
     if (text.empty()) return;
     if (layout->style.lineHeight <= 0) layout->style.lineHeight = static_cast<float>(layout->metrics.height);
