@@ -24,6 +24,17 @@ bool fellBackOnNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
+/// A software renderer does a graphics chip's work inside each GL call: it sets up and sorts every triangle into the
+/// screen's tiles before the call returns. Given a GL thread of its own, the driver does that while the game goes on
+/// with its frame, so the game's thread only queues the calls, and a whole frame takes less time as well. Mesa's
+/// drivers read this when the display is opened; others ignore it. A player's own choice stands.
+void preferThreadedGl() {
+    if (SDL_getenv("mesa_glthread")) return;
+    SDL_setenv("mesa_glthread", "true", 0);
+    // Otherwise Mesa tells the terminal that the environment chose it.
+    SDL_setenv("MESA_DEBUG", "silent", 0);
+}
+
 } // namespace
 
 PixelSize phoneWindowFor(PixelSize desktop) {
@@ -49,6 +60,7 @@ bool SdlView::startVideo() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    preferThreadedGl();
     m_videoStarted = SDL_Init(SDL_INIT_VIDEO) == 0;
     return m_videoStarted || fail("The display cannot be opened");
 }
