@@ -200,6 +200,44 @@ TEST_F(ClippingTest, ACutShapeFollowsItsContentAndItsShapeFromFrameToFrame) {
     EXPECT_PIXEL((Vec2{195, 75}), kRed);
 }
 
+TEST_F(ClippingTest, PicturesCutToTheSameShapeInTurnDrawWhereTheyAreAsOthersComeAndGo) {
+    // Two clips of the same shape, whose pictures are cut in one run: the second clip's come after the first's.
+    const auto clipAt = [this] {
+        return scene().addChild(std::make_unique<ClippingNode>(triangle({20, 20}, {220, 20}, {20, 300})));
+    };
+    ClippingNode* first = clipAt();
+    ClippingNode* second = clipAt();
+    const auto square = [](ClippingNode& clip, Vec2 at, Rgb color) {
+        auto* sprite = clip.addChild(Sprite::create("white.png"));
+        sprite->setContentSize({20, 20});
+        sprite->setColor(color);
+        sprite->setPosition(at);
+        return sprite;
+    };
+    Sprite* red = square(*first, {40, 40}, kRed);
+    Sprite* green = square(*first, {80, 40}, kGreen);
+    square(*first, {120, 40}, kBlue);
+    square(*second, {40, 100}, kWhite);
+    const auto expectShown = [this](std::initializer_list<std::pair<Vec2, Rgb>> shown) {
+        shoot();
+        for (const auto& [at, color] : shown) EXPECT_PIXEL(at, color);
+    };
+    for (int frame = 0; frame < 2; ++frame)
+        expectShown({{{40, 40}, kRed}, {{80, 40}, kGreen}, {{120, 40}, kBlue}, {{40, 100}, kWhite}});
+
+    // Each frame after the one that changes draws the same as that one.
+    green->removeFromParent();
+    for (int frame = 0; frame < 2; ++frame)
+        expectShown({{{40, 40}, kRed}, {{80, 40}, kBlack}, {{120, 40}, kBlue}, {{40, 100}, kWhite}});
+    red->setPosition({80, 70});
+    for (int frame = 0; frame < 2; ++frame)
+        expectShown({{{40, 40}, kBlack}, {{80, 70}, kRed}, {{120, 40}, kBlue}, {{40, 100}, kWhite}});
+    square(*first, {160, 40}, kGreen);
+    first->removeFromParent();
+    for (int frame = 0; frame < 2; ++frame)
+        expectShown({{{80, 70}, kBlack}, {{120, 40}, kBlack}, {{160, 40}, kBlack}, {{40, 100}, kWhite}});
+}
+
 TEST_F(ClippingTest, PicturesAfterAPieceOfOneTriangleDrawWhereTheyAreAndNothingBetween) {
     // The picture cut to a triangle is a single triangle; the squares after it share its draw call.
     auto* clip = scene().addChild(std::make_unique<ClippingNode>(triangle({20, 20}, {100, 20}, {20, 100})));

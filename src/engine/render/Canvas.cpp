@@ -43,13 +43,22 @@ bool sameVertices(std::span<const Vertex> one, std::span<const Vertex> other) {
     return one.size() == other.size() && std::memcmp(one.data(), other.data(), one.size_bytes()) == 0;
 }
 
-/// What stands before a shape in the key of a cut.
+/// Through pointers, so that the vertices are copied as one block.
+void appendTo(std::vector<Vertex>& vertices, std::span<const Vertex> more) {
+    vertices.insert(vertices.end(), more.data(), more.data() + more.size());
+}
+
+/// What stands before a shape among the shapes of a cut.
 Vertex markOf(VertexRange shape) {
     return {{static_cast<float>(shape.count), -1}, 0, {}, {}};
 }
 
+std::span<Vertex> verticesOf(DrawList& list, VertexRange range) {
+    return std::span(list.vertices).subspan(range.first, range.count);
+}
+
 std::span<Vertex> verticesOf(DrawList& list, const DrawItem& item) {
-    return std::span(list.vertices).subspan(item.vertices.first, item.vertices.count);
+    return verticesOf(list, item.vertices);
 }
 
 Rect boundsOf(std::span<const Vertex> vertices) {
@@ -134,11 +143,12 @@ void Canvas::begin(const Rect& visible) {
     m_shapeHashes.assign(1, 0);
     m_cutShapes.clear();
     m_cutShapes.resize(1);
+    m_clipCuts.assign(1, nullptr);
     ++m_frame;
     // A walk over every cut kept would cost each frame about as much as finding them; those that frames stopped
     // asking for are let go once they are as many again as those in use.
     if (m_cuts.size() > 2 * m_cutsAskedFor)
-        std::erase_if(m_cuts, [this](const auto& cut) { return cut.second.lastFrame < m_frame - 1; });
+        std::erase_if(m_cuts, [this](const auto& cuts) { return cuts.second.frame < m_frame - 1; });
     m_cutsAskedFor = 0;
     m_space = {};
 }
@@ -312,51 +322,109 @@ int Canvas::cutToClips(int firstVertex) {
 
     const std::span<const Vertex> pieces = cutToShapes(item, clip, to);
     m_list.vertices.resize(firstVertex);
-    m_list.vertices.insert(m_list.vertices.end(), pieces.begin(), pieces.end());
+    appendTo(m_list.vertices, pieces);
     return to;
 }
 
 std::span<const Vertex> Canvas::cutToShapes(std::span<const Vertex> item, int clip, int to) {
-    std::size_t hash = hashOf(item);
-    for (int shape = clip; shape != to; shape = m_list.clips[shape].parent) hash = combined(hash, m_shapeHashes[shape]);
-    Cut& cut = m_cuts[hash];
-    if (!isCutOf(cut, item, clip, to)) {
-        cut.key.assign(item.begin(), item.end());
-        m_uncut.assign(item.begin(), item.end());
-        for (int shape = clip; shape != to; shape = m_list.clips[shape].parent) {
-            const VertexRange outline = m_list.clips[shape].stencil;
-            const auto corners = std::span(m_list.vertices).subspan(outline.first, outline.count);
-            cut.key.push_back(markOf(outline));
-            cut.key.insert(cut.key.end(), corners.begin(), corners.end());
-            if (m_uncut.empty()) continue;
-            std::optional<CutShape>& ready = m_cutShapes[shape];
-            if (!ready) ready.emplace(corners);
-            m_cut.clear();
-            ready->cut(m_uncut, m_cut);
-            std::swap(m_uncut, m_cut);
-        }
-        cut.pieces = m_uncut;
+    ShapeCuts& cuts = cutsOf(clip, to);
+    const std::size_t turn = cuts.turn++;
+    const bool same = turn < cuts.kept.size() && sameVertices(cuts.kept.itemAt(turn), item);
+    if (same && !cuts.differs) return cuts.kept.piecesAt(turn);
+    if (!cuts.differs) {
+        cuts.fresh.assignFirst(cuts.kept, turn);
+        cuts.differs = true;
     }
-    cut.lastFrame = m_frame;
-    ++m_cutsAskedFor;
-    return cut.pieces;
+    if (same) {
+        cuts.fresh.add(item, cuts.kept.piecesAt(turn));
+        return cuts.kept.piecesAt(turn);
+    }
+
+    m_uncut.assign(item.begin(), item.end());
+    for (int shape = clip; shape != to && !m_uncut.empty(); shape = m_list.clips[shape].parent) {
+        std::optional<CutShape>& ready = m_cutShapes[shape];
+        if (!ready) ready.emplace(verticesOf(m_list, m_list.clips[shape].stencil));
+        m_cut.clear();
+        ready->cut(m_uncut, m_cut);
+        std::swap(m_uncut, m_cut);
+    }
+    cuts.fresh.add(item, m_uncut);
+    return m_uncut;
 }
 
-bool Canvas::isCutOf(const Cut& cut, std::span<const Vertex> item, int clip, int to) const {
-    std::span<const Vertex> key = cut.key;
-    const auto takes = [&key](std::span<const Vertex> part) {
-        if (key.size() < part.size() || !sameVertices(key.first(part.size()), part)) return false;
-        key = key.subspan(part.size());
-        return true;
-    };
-    if (!takes(item)) return false;
+// Looked up once a frame for each clip that something is cut in, by the hash of its shapes, and told apart from
+// others of the same hash by the shapes themselves.
+Canvas::ShapeCuts& Canvas::cutsOf(int clip, int to) {
+    if (ShapeCuts* known = m_clipCuts[clip]) return *known;
+
+    std::size_t hash = 0;
+    m_shapes.clear();
     for (int shape = clip; shape != to; shape = m_list.clips[shape].parent) {
         const VertexRange outline = m_list.clips[shape].stencil;
-        const Vertex mark = markOf(outline);
-        if (!takes({&mark, 1}) || !takes(std::span(m_list.vertices).subspan(outline.first, outline.count)))
-            return false;
+        hash = combined(hash, m_shapeHashes[shape]);
+        m_shapes.push_back(markOf(outline));
+        const std::span corners = verticesOf(m_list, outline);
+        appendTo(m_shapes, corners);
     }
-    return key.empty();
+    const auto [from, until] = m_cuts.equal_range(hash);
+    auto found =
+        std::find_if(from, until, [this](const auto& cuts) { return sameVertices(cuts.second.shapes, m_shapes); });
+    if (found == until) {
+        found = m_cuts.emplace(hash, ShapeCuts{});
+        found->second.shapes = m_shapes;
+    }
+    ShapeCuts& cuts = found->second;
+    // The first clip of the frame with these shapes starts its turns anew; another with the same shapes goes on
+    // from where the first left off, as it did in the last frame.
+    if (cuts.frame != m_frame) {
+        if (cuts.differs)
+            std::swap(cuts.kept, cuts.fresh);
+        else
+            cuts.kept.assignFirst(cuts.kept, cuts.turn);
+        cuts.fresh.clear();
+        cuts.turn = 0;
+        cuts.differs = false;
+        cuts.frame = m_frame;
+        ++m_cutsAskedFor;
+    }
+    m_clipCuts[clip] = &cuts;
+    return cuts;
+}
+
+void Canvas::CutRun::clear() {
+    items.clear();
+    pieces.clear();
+    ends.clear();
+}
+
+void Canvas::CutRun::add(std::span<const Vertex> item, std::span<const Vertex> itsPieces) {
+    appendTo(items, item);
+    appendTo(pieces, itsPieces);
+    ends.emplace_back(items.size(), pieces.size());
+}
+
+void Canvas::CutRun::assignFirst(const CutRun& other, std::size_t count) {
+    if (count == 0) return clear();
+    const auto [itemsEnd, piecesEnd] = other.ends[count - 1];
+    if (&other != this) {
+        items.assign(other.items.begin(), other.items.begin() + static_cast<std::ptrdiff_t>(itemsEnd));
+        pieces.assign(other.pieces.begin(), other.pieces.begin() + static_cast<std::ptrdiff_t>(piecesEnd));
+        ends.assign(other.ends.begin(), other.ends.begin() + static_cast<std::ptrdiff_t>(count));
+        return;
+    }
+    items.resize(itemsEnd);
+    pieces.resize(piecesEnd);
+    ends.resize(count);
+}
+
+std::span<const Vertex> Canvas::CutRun::itemAt(std::size_t turn) const {
+    const std::size_t begin = turn == 0 ? 0 : ends[turn - 1].first;
+    return std::span(items).subspan(begin, ends[turn].first - begin);
+}
+
+std::span<const Vertex> Canvas::CutRun::piecesAt(std::size_t turn) const {
+    const std::size_t begin = turn == 0 ? 0 : ends[turn - 1].second;
+    return std::span(pieces).subspan(begin, ends[turn].second - begin);
 }
 
 bool Canvas::addClip(const Rect& bounds, VertexRange stencil, bool cuttable) {
@@ -367,6 +435,7 @@ bool Canvas::addClip(const Rect& bounds, VertexRange stencil, bool cuttable) {
     m_list.clips.push_back({m_space.clip, shown, stencil});
     m_shapeHashes.push_back(hashOf(std::span(m_list.vertices).subspan(stencil.first, stencil.count)));
     m_cutShapes.emplace_back();
+    m_clipCuts.push_back(nullptr);
     m_cutTo.push_back(cuttable ? m_cutTo[m_space.clip] : clip);
     m_space.clip = clip;
     return true;

@@ -58,12 +58,31 @@ public:
     std::span<Texture* const> nearlyShown() const { return m_nearlyShown; }
 
 private:
-    /// A cut kept while frames keep asking for it: what was cut, each shape it was cut to after a mark that holds the
-    /// shape's length, and the pieces.
-    struct Cut {
-        std::vector<Vertex> key;
+    /// What was cut in one run of shaped clips during one frame: each thing cut and its pieces, in the order they came.
+    struct CutRun {
+        std::vector<Vertex> items;
         std::vector<Vertex> pieces;
-        long lastFrame = 0;
+        /// Where each one's vertices end among the items and among the pieces.
+        std::vector<std::pair<std::size_t, std::size_t>> ends;
+
+        void clear();
+        void add(std::span<const Vertex> item, std::span<const Vertex> itsPieces);
+        /// The first so many of another's.
+        void assignFirst(const CutRun& other, std::size_t count);
+        std::size_t size() const { return ends.size(); }
+        std::span<const Vertex> itemAt(std::size_t turn) const;
+        std::span<const Vertex> piecesAt(std::size_t turn) const;
+    };
+    /// A run of shaped clips from the innermost out, each shape after a mark that holds its length, with what was cut
+    /// to them. While each thing cut in a frame is the one kept for its turn, the frame takes the kept pieces; from
+    /// the first that is not, it makes a fresh run, which the next frame keeps.
+    struct ShapeCuts {
+        std::vector<Vertex> shapes;
+        CutRun kept;
+        CutRun fresh;
+        std::size_t turn = 0;
+        bool differs = false;
+        long frame = 0;
     };
 
     Vertex vertexAt(Vec2 local, Vec2 uv, Rgba color) const {
@@ -79,7 +98,7 @@ private:
     void joinLastItem();
     /// The parts of the item inside every shape from its clip up to the clip it lands in.
     std::span<const Vertex> cutToShapes(std::span<const Vertex> item, int clip, int to);
-    bool isCutOf(const Cut& cut, std::span<const Vertex> item, int clip, int to) const;
+    ShapeCuts& cutsOf(int clip, int to);
     bool addClip(const Rect& bounds, VertexRange stencil, bool cuttable = false);
     int vertexCount() const { return static_cast<int>(m_list.vertices.size()); }
 
@@ -89,10 +108,14 @@ private:
     std::vector<int> m_cutTo;
     std::vector<Vertex> m_uncut;
     std::vector<Vertex> m_cut;
-    /// A picture at rest in a shaped clip is cut the same way every frame, so the cuts of the last frame are kept, by
-    /// the hash of what was cut and of the shapes, and looked up before one is made anew.
-    std::unordered_map<std::size_t, Cut> m_cuts;
+    /// A picture at rest in a shaped clip is cut the same way every frame, and comes in the same turn among those cut
+    /// to the same shapes. So the cuts of the last frame are kept by the hash of the shapes, and each picture is
+    /// compared with the one that came in its turn before it is cut anew.
+    std::unordered_multimap<std::size_t, ShapeCuts> m_cuts;
     std::size_t m_cutsAskedFor = 0;
+    /// For each clip, the cuts of its run of shapes once something is cut in it.
+    std::vector<ShapeCuts*> m_clipCuts;
+    std::vector<Vertex> m_shapes;
     long m_frame = 0;
     /// For each clip, the hash of its shape, and the shape made ready to cut to once something is cut to it.
     std::vector<std::size_t> m_shapeHashes;
