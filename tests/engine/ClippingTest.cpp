@@ -238,6 +238,25 @@ TEST_F(ClippingTest, PicturesCutToTheSameShapeInTurnDrawWhereTheyAreAsOthersCome
         expectShown({{{80, 70}, kBlack}, {{120, 40}, kBlack}, {{160, 40}, kBlack}, {{40, 100}, kWhite}});
 }
 
+TEST_F(ClippingTest, AShapeWithNothingShownInsideCostsNoStencilUntilSomethingIs) {
+    // Two polygons may overlap, so their shape is drawn into the stencil.
+    auto stencil = triangle({20, 20}, {220, 20}, {20, 300});
+    stencil->drawPolygon({{120, 20}, {220, 20}, {220, 120}});
+    auto* clip = scene().addChild(std::make_unique<ClippingNode>(std::move(stencil)));
+    Sprite* glass = fill(*clip, kRed);
+    glass->setVisible(false);
+    shoot();
+    EXPECT_EQ(engine().drawStats().stencilClips, 0);
+    EXPECT_PIXEL((Vec2{40, 40}), kBlack);
+
+    glass->setVisible(true);
+    shoot();
+    EXPECT_EQ(engine().drawStats().stencilClips, 1);
+    EXPECT_PIXEL((Vec2{40, 40}), kRed);
+    EXPECT_PIXEL((Vec2{200, 100}), kRed);
+    EXPECT_PIXEL((Vec2{200, 200}), kBlack);
+}
+
 TEST_F(ClippingTest, PicturesAfterAPieceOfOneTriangleDrawWhereTheyAreAndNothingBetween) {
     // The picture cut to a triangle is a single triangle; the squares after it share its draw call.
     auto* clip = scene().addChild(std::make_unique<ClippingNode>(triangle({20, 20}, {100, 20}, {20, 100})));

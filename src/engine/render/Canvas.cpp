@@ -358,20 +358,16 @@ Canvas::ShapeCuts& Canvas::cutsOf(int clip, int to) {
     if (ShapeCuts* known = m_clipCuts[clip]) return *known;
 
     std::size_t hash = 0;
-    m_shapes.clear();
-    for (int shape = clip; shape != to; shape = m_list.clips[shape].parent) {
-        const VertexRange outline = m_list.clips[shape].stencil;
-        hash = combined(hash, m_shapeHashes[shape]);
-        m_shapes.push_back(markOf(outline));
-        const std::span corners = verticesOf(m_list, outline);
-        appendTo(m_shapes, corners);
-    }
+    for (int shape = clip; shape != to; shape = m_list.clips[shape].parent) hash = combined(hash, m_shapeHashes[shape]);
     const auto [from, until] = m_cuts.equal_range(hash);
-    auto found =
-        std::find_if(from, until, [this](const auto& cuts) { return sameVertices(cuts.second.shapes, m_shapes); });
+    auto found = std::find_if(from, until, [&](const auto& cuts) { return hasShapes(cuts.second, clip, to); });
     if (found == until) {
         found = m_cuts.emplace(hash, ShapeCuts{});
-        found->second.shapes = m_shapes;
+        for (int shape = clip; shape != to; shape = m_list.clips[shape].parent) {
+            const VertexRange outline = m_list.clips[shape].stencil;
+            found->second.shapes.push_back(markOf(outline));
+            appendTo(found->second.shapes, verticesOf(m_list, outline));
+        }
     }
     ShapeCuts& cuts = found->second;
     // The first clip of the frame with these shapes starts its turns anew; another with the same shapes goes on
@@ -389,6 +385,21 @@ Canvas::ShapeCuts& Canvas::cutsOf(int clip, int to) {
     }
     m_clipCuts[clip] = &cuts;
     return cuts;
+}
+
+bool Canvas::hasShapes(const ShapeCuts& cuts, int clip, int to) {
+    std::span<const Vertex> shapes = cuts.shapes;
+    const auto takes = [&shapes](std::span<const Vertex> part) {
+        if (shapes.size() < part.size() || !sameVertices(shapes.first(part.size()), part)) return false;
+        shapes = shapes.subspan(part.size());
+        return true;
+    };
+    for (int shape = clip; shape != to; shape = m_list.clips[shape].parent) {
+        const VertexRange outline = m_list.clips[shape].stencil;
+        const Vertex mark = markOf(outline);
+        if (!takes({&mark, 1}) || !takes(verticesOf(m_list, outline))) return false;
+    }
+    return shapes.empty();
 }
 
 void Canvas::CutRun::clear() {

@@ -99,6 +99,7 @@ private:
     /// The parts of the item inside every shape from its clip up to the clip it lands in.
     std::span<const Vertex> cutToShapes(std::span<const Vertex> item, int clip, int to);
     ShapeCuts& cutsOf(int clip, int to);
+    bool hasShapes(const ShapeCuts& cuts, int clip, int to);
     bool addClip(const Rect& bounds, VertexRange stencil, bool cuttable = false);
     int vertexCount() const { return static_cast<int>(m_list.vertices.size()); }
 
@@ -115,7 +116,6 @@ private:
     std::size_t m_cutsAskedFor = 0;
     /// For each clip, the cuts of its run of shapes once something is cut in it.
     std::vector<ShapeCuts*> m_clipCuts;
-    std::vector<Vertex> m_shapes;
     long m_frame = 0;
     /// For each clip, the hash of its shape, and the shape made ready to cut to once something is cut to it.
     std::vector<std::size_t> m_shapeHashes;

@@ -45,6 +45,9 @@ void DrawNode::drawPolygon(const std::vector<Vec2>& outline, Rgba color) {
 std::vector<Vec2> DrawNode::shape() const {
     const Transform toParent = getNodeToParentTransform();
     std::vector<Vec2> triangles;
+    std::size_t corners = 0;
+    for (const Polygon& polygon : m_polygons) corners += polygon.triangles.size();
+    triangles.reserve(corners);
     for (const Polygon& polygon : m_polygons)
         for (const Vec2 corner : polygon.triangles) triangles.push_back(toParent.apply(corner));
     return triangles;

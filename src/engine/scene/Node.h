@@ -5,6 +5,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Transform.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -150,6 +151,9 @@ protected:
         return added;
     }
     Rgba drawColor() const { return m_isPart ? m_color * m_pParent->m_color : m_color; }
+    bool showsAnyChild() const {
+        return std::ranges::any_of(m_children, [](const auto& child) { return child->m_visible; });
+    }
 
 private:
     struct Order {
