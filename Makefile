@@ -2,7 +2,7 @@
 # make test   run every test, then once more under the sanitizers, and the threaded ones under the thread sanitizer
 # make bench  measure speed and memory
 # make shots  write screenshots to build/shots
-# make check  clang-format and clang-tidy (make format mends the former)
+# make check  the direction of includes, clang-format and clang-tidy (make format mends clang-format's findings)
 JOBS := $(shell nproc)
 SOURCES = $(shell find src tools tests -name '*.cpp' -o -name '*.h')
 
@@ -29,6 +29,7 @@ shots: build
 	scripts/shots.sh
 
 check: configure
+	@scripts/check-includes.sh
 	@scripts/setup.sh clang-format clang-tidy
 	@clang-format --dry-run --Werror $(SOURCES)
 	run-clang-tidy -quiet -j $(JOBS) -p build -extra-arg=-Wno-unknown-warning-option '$(CURDIR)/(src|tools|tests)/'

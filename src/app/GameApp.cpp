@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/GameRegistry.h"
 #include "app/MainScene.h"
 #include "core/GameManager.h"
 #include "core/UIManager.h"
@@ -18,6 +19,8 @@ std::uint32_t nowSeconds() {
 } // namespace
 
 GameApp::GameApp() {
+    registerGames();
+    registerPopups();
     installHostListener(&m_natives);
 }
 

@@ -11,18 +11,6 @@
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
-#include "games/fit/cell/CellPieceGame.h"
-#include "games/fit/tangram/TangramGamePlay.h"
-#include "games/link/vuveridur/GamePlay.h"
-#include "games/path/fillonline/FillOneLineGamePlay.h"
-#include "games/path/mazedash/MazeDashGamePlay.h"
-#include "games/path/oneline/GamePlayOneLine.h"
-#include "games/path/rollersplat/RollerSplatGamePlay.h"
-#include "games/rearrange/hue/HueGamePlay.h"
-#include "games/rearrange/pipe/PipeGamePlay.h"
-#include "games/rearrange/slide/SlideGamePlay.h"
-#include "games/rearrange/unblock/UnblockGamePlay.h"
-#include "games/rearrange/uncross/UnCrossGamePlay.h"
 #include "platform/GameJniHelper.h"
 #include "present/GameImageMgr.h"
 #include "present/GameMath.h"
@@ -44,43 +32,6 @@ constexpr std::array kBrownStagesOfPackage1{4, 5, 8, 17, 18, 19, 20, 24, 27, 30,
 constexpr std::array kBackgroundCycle{"ui/bg_color_blue.png", "ui/bg_color_brown.png", "ui/bg_color_green.png",
                                       "ui/bg_color_pupple.png", "ui/bg_color_red.png"};
 constexpr const char* kBrownBackground = "ui/bg_color_brown.png";
-constexpr const char* kBlueBackground = "ui/bg_color_blue.png";
-constexpr const char* kTintedBackground = "ui/bg_color.png";
-
-constexpr HintRules kChecksAndSays{true, true};
-constexpr HintRules kChecks{true, false};
-constexpr HintRules kSays{false, true};
-constexpr HintRules kQuiet{false, false};
-
-// clang-format off
-// game, creator, background, hint rules, result motion {factor, at equal ratios, delay, duration, lift, roulette
-// delay, result at, unlocks without roulette, sideways, scales from its own}. The roulette's delay counts from the
-// result screen's opening; the result's from the move's start.
-// VUVERIDUR's board grows a little past its factor of 0.7 (by 1.05) as it settles, ONELINE's past 0.85.
-constexpr std::array<GameRow, kGameCount> kRows{{
-    {VUVERIDUR,     makeVuveridurGame, nullptr, kChecks,     {0.735F, 0.735F, 0,   0.5F, 0,  1.3F, 0,     true}},
-    {HONEYCELL,     makeHoneycellGame, kBlueBackground, kSays,  {0.85F, 0.85F, 0,    1.4F, 50, 0,    0}},
-    {ONELINE,       makeOneLineGame, kBlueBackground, kChecksAndSays, {0.8925F, 0.8925F, 0, 0.5F, 0, 1.3F, 0}},
-    {DEZADIRI,      nullptr, nullptr,           kChecks,        {1,     1,     0,    0.3F, 0,  1}},
-    {SLIDE,         makeSlideGame, kBlueBackground,   kSays,          {0.85F, 0.85F, 0,    0.5F, 0,  1,    0}},
-    {REZIVIVEDUZ,   makeSquareGame, kBlueBackground, kSays,     {0.85F, 0.85F, 0,    1.4F, 70, 0,    0}},
-    {FILL_ONE_LINE, makeFillOneLineGame, kBlueBackground, kSays,         {0.65F, 0.65F, 0.5F, 0.5F, 0,  0.3F, 0.3F}},
-    {PIPE,          makePipeGame, nullptr,           kChecks,        {0.85F, 0.85F, 0.7F, 0.5F, 0,  1}},
-    {UNBLOCK,       makeUnblockGame, nullptr, kChecksAndSays, {0.7F, 0.7F, 0.5F, 0.5F, 0, 1, 0.25F, false, 0, true}},
-    {MAZEDASH,      makeMazeDashGame, nullptr,  kChecks,        {0.85F, 0.85F, 0.5F, 0.5F, 0,  0.3F, 0.3F}},
-    {HUE,           makeHueGame, nullptr,       kQuiet,         {0.65F, 0.65F, 1.5F, 0.5F, 0,  0.3F, 0.3F}},
-    {UNCROSS,       makeUnCrossGame, nullptr,   kQuiet,         {0.85F, 0.85F, 2,    0.5F, 0,  0.3F}},
-    {ROLLER_SPLAT,  makeRollerSplatGame, kTintedBackground, kQuiet,         {0.8F,  0.8F,  0,    0.5F, 0,  0.3F}},
-    {TANGRAM,       makeTangramGame, kBlueBackground,   kSays,          {0.8F,  0.8F,  0.5F, 0.5F, 0,  0.3F}},
-}};
-// clang-format on
-
-constexpr bool rowsInGameOrder() {
-    for (int i = 0; i < kGameCount; ++i)
-        if (kRows[static_cast<std::size_t>(i)].game != i) return false;
-    return true;
-}
-static_assert(rowsInGameOrder(), "each game's row stands at its number");
 
 GameManager* hub() {
     return GameManager::_sm_SharedGameManager;
@@ -97,8 +48,6 @@ void offerHudRoulette(GameManager& manager) {
 
 } // namespace
 
-const std::array<GameRow, kGameCount> kGameTable = kRows;
-
 GameBase* GameBase::sm_pGameBase = nullptr;
 
 std::string backgroundForStage(EN_PACKAGE_NAME package, int stage) {
@@ -113,7 +62,8 @@ std::string backgroundForStage(EN_PACKAGE_NAME package, int stage) {
 int nextStageAfter(eGAME_TYPE mode, EN_GAME_NAME game, EN_PACKAGE_NAME package, int stage) {
     switch (mode) {
     case eGAME_TYPE::Normal:
-        return stage == 1 || UserSaveData::getInstance()->stageState(game, package, stage - 1) != 0 ? stage + 1 : stage;
+        // The stage just played moves on once it carries a digit, as it does once cleared.
+        return stage == 1 || UserSaveData::getInstance()->stageState(game, package, stage) != 0 ? stage + 1 : stage;
     case eGAME_TYPE::TryOut: return stage + 1;
     default: return stage;
     }
@@ -121,7 +71,9 @@ int nextStageAfter(eGAME_TYPE mode, EN_GAME_NAME game, EN_PACKAGE_NAME package, 
 
 GameBase::GameBase() {
     if (!sm_pGameBase) sm_pGameBase = this;
-    std::ranges::transform(kGameTable, m_creators.begin(), &GameRow::create);
+    for (const EN_GAME_NAME game : kAllGames) m_creators[static_cast<std::size_t>(game)] = gameRow(game).create;
+    // A board may come to its solve inside an animation of its own, such as a hint's, and is asked every frame too.
+    schedule("settleClear", [this](float) { settleClear(); });
 }
 
 GameBase::~GameBase() {
@@ -138,7 +90,7 @@ void GameBase::fnChangeState(eGAME_STATE state) {
     destroyRunningGame();
     const EN_GAME_NAME game = manager->getEN_Select_Game();
     dropGameTextures(game);
-    if (isGame(game) && game != DEZADIRI && m_creators[static_cast<std::size_t>(game)]) {
+    if (isGame(game) && m_creators[static_cast<std::size_t>(game)]) {
         std::unique_ptr<GameLayer> made = m_creators[static_cast<std::size_t>(game)]();
         made->setAnchorPoint({0, 0});
         made->setPosition({0, 0});
@@ -179,7 +131,7 @@ void GameBase::reportStageStart() {
                                      true, false);
 }
 
-void GameBase::ResetGame_NextStage() {
+void GameBase::nextStage() {
     if (UIManager* ui = popups()) ui->PlayBackCutAction(kStageCutTime);
     if (GameManager* manager = hub()) manager->setUseHintCount(0);
     runAction(sequence({delay(kStageChangeDelay), call([this] { Deley_NextStage(); })}));
@@ -198,22 +150,23 @@ void GameBase::Deley_NextStage() {
     manager->fnLevelUpAndOtherGameUnlock();
 }
 
-void GameBase::ResetGame_NowStage() {
+void GameBase::restartStage() {
+    // A solved board is on its way to the result and is never rebuilt.
+    if (solved()) return;
     if (UIManager* ui = popups()) ui->PlayBackCutAction(kStageCutTime);
     runAction(sequence({delay(kStageChangeDelay), call([this] { Deley_NowStage(); })}));
 }
 
 void GameBase::Deley_NowStage() {
     GameManager* manager = hub();
-    if (m_pRunning && m_pRunning->isVisible() && manager && m_eRunning == manager->getEN_Select_Game()) {
-        // A clear still under way on the layer belongs to the board that goes.
+    if (!solved() && m_pRunning && m_pRunning->isVisible() && manager && m_eRunning == manager->getEN_Select_Game()) {
         m_pRunning->stopAllActions();
         m_pRunning->fnRestart();
     }
     if (manager) offerHudRoulette(*manager);
 }
 
-void GameBase::Delete_Game() {
+void GameBase::leaveStage() {
     const EN_GAME_NAME leaving = m_eRunning;
     destroyRunningGame();
     if (leaving == UNBLOCK) GameImageMgr::getShareGameImageMgr()->fnErasePlistInfoItem("game/unblock/unblock_play.png");
@@ -221,6 +174,27 @@ void GameBase::Delete_Game() {
     m_pMapImg = nullptr;
     // The stage list is next, and from it most often another stage of the same game.
     dropGameTextures(leaving);
+}
+
+void GameBase::settleClear() {
+    if (m_bCleared || !m_pRunning || !m_pRunning->fnIsSolved()) return;
+    m_bCleared = true;
+    m_cues = ClearCues(recordClear(m_eRunning).roulette);
+    m_pRunning->playClearEffect(m_cues);
+}
+
+bool GameBase::hint(int cost) {
+    const GameManager* manager = hub();
+    if (solved() || !m_pRunning || !manager || m_eRunning != manager->getEN_Select_Game()) return false;
+    const bool given = buyHint(gameRow(m_eRunning).hint, cost, *m_pRunning);
+    settleClear();
+    return given;
+}
+
+void GameBase::undo() {
+    if (solved() || !m_pRunning || !m_pRunning->hasUndo()) return;
+    m_pRunning->fnUndo();
+    settleClear();
 }
 
 void GameBase::destroyRunningGame() {
@@ -233,6 +207,8 @@ void GameBase::destroyRunningGame() {
     m_pRunning->removeFromParent();
     m_pRunning = nullptr;
     m_eRunning = NO_GAME;
+    m_bCleared = false;
+    m_cues = {};
 }
 
 void GameBase::dropGameTextures(EN_GAME_NAME next) {
@@ -250,7 +226,7 @@ void GameBase::fnChangeMapImg() {
     const GameManager* manager = hub();
     if (!manager) return;
     const EN_GAME_NAME game = manager->getEN_Select_Game();
-    const char* fixed = isGame(game) ? kGameTable[static_cast<std::size_t>(game)].background : nullptr;
+    const char* fixed = gameRow(game).background;
     const std::string file =
         fixed ? std::string(fixed) : backgroundForStage(manager->getEN_Select_Package(), manager->getEN_Select_Stage());
     std::unique_ptr<Sprite> background = GameImageMgr::getShareGameImageMgr()->fnCreateImg(file, false, false);
@@ -293,25 +269,31 @@ void GameBase::fnReadData() {
     GameData::getShareGameData()->fnReadStagePageName();
 }
 
-bool GameBase::onTouchBegan(const Touch& touch) {
+void GameBase::touchBegan(const Touch& touch) {
     const UIManager* ui = popups();
-    if (!ui || !ui->isTouchEnabled()) return false;
-    if (m_pRunning) m_pRunning->onTouchBegan(touch);
-    return true;
+    if (!ui || !ui->isTouchEnabled() || !m_pRunning) return;
+    m_pRunning->onTouchBegan(touch);
+    settleClear();
 }
 
-void GameBase::onTouchMoved(const Touch& touch) {
+void GameBase::touchMoved(const Touch& touch) {
     const UIManager* ui = popups();
-    if (ui && ui->isTouchEnabled() && m_pRunning) m_pRunning->onTouchMoved(touch);
+    if (!ui || !ui->isTouchEnabled() || !m_pRunning) return;
+    m_pRunning->onTouchMoved(touch);
+    settleClear();
 }
 
-void GameBase::onTouchEnded(const Touch& touch) {
+void GameBase::touchEnded(const Touch& touch) {
     const UIManager* ui = popups();
-    if (ui && ui->isTouchEnabled() && m_pRunning) m_pRunning->onTouchEnded(touch);
+    if (!ui || !ui->isTouchEnabled() || !m_pRunning) return;
+    m_pRunning->onTouchEnded(touch);
+    settleClear();
 }
 
-void GameBase::onTouchCancelled(const Touch& touch) {
-    if (m_pRunning) m_pRunning->onTouchCancelled(touch);
+void GameBase::touchCancelled(const Touch& touch) {
+    if (!m_pRunning) return;
+    m_pRunning->onTouchCancelled(touch);
+    settleClear();
 }
 
 } // namespace lumidor

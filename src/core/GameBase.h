@@ -1,8 +1,10 @@
-// The game host: the one table of games, and the start, replay, next stage and leaving of the running one.
+// The game host: the start, replay, next stage and leaving of the running game, the end of its stages, and the
+// stage files of ONELINE and HONEYCELL.
 #pragma once
 
 #include "core/GameLayer.h"
-#include "core/StageSequences.h"
+#include "core/StageClear.h"
+#include "core/StageHost.h"
 #include "data/GameTypes.h"
 #include "engine/base/Color.h"
 #include "engine/render/Texture.h"
@@ -15,21 +17,6 @@
 namespace lumidor {
 
 class Sprite;
-
-/// What differs between the games that the host runs. A game without a creator (DEZADIRI, whose board has a host of
-/// its own) is never started by this one.
-struct GameRow {
-    EN_GAME_NAME game;
-    std::unique_ptr<GameLayer> (*create)();
-    /// The background behind the board; null picks one by the stage.
-    const char* background;
-    /// Whether a short purse opens the shop before a hint is looked for, and whether "no hint left" is said.
-    HintRules hint;
-    ResultMotion result;
-};
-
-/// The one table of games, by game number. DEZADIRI's row is its own host's.
-extern const std::array<GameRow, kGameCount> kGameTable;
 
 /// One line of a ONELINE stage.
 struct tagLINEINFO {
@@ -84,17 +71,34 @@ std::string backgroundForStage(EN_PACKAGE_NAME package, int stage);
 /// The stage that follows the selected one, by the play mode and the progress digits.
 int nextStageAfter(eGAME_TYPE mode, EN_GAME_NAME game, EN_PACKAGE_NAME package, int stage);
 
-class GameBase final : public Layer {
+class GameBase final : public Layer, public StageHost {
 public:
     /// The host that the game manager made; null before start-up.
     static GameBase* getShareGameBase() { return sm_pGameBase; }
     GameBase();
     ~GameBase() override;
 
+    // The stage host
+    void startStage() override { fnChangeState(eGAME_STATE::StartStage); }
+    void restartStage() override;
+    void nextStage() override;
+    void leaveStage() override;
+    void touchBegan(const Touch& touch) override;
+    void touchMoved(const Touch& touch) override;
+    void touchEnded(const Touch& touch) override;
+    /// Passed on whatever the popups allow, so that a game can end a drag that was taken away.
+    void touchCancelled(const Touch& touch) override;
+    bool hint(int cost) override;
+    bool hasUndo() const override { return m_pRunning && m_pRunning->hasUndo(); }
+    void undo() override;
+    /// A board solved by a step whose clear the host has not yet seen counts as solved too.
+    bool solved() const override { return m_bCleared || (m_pRunning && m_pRunning->fnIsSolved()); }
+    bool inTutorial() const override { return fnTutorialCheck(); }
+    void showBoard() override {
+        if (m_pRunning) m_pRunning->fnGameVisible();
+    }
+
     void fnChangeState(eGAME_STATE state);
-    void ResetGame_NextStage();
-    void ResetGame_NowStage();
-    void Delete_Game();
     void fnChangeMapImg();
     void fnCahngeMapImgColor(Rgb color);
     static float fnScreenViewSizeScale();
@@ -115,12 +119,6 @@ public:
     EN_GAME_NAME getRunningGameName() const { return m_eRunning; }
     Sprite* getMapImg() const { return m_pMapImg; }
 
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
-    /// Passed on whatever the popups allow, so that a game can end a drag that was taken away.
-    void onTouchCancelled(const Touch& touch) override;
-
     // Stage files of ONELINE and HONEYCELL
     void fnMapLoad();
     void fnOneLineDataDestroy() { m_vecMapInfo.clear(); }
@@ -132,6 +130,8 @@ public:
     bool honeycellLoaded() const { return !m_vecHCMapData.empty(); }
 
 private:
+    /// Records the clear the moment the running board says it is solved, once, and starts its clear effect.
+    void settleClear();
     void destroyRunningGame();
     /// Lets the left board's pictures go, unless the next stage is of the same game, which mostly shows them again.
     void dropGameTextures(EN_GAME_NAME next);
@@ -144,6 +144,9 @@ private:
     std::array<Creator, kGameCount> m_creators{};
     GameLayer* m_pRunning = nullptr;
     EN_GAME_NAME m_eRunning = NO_GAME;
+    /// The running board's clear is recorded; it is never rebuilt from then on.
+    bool m_bCleared = false;
+    ClearCues m_cues;
     Sprite* m_pMapImg = nullptr;
     /// The last background outlives its board, so that the next stage of the game finds it decoded.
     SpriteFrame m_lastBackground;

@@ -1,12 +1,12 @@
 #include "core/GameManager.h"
 
 #include "core/GameBase.h"
+#include "core/StageHost.h"
 #include "core/UIManager.h"
 #include "engine/Director.h"
 #include "engine/MessageBox.h"
 #include "engine/Services.h"
 #include "engine/base/Log.h"
-#include "games/link/dezadiri/DezAdiriGameManager.h"
 #include "present/GameMath.h"
 #include "present/GameSound.h"
 
@@ -88,63 +88,62 @@ int GameManager::fnTimeDifference() const {
 
 bool GameManager::onTouchBegan(const Touch& touch) {
     if (m_pUIManager && m_pUIManager->IsPopupTouched()) return false;
-    if (m_eSelectGame == DEZADIRI) {
-        if (m_pDezAdiri) m_pDezAdiri->onTouchBegan(touch);
-    } else if (isGame(m_eSelectGame) && m_pGameBase) {
-        m_pGameBase->onTouchBegan(touch);
-    }
+    if (StageHost* host = isGame(m_eSelectGame) ? stageHost() : nullptr) host->touchBegan(touch);
     return true;
 }
 
 void GameManager::onTouchMoved(const Touch& touch) {
     if ((m_pUIManager && m_pUIManager->IsPopupTouched()) || !isGame(m_eSelectGame)) return;
-    if (m_eSelectGame == DEZADIRI) {
-        if (m_pDezAdiri) m_pDezAdiri->onTouchMoved(touch);
-    } else if (m_pGameBase) {
-        m_pGameBase->onTouchMoved(touch);
-    }
+    if (StageHost* host = stageHost()) host->touchMoved(touch);
 }
 
 void GameManager::onTouchEnded(const Touch& touch) {
     if ((m_pUIManager && m_pUIManager->IsPopupTouched()) || !isGame(m_eSelectGame)) return;
-    if (m_eSelectGame == DEZADIRI) {
-        if (m_pDezAdiri) m_pDezAdiri->onTouchEnded(touch);
-    } else if (m_pGameBase) {
-        m_pGameBase->onTouchEnded(touch);
-    }
+    if (StageHost* host = stageHost()) host->touchEnded(touch);
 }
 
 void GameManager::onTouchCancelled(const Touch& touch) {
     // A cancelled touch ends whatever it held, whatever stands in front now.
-    if (m_eSelectGame != DEZADIRI && isGame(m_eSelectGame) && m_pGameBase) m_pGameBase->onTouchCancelled(touch);
+    if (StageHost* host = isGame(m_eSelectGame) ? stageHost() : nullptr) host->touchCancelled(touch);
+}
+
+StageHost* GameManager::stageHost() const {
+    StageHost* own = isGame(m_eSelectGame) ? m_ownHosts[static_cast<std::size_t>(m_eSelectGame)] : nullptr;
+    return own ? own : m_pGameBase;
+}
+
+void GameManager::setOwnHost(EN_GAME_NAME game, StageHost* host) {
+    if (!isGame(game)) return;
+    StageHost*& slot = m_ownHosts[static_cast<std::size_t>(game)];
+    if (!host) {
+        slot = m_madeHosts[static_cast<std::size_t>(game)];
+        return;
+    }
+    slot = host;
 }
 
 void GameManager::deleteRunningStages() {
-    if (m_pDezAdiri) m_pDezAdiri->DeleteGame();
-    if (m_pGameBase) m_pGameBase->Delete_Game();
+    for (StageHost* own : m_ownHosts)
+        if (own) own->leaveStage();
+    if (m_pGameBase) m_pGameBase->leaveStage();
     // The delay that would have freed the result screen's continue went with the stage.
     if (m_pUIManager && m_pUIManager->isNextStageLocked()) m_pUIManager->fnNextStageLock(false);
 }
 
 void GameManager::startSelectedStage() {
-    if (m_eSelectGame == DEZADIRI) {
-        if (m_pGameBase) m_pGameBase->Delete_Game();
-        if (m_pDezAdiri) m_pDezAdiri->ResetGame_SelectStage(m_nSelectStage);
-        return;
-    }
-    if (m_pDezAdiri) {
-        m_pDezAdiri->DeleteGame();
-        m_pDezAdiri->dropKeptPictures();
-    }
-    if (m_pGameBase) m_pGameBase->fnChangeState(eGAME_STATE::StartStage);
+    StageHost* selected = stageHost();
+    if (!selected) return;
+    for (StageHost* other : m_ownHosts)
+        if (other && other != selected) {
+            other->leaveStage();
+            other->dropKeptForNextStage();
+        }
+    if (m_pGameBase && selected != m_pGameBase) m_pGameBase->leaveStage();
+    selected->startStage();
 }
 
 void GameManager::startNextStage() {
-    if (m_eSelectGame == DEZADIRI) {
-        if (m_pDezAdiri) m_pDezAdiri->ResetGame_NextStage();
-    } else if (m_pGameBase) {
-        m_pGameBase->ResetGame_NextStage();
-    }
+    if (StageHost* host = stageHost()) host->nextStage();
 }
 
 void GameManager::onKeyPressed(KeyCode code) {

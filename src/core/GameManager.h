@@ -2,6 +2,7 @@
 // answers.
 #pragma once
 
+#include "core/StageClear.h"
 #include "data/DataHost.h"
 #include "data/GameTypes.h"
 #include "engine/scene/Layer.h"
@@ -12,8 +13,8 @@
 
 namespace lumidor {
 
-class DezAdiriGameManager;
 class GameBase;
+class StageHost;
 class UIManager;
 struct GameInfoData;
 struct tagBASICDAILYMISSION;
@@ -161,13 +162,20 @@ public:
 
     // Children
     GameBase* getGameBase() const { return m_pGameBase; }
-    DezAdiriGameManager* getDezAdiriGameManager() const { return m_pDezAdiri; }
-    /// Ends the stage of both hosts: DEZADIRI's board and the running game.
+    /// The host that runs the selected game's stages: its own where it has one, else the game host; null before
+    /// start-up.
+    StageHost* stageHost() const;
+    /// Runs a game under another host of its own, as a test's own host; null gives the game back to its own.
+    void setOwnHost(EN_GAME_NAME game, StageHost* host);
+    /// Ends the stage of every host.
     void deleteRunningStages();
-    /// Starts the selected stage on the host that runs the selected game, after ending the other host's.
+    /// Starts the selected stage on the host that runs the selected game, after ending the others'.
     void startSelectedStage();
     /// Moves the running stage on to the next one, on the host that runs the selected game.
     void startNextStage();
+    /// What the last clear recorded, for the result screen.
+    const ClearRecord& lastClear() const { return m_lastClear; }
+    void setLastClear(const ClearRecord& record) { m_lastClear = record; }
 
     // Accessor pairs
     virtual bool getIsLoadingComplete() const { return m_bIsLoadingComplete; }
@@ -255,7 +263,6 @@ public:
     eGAME_TYPE playMode() const override { return m_eGameType; }
     eBUILD_CATEGORY buildCategory() const override { return m_eBuildCategory; }
     int pendingExp() const override { return GetAddExp(); }
-    void recordStageClear(EN_GAME_NAME game) override;
     void loadHostStageTable(EN_GAME_NAME game) override;
     void freeHostStageTable(EN_GAME_NAME game) override;
     void reportRetention() override;
@@ -337,7 +344,11 @@ private:
     const GameInfoData* m_pUnlockGameInfo = nullptr;
     std::vector<int> m_vecLevelUp;
     GameBase* m_pGameBase = nullptr;
-    DezAdiriGameManager* m_pDezAdiri = nullptr;
+    /// The hosts of their own, by game, as made at start-up and as in use; null for the games that the game host
+    /// runs.
+    std::array<StageHost*, kGameCount> m_madeHosts{};
+    std::array<StageHost*, kGameCount> m_ownHosts{};
+    ClearRecord m_lastClear;
 };
 
 } // namespace lumidor

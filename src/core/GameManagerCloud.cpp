@@ -1,7 +1,7 @@
 // Sign-in answers, the cloud flow around the snapshots, the legacy progress import and the support mail.
 #include "core/GameBase.h"
 #include "core/GameManager.h"
-#include "core/StageSequences.h"
+#include "core/StageClear.h"
 #include "core/UIManager.h"
 #include "data/CGameDataMgr.h"
 #include "data/TextParse.h"
@@ -131,10 +131,6 @@ void GameManager::refreshMissions() {
 
 void GameManager::openShop() {
     if (m_pUIManager) m_pUIManager->setShow_Popup_Shop(true, true);
-}
-
-void GameManager::recordStageClear(EN_GAME_NAME game) {
-    lumidor::recordStageClear(game);
 }
 
 void GameManager::loadHostStageTable(EN_GAME_NAME game) {

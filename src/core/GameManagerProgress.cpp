@@ -1,7 +1,7 @@
 // Progress counts, the experience of a clear, continuing the last stage and the games that levels unlock.
 #include "core/GameBase.h"
 #include "core/GameManager.h"
-#include "core/StageSequences.h"
+#include "core/StageClear.h"
 #include "core/UIManager.h"
 #include "data/CGameDataMgr.h"
 #include "data/GameData.h"

@@ -1,6 +1,7 @@
 // The roulette offers, the tutorial test and daily-mission play.
 #include "core/GameBase.h"
 #include "core/GameManager.h"
+#include "core/StageHost.h"
 #include "core/UIManager.h"
 #include "data/CGameDataMgr.h"
 #include "data/GameData.h"
@@ -21,8 +22,6 @@ constexpr int kMissionsPerStep = 5;
 constexpr int kDailyRewardPopup = 2;
 constexpr int kDailyRewardTitle = 235;
 constexpr int kDailyRewardText = 361;
-/// DEZADIRI's tutorial stages of its first package.
-constexpr std::array kDezAdiriTutorialStages{1, 2, 3, 4, 6};
 
 } // namespace
 
@@ -43,7 +42,8 @@ bool GameManager::fnRouleteShow(eROULETE_WHERE_TYPE where) {
         return true;
     }
     if (where != eROULETE_WHERE_TYPE::Result) return false;
-    if (GameData::getShareGameData()->fnLevelUpRewardCheck(true) || television) return false;
+    // The clear's experience is recorded before this is asked, so a level-up reward due now keeps the roulette back.
+    if (GameData::getShareGameData()->fnLevelUpRewardCheck(false) || television) return false;
     if (m_nGameResultClearCount < kResultRouleteClears || m_fResultRouleteTimer != 0) return false;
     m_nGameResultClearCount = 0;
     m_fResultRouleteTimer = kResultRouleteWait;
@@ -53,10 +53,8 @@ bool GameManager::fnRouleteShow(eROULETE_WHERE_TYPE where) {
 
 bool GameManager::fnTutorialCheck() const {
     if (m_eGameType != eGAME_TYPE::Normal) return false;
-    if (m_eSelectGame != DEZADIRI) return m_pGameBase && m_pGameBase->fnTutorialCheck();
-    const UserSaveData& saved = *UserSaveData::getInstance();
-    return saved.m_nPackage == 1 &&
-           std::ranges::find(kDezAdiriTutorialStages, saved.m_nStage) != kDezAdiriTutorialStages.end();
+    const StageHost* host = stageHost();
+    return host && host->inTutorial();
 }
 
 bool GameManager::fnDailyMissionStart(bool checkOnly) {

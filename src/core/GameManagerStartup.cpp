@@ -7,7 +7,6 @@
 #include "engine/Services.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
-#include "games/link/dezadiri/DezAdiriGameManager.h"
 #include "platform/Host.h"
 #include "present/GameLabelMgr.h"
 #include "present/GameSound.h"
@@ -37,8 +36,9 @@ void GameManager::initGameManager() {
         m_pUIManager->initUIManager();
     }
     director().input().setEnabled(false);
-    m_pDezAdiri = addChild(std::make_unique<DezAdiriGameManager>(), kGameHostZOrder);
-    m_pDezAdiri->initGameManager();
+    for (const EN_GAME_NAME game : kAllGames)
+        if (const auto make = gameRow(game).ownHost)
+            m_madeHosts[static_cast<std::size_t>(game)] = m_ownHosts[static_cast<std::size_t>(game)] = make(*this);
     m_pGameBase = addChild(std::make_unique<GameBase>(), kGameHostZOrder);
     schedule("AdShowTime_Tick", [this](float dt) { AdShowTime_Tick(dt); });
     schedule(

@@ -7,33 +7,6 @@
 #include "engine/scene/Sprite.h"
 #include "platform/GameJniHelper.h"
 #include "present/GameImageMgr.h"
-#include "ui/dialog/UIAskBox.h"
-#include "ui/dialog/UIBluePopupBox.h"
-#include "ui/dialog/UIMessageBox.h"
-#include "ui/dialog/UIMoreGame.h"
-#include "ui/dialog/UISkinChange.h"
-#include "ui/dialog/UIThemeChange.h"
-#include "ui/dialog/UIWhitePopupBox.h"
-#include "ui/meta/UIAlbum.h"
-#include "ui/meta/UIDailyMission.h"
-#include "ui/meta/UILanguageChange.h"
-#include "ui/meta/UIMission.h"
-#include "ui/meta/UIPopup_Google.h"
-#include "ui/meta/UIPopup_GoogleSignIn.h"
-#include "ui/meta/UIPopup_Option.h"
-#include "ui/meta/UIPopup_Shop.h"
-#include "ui/result/UIEffect_GiftAd.h"
-#include "ui/result/UIEffect_GiftBox.h"
-#include "ui/result/UIEffect_PackClear.h"
-#include "ui/result/UIExperience.h"
-#include "ui/result/UIGameResult.h"
-#include "ui/result/UIGameResultGift.h"
-#include "ui/result/UILevelUpReward.h"
-#include "ui/select/UIGameSelect.h"
-#include "ui/select/UIMainHud.h"
-#include "ui/select/UISelectPackage.h"
-#include "ui/select/UISelectStage.h"
-#include "ui/select/UITutorial.h"
 
 #include <algorithm>
 
@@ -41,11 +14,6 @@ namespace lumidor {
 namespace {
 
 using P = Popup;
-
-template <class Screen>
-std::unique_ptr<UIBase> make() {
-    return std::make_unique<Screen>();
-}
 
 constexpr int kFrontBase = 3000;
 constexpr int kNoNetworkTitle = 249;
@@ -65,36 +33,36 @@ constexpr float kCutRimCorner = 2;
 constexpr float kCutRimOverlap = 2;
 
 // clang-format off
-// popup, z, front, front check, modal, gate exempt, initialised before attached, creator
+// popup, z, front, front check, modal, gate exempt, initialised before attached
 constexpr std::array<PopupRow, kPopupCount> kRows{{
-    {P::GameSelect,        900,   false, false, false, true,  false, make<UIGameSelect>},
-    {P::SelectPackage,     901,   false, false, false, true,  false, make<UISelectPackage>},
-    {P::SelectStage,       902,   false, false, false, false, false, make<UISelectStage>},
-    {P::MainHud,           1000,  false, false, false, true,  false, make<UIMainHud>},
-    {P::EffectGiftAd,      1012,  true,  true,  true,  false, false, make<UIEffect_GiftAd>},
-    {P::EffectGiftBox,     1012,  false, false, true,  false, false, make<UIEffect_GiftBox>},
-    {P::EffectPackClear,   1012,  false, false, true,  false, false, make<UIEffect_PackClear>},
-    {P::GameResult,        1003,  false, false, false, false, false, make<UIGameResult>},
-    {P::PopupOption,       1004,  false, false, true,  false, false, make<UIPopup_Option>},
-    {P::PopupGoogle,       1005,  false, false, true,  false, false, make<UIPopup_Google>},
-    {P::PopupShop,         1500,  true,  true,  true,  false, false, make<UIPopup_Shop>},
-    {P::PopupGoogleSignIn, 1007,  false, false, true,  false, false, make<UIPopup_GoogleSignIn>},
-    {P::AskBox,            3000,  true,  true,  true,  false, false, make<UIAskBox>},
-    {P::TermsOfUse,        0,     false, false, true,  false, false, nullptr},
-    {P::Tutorial,          2019,  false, false, true,  false, false, make<UITutorial>},
-    {P::Mission,           1010,  false, false, true,  false, false, make<UIMission>},
-    {P::LanguageChange,    1012,  false, false, true,  false, false, make<UILanguageChange>},
-    {P::BluePopupBox,      1013,  true,  true,  true,  false, false, make<UIBluePopupBox>},
-    {P::GameResultGift,    1014,  false, false, true,  true,  false, make<UIGameResultGift>},
-    {P::MessageBox,        20000, true,  true,  true,  true,  false, make<UIMessageBox>},
-    {P::ThemeChange,       1012,  false, false, false, false, false, make<UIThemeChange>},
-    {P::MoreGame,          1016,  false, false, false, false, true,  make<UIMoreGame>},
-    {P::DailyMission,      1016,  false, false, true,  false, false, make<UIDailyMission>},
-    {P::LevelUpReward,     1017,  false, false, true,  false, false, make<UILevelUpReward>},
-    {P::WhitePopupBox,     1018,  true,  false, true,  false, true,  make<UIWhitePopupBox>},
-    {P::Album,             2018,  false, false, true,  false, true,  make<UIAlbum>},
-    {P::SkinChange,        2019,  false, false, true,  false, true,  make<UISkinChange>},
-    {P::Experience,        2020,  false, false, true,  false, true,  make<UIExperience>},
+    {P::GameSelect,        900,   false, false, false, true,  false},
+    {P::SelectPackage,     901,   false, false, false, true,  false},
+    {P::SelectStage,       902,   false, false, false, false, false},
+    {P::MainHud,           1000,  false, false, false, true,  false},
+    {P::EffectGiftAd,      1012,  true,  true,  true,  false, false},
+    {P::EffectGiftBox,     1012,  false, false, true,  false, false},
+    {P::EffectPackClear,   1012,  false, false, true,  false, false},
+    {P::GameResult,        1003,  false, false, false, false, false},
+    {P::PopupOption,       1004,  false, false, true,  false, false},
+    {P::PopupGoogle,       1005,  false, false, true,  false, false},
+    {P::PopupShop,         1500,  true,  true,  true,  false, false},
+    {P::PopupGoogleSignIn, 1007,  false, false, true,  false, false},
+    {P::AskBox,            3000,  true,  true,  true,  false, false},
+    {P::TermsOfUse,        0,     false, false, true,  false, false},
+    {P::Tutorial,          2019,  false, false, true,  false, false},
+    {P::Mission,           1010,  false, false, true,  false, false},
+    {P::LanguageChange,    1012,  false, false, true,  false, false},
+    {P::BluePopupBox,      1013,  true,  true,  true,  false, false},
+    {P::GameResultGift,    1014,  false, false, true,  true,  false},
+    {P::MessageBox,        20000, true,  true,  true,  true,  false},
+    {P::ThemeChange,       1012,  false, false, false, false, false},
+    {P::MoreGame,          1016,  false, false, false, false, true},
+    {P::DailyMission,      1016,  false, false, true,  false, false},
+    {P::LevelUpReward,     1017,  false, false, true,  false, false},
+    {P::WhitePopupBox,     1018,  true,  false, true,  false, true},
+    {P::Album,             2018,  false, false, true,  false, true},
+    {P::SkinChange,        2019,  false, false, true,  false, true},
+    {P::Experience,        2020,  false, false, true,  false, true},
 }};
 // clang-format on
 
@@ -143,6 +111,23 @@ const std::array<PopupRow, kPopupCount> kPopupTable = kRows;
 
 const PopupRow& popupRow(Popup popup) {
     return kPopupTable[static_cast<std::size_t>(popup)];
+}
+
+namespace {
+
+std::array<PopupCreator, kPopupCount>& creators() {
+    static std::array<PopupCreator, kPopupCount> table{};
+    return table;
+}
+
+} // namespace
+
+void registerPopup(Popup popup, PopupCreator create) {
+    creators()[static_cast<std::size_t>(popup)] = create;
+}
+
+PopupCreator popupCreator(Popup popup) {
+    return creators()[static_cast<std::size_t>(popup)];
 }
 
 UIManager* UIManager::_sm_SharedUIManager = nullptr;
@@ -210,8 +195,9 @@ void UIManager::checkNetwork() {
 UIBase* UIManager::createPopup(Popup which, bool hidden) {
     if (UIBase* existing = popup(which)) return existing;
     const PopupRow& row = popupRow(which);
-    if (!row.create || row.z == 0) return nullptr;
-    std::unique_ptr<UIBase> made = row.create();
+    const PopupCreator create = popupCreator(row.popup);
+    if (!create || row.z == 0) return nullptr;
+    std::unique_ptr<UIBase> made = create();
     if (!made) return nullptr;
     UIBase* attached = attachMade(which, std::move(made), row.z);
     if (hidden) attached->setVisible(false);

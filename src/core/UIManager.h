@@ -86,13 +86,18 @@ struct PopupRow {
     bool gateExempt;
     /// Initialised before it is attached, rather than after.
     bool initBeforeAttach;
-    std::unique_ptr<UIBase> (*create)();
 };
 
-/// The one table of popups; a new popup is a class and its row here.
+/// The one table of popups; a new popup is a class, its row here and its creator registered at start.
 extern const std::array<PopupRow, kPopupCount> kPopupTable;
 
 const PopupRow& popupRow(Popup popup);
+
+/// Makes a popup's class. The start of the application registers one for each popup that the manager creates; a
+/// popup without one is made by the screen that shows it.
+using PopupCreator = std::unique_ptr<UIBase> (*)();
+void registerPopup(Popup popup, PopupCreator create);
+PopupCreator popupCreator(Popup popup);
 
 /// The HUD's modes, which say what screen shows.
 constexpr int kGameSelectMode = 0;
@@ -291,6 +296,7 @@ private:
     void checkNetwork();
     /// A rebuilt HUD takes the mode of the screen under it, and in a stage the caption it showed.
     void restoreHud(int mode, int caption);
+    void returnToTheClear(int mode);
 
     Sprite* m_pCutImage = nullptr;
     Sprite* m_pCutDimmer = nullptr;

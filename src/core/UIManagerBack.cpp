@@ -1,6 +1,7 @@
 // The back key, closing every popup at once, and the rebuilds after a change of language or skin.
 #include "core/GameBase.h"
 #include "core/GameManager.h"
+#include "core/StageHost.h"
 #include "core/UIManager.h"
 #include "data/UserSaveData.h"
 #include "engine/Services.h"
@@ -124,7 +125,9 @@ std::optional<bool> UIManager::backKeyStep(Node* child) {
             fnDailyMissionVisible(true);
             return true;
         }
-        reportStageLeft();
+        // A solved board's clear is recorded already: leaving it is no stage given up.
+        if (const StageHost* host = manager ? manager->stageHost() : nullptr; !host || !host->solved())
+            reportStageLeft();
         PlayBackCutAction(kStageCutTime);
         if (GameManager* running = hub()) running->deleteRunningStages();
         setShow_SelectStageUI(true);
@@ -182,10 +185,21 @@ void UIManager::setShow_SelectStageUI(bool show) {
 UIBase* UIManager::recreatePopup(Popup which, int z) {
     removePopup(which);
     const PopupRow& row = popupRow(which);
-    if (!row.create) return nullptr;
-    std::unique_ptr<UIBase> made = row.create();
+    const PopupCreator create = popupCreator(row.popup);
+    if (!create) return nullptr;
+    std::unique_ptr<UIBase> made = create();
     if (!made) return nullptr;
     return attachMade(which, std::move(made), z);
+}
+
+void UIManager::returnToTheClear(int mode) {
+    // A rebuild during a stage's clear takes the result screen down with the rest; the cleared board is never played
+    // again, so the player comes back to the clear's result, whose tap leads on.
+    const GameManager* manager = hub();
+    const StageHost* host = manager ? manager->stageHost() : nullptr;
+    if (mode != kInStageMode || !host || !host->solved()) return;
+    if (UIBase* hud = popup(P::MainHud)) hud->Clear_Action();
+    showPopup(P::GameResult, true);
 }
 
 void UIManager::restoreHud(int mode, int caption) {
@@ -222,6 +236,7 @@ void UIManager::fnLanguageChange(bool recreateLanguageList) {
     }
     if (popup(P::MessageBox))
         if (UIBase* box = recreatePopup(P::MessageBox, kRebuiltMessageBoxZ)) box->setVisible(false);
+    returnToTheClear(mode);
     logDebug("### fnLanguageChange end ###");
     if (const GameBase* host = GameBase::getShareGameBase(); host && host->getRunningGameName() == MAZEDASH)
         if (GameLayer* board = host->getRunningGame()) board->fnTutorialAction();
@@ -245,6 +260,7 @@ void UIManager::fnSkinChange() {
         if (GameBase* host = GameBase::getShareGameBase()) host->fnSkinChange();
         if (UIBase* hud = popup(P::MainHud)) hud->Undo_Controller(false);
     }
+    returnToTheClear(mode);
     createCutOverlays();
     m_bSkinChanging = false;
     logDebug("### fnSkinChange end ###");

@@ -23,8 +23,6 @@ public:
     /// The experience of the stage being cleared, not yet added.
     virtual int pendingExp() const { return 0; }
 
-    /// The stage-clear record that every game runs, here for a VUVERIDUR clear.
-    virtual void recordStageClear(EN_GAME_NAME) {}
     /// The game host owns the HONEYCELL and ONELINE stage tables; it loads one only while it is empty.
     virtual void loadHostStageTable(EN_GAME_NAME) {}
     virtual void freeHostStageTable(EN_GAME_NAME) {}

@@ -208,7 +208,6 @@ bool GameData::fnCurrentPackageClearCheck() {
 
 void GameData::fnClearSave() {
     if (tagBAGICDATA* stage = fnGetCurrentBagicData()) stage->m_eState = eSTAGE_STATE_CLEAR;
-    dataHost().recordStageClear(VUVERIDUR);
 }
 
 void GameData::fnReadStagePageName() {

@@ -3,7 +3,7 @@
 #include "core/GameBase.h"
 #include "core/GameLayer.h"
 #include "core/GameManager.h"
-#include "core/OwnHost.h"
+#include "core/StageHost.h"
 #include "core/UIManager.h"
 #include "data/GameData.h"
 #include "data/UserSaveData.h"
@@ -90,28 +90,12 @@ bool requestRewardVideo(int place, bool direct) {
 
 void giveRunningGameHint(int cost) {
     const GameManager* manager = hub();
-    if (!manager) return;
-    if (manager->getEN_Select_Game() == DEZADIRI) {
-        if (OwnHost* own = OwnHost::dezadiri()) own->setting_HintMode(false, cost);
-        return;
-    }
-    const GameBase* host = GameBase::getShareGameBase();
-    if (GameLayer* game = host ? host->getRunningGame() : nullptr;
-        game && host->getRunningGameName() == manager->getEN_Select_Game())
-        game->fnHint(cost);
+    if (StageHost* host = manager ? manager->stageHost() : nullptr) host->hint(cost);
 }
 
 void showRunningBoard() {
     const GameManager* manager = hub();
-    if (!manager) return;
-    if (manager->getEN_Select_Game() == DEZADIRI) {
-        if (OwnHost* own = OwnHost::dezadiri()) own->fnGameVisible();
-        return;
-    }
-    const GameBase* host = GameBase::getShareGameBase();
-    if (GameLayer* game = host ? host->getRunningGame() : nullptr;
-        game && host->getRunningGameName() == manager->getEN_Select_Game())
-        game->fnGameVisible();
+    if (StageHost* host = manager ? manager->stageHost() : nullptr) host->showBoard();
 }
 
 Action giftLidShake() {

@@ -55,12 +55,20 @@ public:
     void fnDestroy() override { note("destroy"); }
     void fnRestart() override { note("restart"); }
     bool fnIsTutorial() const override { return tutorial; }
-    void fnHint(int) override {}
+    bool fnIsSolved() const override { return solved; }
+    HintOffer hintOffer() const override { return hintsLeft > 0 ? HintOffer::Give : HintOffer::NoneLeft; }
+    void giveHint() override {
+        --hintsLeft;
+        note("hint");
+    }
+    void playClearEffect(ClearCues&) override { note("clear"); }
     void fnGameVisible() override {}
     bool onTouchBegan(const Touch&) override { return note("touch"), true; }
     void fnSkinChange() override { note("skin"); }
 
     bool tutorial = false;
+    bool solved = false;
+    int hintsLeft = 1;
 
 private:
     static void note(std::string what) {
@@ -160,6 +168,18 @@ protected:
         hub().setEN_Select_Stage(stage);
         hub().setGameType(eGAME_TYPE::Normal);
         host().fnChangeState(eGAME_STATE::StartStage);
+    }
+
+    /// The first clear's experience, paid once on top of what the player had, as held and as stored.
+    static void expectExperiencePaidOnce(int before) {
+        EXPECT_EQ(saved().m_nExp, before + hub().GetAddExp());
+        EXPECT_EQ(store().getInt("UserExpData"), before + hub().GetAddExp());
+    }
+
+    /// One more hint in the history, as held and as stored, whatever restarts showed it again since.
+    static void expectHintCountedOnce(int before) {
+        EXPECT_EQ(hub().getHistoryHintCount(), before + 1);
+        EXPECT_EQ(store().getInt("HistoryHint"), before + 1);
     }
 
     /// A popup of the test's own in the slot, as the popup's class will attach itself.

@@ -52,7 +52,7 @@ TEST_F(GameHostTest, EachStartMakesAFreshGameAndLeavingDestroysIt) {
     EXPECT_THAT(journal, ElementsAre("init", "destroy", "init"));
     EXPECT_EQ(host().getRunningGameName(), HONEYCELL);
 
-    host().Delete_Game();
+    host().leaveStage();
     EXPECT_THAT(journal, ElementsAre("init", "destroy", "init", "destroy"));
     EXPECT_EQ(host().getRunningGame(), nullptr);
     EXPECT_EQ(host().getMapImg(), nullptr);
@@ -62,18 +62,18 @@ TEST_F(GameHostTest, ReplayKeepsTheGameAndItsHintsAndNextStageFollowsTheDigits) 
     HeadlessGame& run = startAndSettle();
     play(2, 7);
     hub().setUseHintCount(2);
-    host().ResetGame_NowStage();
+    host().restartStage();
     run.wait(0.6F);
     EXPECT_THAT(journal, ElementsAre("init", "restart"));
     EXPECT_EQ(hub().getUseHintCount(), 2);
 
-    // Stage 6 has no digit: stage 7 again, with the hints of the new start at 0.
-    host().ResetGame_NextStage();
+    // Stage 7, just played, has no digit: stage 7 again, with the hints of the new start at 0.
+    host().nextStage();
     EXPECT_EQ(hub().getUseHintCount(), 0);
     run.wait(0.6F);
     EXPECT_EQ(hub().getEN_Select_Stage(), 7);
-    saved().m_cStageState[VUVERIDUR][2][5] = 2;
-    host().ResetGame_NextStage();
+    saved().m_cStageState[VUVERIDUR][2][6] = 2;
+    host().nextStage();
     run.wait(0.6F);
     EXPECT_EQ(hub().getEN_Select_Stage(), 8);
     EXPECT_EQ(saved().m_nStage, 8);
@@ -81,7 +81,8 @@ TEST_F(GameHostTest, ReplayKeepsTheGameAndItsHintsAndNextStageFollowsTheDigits) 
 
 TEST_F(GameHostTest, TheNextStageDependsOnThePlayMode) {
     startAndSettle();
-    saved().m_cStageState[PIPE][2][5] = 1;
+    // Stage 7 of the third package, and of its second-tab twin, is cleared; stage 6 is not.
+    saved().m_cStageState[PIPE][2][6] = 1;
     struct Case {
         eGAME_TYPE mode;
         EN_PACKAGE_NAME package;
@@ -103,14 +104,14 @@ TEST_F(GameHostTest, BackgroundsFollowTheGameOrTheStage) {
     EXPECT_EQ(backgroundForStage(0, 4), "ui/bg_color_red.png");
     EXPECT_EQ(backgroundForStage(1, 4), "ui/bg_color_brown.png");
     EXPECT_EQ(backgroundForStage(0, 50), "ui/bg_color_brown.png");
-    EXPECT_STREQ(kGameTable[ROLLER_SPLAT].background, "ui/bg_color.png");
-    EXPECT_STREQ(kGameTable[HONEYCELL].background, "ui/bg_color_blue.png");
 
     // Only ROLLER_SPLAT's background takes a tint.
     const auto blue = readFile(std::filesystem::path(LUMIDOR_ASSETS_DIR) / "img/night/ui/bg_color_blue.png");
     ASSERT_TRUE(blue);
     assets.write("img/night/ui/bg_color.png", *blue);
     HeadlessGame& run = startAndSettle();
+    EXPECT_STREQ(gameRow(ROLLER_SPLAT).background, "ui/bg_color.png");
+    EXPECT_STREQ(gameRow(HONEYCELL).background, "ui/bg_color_blue.png");
     play(0, 5, eGAME_TYPE::Normal, ROLLER_SPLAT);
     Sprite* background = host().getMapImg();
     ASSERT_NE(background, nullptr);
@@ -217,7 +218,7 @@ TEST_F(GameHostTest, AClearWritesTheDigitOfItsTabAndSaysWhatKindOfClearItWas) {
         signed char& digit = saved().m_cStageState[PIPE][c.package % kPackagesPerTab][c.stage - 1];
         digit = static_cast<signed char>(c.before);
         const int clears = saved().m_nStageClearCount;
-        recordStageClear(PIPE);
+        recordClear(PIPE);
         EXPECT_EQ(digit, c.after) << c.package << "/" << c.stage;
         EXPECT_EQ(hub().getbIsFirstStageClear(), c.first) << c.package << "/" << c.stage;
         EXPECT_EQ(hub().getbIsNowPackageClear(), c.packageClear) << c.package << "/" << c.stage;
@@ -225,53 +226,84 @@ TEST_F(GameHostTest, AClearWritesTheDigitOfItsTabAndSaysWhatKindOfClearItWas) {
         EXPECT_EQ(store().getString(progressKey(PIPE)), saved().progressString(PIPE)) << "saved at once";
     }
 
-    // Daily and try-out clears write no digit, first stages and package ends alike.
+    // Daily and try-out clears write no digit, first stages and package ends alike; only the last free stage of a
+    // try-out, whose level may open the game, does (below).
     const std::string before = saved().progressString(PIPE);
-    for (const eGAME_TYPE mode : {eGAME_TYPE::DailyMission, eGAME_TYPE::TryOut})
-        for (const int stage : {1, 12, 50}) {
-            hub().setGameType(mode);
-            hub().setEN_Select_Package(4);
-            hub().setEN_Select_Stage(stage);
-            hub().setbIsFirstStageClear(false);
-            hub().setbIsNowPackageClear(false);
-            recordStageClear(PIPE);
-            EXPECT_EQ(saved().progressString(PIPE), before) << static_cast<int>(mode) << " stage " << stage;
-            EXPECT_FALSE(hub().getbIsFirstStageClear() || hub().getbIsNowPackageClear());
-        }
+    for (const auto& [mode, stage] : {std::pair{eGAME_TYPE::DailyMission, 1}, std::pair{eGAME_TYPE::DailyMission, 12},
+                                      std::pair{eGAME_TYPE::DailyMission, 50}, std::pair{eGAME_TYPE::TryOut, 12},
+                                      std::pair{eGAME_TYPE::TryOut, 50}}) {
+        hub().setGameType(mode);
+        hub().setEN_Select_Package(4);
+        hub().setEN_Select_Stage(stage);
+        hub().setbIsFirstStageClear(false);
+        hub().setbIsNowPackageClear(false);
+        recordClear(PIPE);
+        EXPECT_EQ(saved().progressString(PIPE), before) << static_cast<int>(mode) << " stage " << stage;
+        EXPECT_FALSE(hub().getbIsFirstStageClear() || hub().getbIsNowPackageClear());
+    }
     EXPECT_EQ(store().getString(progressKey(PIPE)), before);
+
+    // The try-out's last free stage pays its experience, and at the level that opens the game its trial counts as
+    // cleared in the first package, which normal play goes on from.
+    hub().setGameType(eGAME_TYPE::TryOut);
+    hub().setEN_Select_Package(0);
+    hub().setEN_Select_Stage(1);
+    const int exp = saved().m_nExp;
+    const ClearRecord record = recordClear(PIPE);
+    EXPECT_EQ(record.expGained, hub().GetAddExp());
+    EXPECT_EQ(store().getInt("UserExpData"), exp + record.expGained);
+    EXPECT_EQ(saved().stageState(PIPE, 0, 1), 1);
+    EXPECT_EQ(hub().getGameType(), eGAME_TYPE::Normal);
 }
 
 TEST_F(GameHostTest, AHintIsChargedOnlyWhenGivenAndAlwaysCounted) {
     HeadlessGame& run = startAndSettle();
     TestPopup& shop = attach(Popup::PopupShop, false);
+    const auto board = [] { return dynamic_cast<TestGame*>(host().getRunningGame()); };
     saved().m_nCoin = 40;
-    EXPECT_FALSE(hintAffordable(kGameTable[PIPE].hint, 50));
-    EXPECT_TRUE(shop.isVisible());
-    EXPECT_TRUE(hintAffordable(kGameTable[HONEYCELL].hint, 50)) << "HONEYCELL leaves the purse to its own test";
-    EXPECT_TRUE(hintAffordable(kGameTable[PIPE].hint, 40));
+    playStage(PIPE, 0, 3);
+    EXPECT_FALSE(host().hint(50));
+    EXPECT_TRUE(shop.isVisible()) << "PIPE tests the purse first";
+    EXPECT_EQ(board()->hintsLeft, 1);
+    shop.setVisible(false);
+    playStage(HONEYCELL, 0, 3);
+    EXPECT_TRUE(host().hint(50)) << "HONEYCELL leaves the purse to the button";
+    EXPECT_EQ(saved().m_nCoin, 0) << "the purse never goes below nothing";
 
     TestPopup& message = attach(Popup::MessageBox, false);
-    hintNoneLeft(kGameTable[HUE].hint);
-    EXPECT_FALSE(message.isVisible());
-    hintNoneLeft(kGameTable[SLIDE].hint);
-    EXPECT_TRUE(message.isVisible());
+    saved().m_nCoin = 40;
+    const int history = hub().getHistoryHintCount();
+    for (const auto& [which, says] : {std::pair{HUE, false}, std::pair{SLIDE, true}}) {
+        playStage(which, 0, 3);
+        board()->hintsLeft = 0;
+        EXPECT_FALSE(host().hint(0));
+        EXPECT_EQ(message.isVisible(), says) << "game " << static_cast<int>(which);
+        message.setVisible(false);
+    }
     EXPECT_EQ(saved().m_nCoin, 40) << "nothing is charged for a hint not given";
-    EXPECT_EQ(hub().getUseHintCount(), 0);
+    EXPECT_EQ(hub().getHistoryHintCount(), history);
 
     run.host().takeCalls();
-    const int history = hub().getHistoryHintCount();
-    chargeHint(0);
+    playStage(PIPE, 0, 3);
+    board()->hintsLeft = 2;
+    EXPECT_TRUE(host().hint(0));
     EXPECT_EQ(saved().m_nCoin, 40);
-    EXPECT_EQ(hub().getUseHintCount(), 1);
     EXPECT_EQ(hub().getHistoryHintCount(), history + 1);
     EXPECT_EQ(store().getInt("HistoryHint"), history + 1);
-    chargeHint(25);
+    EXPECT_TRUE(host().hint(25));
     EXPECT_EQ(saved().m_nCoin, 15);
     EXPECT_EQ(store().getInt("UserCoinData"), 15);
+    EXPECT_EQ(hub().getUseHintCount(), 2) << "a new stage counts its hints from none";
     const auto events = run.host().callsTo(host_method::FirebaseAnalyticsSendLog);
-    ASSERT_EQ(events.size(), 2U);
-    EXPECT_THAT(events[0].text(), testing::HasSubstr(R"("coin_Event", "coin_change", "use_hint_0")"));
-    EXPECT_THAT(events[1].text(), testing::HasSubstr(R"("use_hint_25")"));
+    ASSERT_GE(events.size(), 2U);
+    EXPECT_THAT(events[events.size() - 2].text(), testing::HasSubstr(R"("coin_Event", "coin_change", "use_hint_0")"));
+    EXPECT_THAT(events.back().text(), testing::HasSubstr(R"("use_hint_25")"));
+
+    // A solved board takes no hint.
+    board()->solved = true;
+    run.advance(1);
+    EXPECT_FALSE(host().hint(0));
+    EXPECT_EQ(board()->hintsLeft, 0);
 }
 
 TEST_F(GameHostTest, AClearedBoardMovesToTheResultAndTheRouletteReplacesIt) {
@@ -280,8 +312,8 @@ TEST_F(GameHostTest, AClearedBoardMovesToTheResultAndTheRouletteReplacesIt) {
     TestPopup& roulette = attach(Popup::GameResultGift, false);
     Node& board = *host().addChild(std::make_unique<Node>());
     board.setPosition({100, 100});
-    const ResultMotion& motion = kGameTable[FILL_ONE_LINE].result;
-    runResultProduction(board, motion, true);
+    const ResultMotion& motion = gameRow(FILL_ONE_LINE).result;
+    ClearCues(true).leave(board, motion);
     run.wait(motion.delay + motion.duration + 0.05F);
     EXPECT_TRUE(result.isVisible());
     EXPECT_FLOAT_EQ(board.getPosition().x, 100);
@@ -298,7 +330,7 @@ TEST_F(GameHostTest, AClearedBoardMovesToTheResultAndTheRouletteReplacesIt) {
     // Without the roulette the continue is never held.
     Node& next = *host().addChild(std::make_unique<Node>());
     roulette.setVisible(false);
-    runResultProduction(next, motion, false);
+    ClearCues(false).leave(next, motion);
     run.wait(3);
     EXPECT_TRUE(next.isVisible());
     EXPECT_FALSE(roulette.isVisible());
@@ -313,7 +345,7 @@ TEST_F(GameHostTest, EachGameOpensTheResultAtItsOwnMoment) {
                                         std::pair{UNBLOCK, 0.7F}, std::pair{PIPE, 1.15F}, std::pair{UNCROSS, 2.45F}}) {
         result.setVisible(false);
         Node& board = *host().addChild(std::make_unique<Node>());
-        runResultProduction(board, kGameTable[which].result, false);
+        ClearCues().leave(board, gameRow(which).result);
         if (before > 0) {
             run.wait(before);
             EXPECT_FALSE(result.isVisible()) << "game " << static_cast<int>(which);
@@ -324,7 +356,7 @@ TEST_F(GameHostTest, EachGameOpensTheResultAtItsOwnMoment) {
     // Only VUVERIDUR frees the continue when no roulette follows.
     popups().fnNextStageLock(true);
     Node& board = *host().addChild(std::make_unique<Node>());
-    runResultProduction(board, kGameTable[VUVERIDUR].result, false);
+    ClearCues().leave(board, gameRow(VUVERIDUR).result);
     run.wait(0.1F);
     EXPECT_FALSE(popups().isNextStageLocked());
 }
@@ -342,10 +374,10 @@ TEST_F(GameHostTest, TheRouletteIsOfferedAfterEnoughClearsAndTime) {
     EXPECT_EQ(hub().getGameClearCount(), 0);
     EXPECT_EQ(hub().getGameRouleteTimer(), kGameRouleteWait);
 
-    // The result offer counts its own clears.
-    EXPECT_FALSE(countClearForRoulette());
-    EXPECT_TRUE(countClearForRoulette());
-    EXPECT_FALSE(countClearForRoulette()) << "its timer started again";
+    // The result offer counts its own clears, as they are recorded.
+    EXPECT_FALSE(recordClear(PIPE).roulette);
+    EXPECT_TRUE(recordClear(PIPE).roulette);
+    EXPECT_FALSE(recordClear(PIPE).roulette) << "its timer started again";
 
     // The next HUD offer waits the whole 180 s again.
     hub().setGameClearCount(3);

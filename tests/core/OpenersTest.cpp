@@ -245,7 +245,10 @@ public:
     void fnDestroy() override {}
     void fnRestart() override {}
     bool fnIsTutorial() const override { return false; }
-    void fnHint(int) override {}
+    bool fnIsSolved() const override { return false; }
+    HintOffer hintOffer() const override { return HintOffer::NoneLeft; }
+    void giveHint() override {}
+    void playClearEffect(ClearCues&) override {}
     void fnGameVisible() override {}
     void fnNotAllFillActionStart() override { ++hints; }
     static inline int hints = 0;

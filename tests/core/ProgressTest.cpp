@@ -174,7 +174,7 @@ TEST_F(ProgressTest, ContinuingStartsTheLastStageOnlyWhenItIsOne) {
     for (const Case& c : {Case{HUE, 2, 7, true}, Case{HUE, 18, 7, false}, Case{HUE, 2, 51, false},
                           Case{HUE, 2, 0, false}, Case{14, 2, 7, false}, Case{99, 0, 1, false}}) {
         journal.clear();
-        host().Delete_Game();
+        host().leaveStage();
         journal.clear();
         saved().m_nLastGame = c.game;
         saved().m_nLastPackage = c.package;

@@ -229,7 +229,7 @@ TEST_F(RewardsTest, DailyMissionsStartInOrderAndRecordOnlyTheirOwnGame) {
     // A clear of another game records nothing; the clear of the open mission's game does.
     hub().fnDailyMissionComplete(MAZEDASH);
     EXPECT_FALSE(store().getBool("DailyMission1_0"));
-    recordStageClear(PIPE);
+    recordClear(PIPE);
     EXPECT_TRUE(store().getBool("DailyMission1_0"));
     EXPECT_EQ(saved().stageState(PIPE, 2, 50), 0) << "daily play writes no digit";
     EXPECT_TRUE(hub().fnDailyMissionStart(false));

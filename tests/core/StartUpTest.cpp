@@ -110,7 +110,8 @@ TEST_F(CoreTest, TouchesReachTheRunningGameOnlyWithoutAModalPopup) {
     options.setVisible(false);
     popups().setTouchEnabled(false);
     EXPECT_TRUE(hub().onTouchBegan(touch));
-    EXPECT_FALSE(host().onTouchBegan(touch));
+    host().touchBegan(touch);
+    EXPECT_THAT(journal, ElementsAre("touch")) << "no touch reaches the game while the popups take none";
     popups().setTouchEnabled(true);
 
     // With no game selected the touch is claimed and goes nowhere.

@@ -25,7 +25,6 @@ public:
     eBUILD_CATEGORY buildCategory() const override { return edition; }
     int pendingExp() const override { return pending; }
 
-    void recordStageClear(EN_GAME_NAME cleared) override { note("clear " + std::to_string(cleared)); }
     void loadHostStageTable(EN_GAME_NAME table) override { note("load " + std::to_string(table)); }
     void freeHostStageTable(EN_GAME_NAME table) override { note("free " + std::to_string(table)); }
     void reportRetention() override { note("retention"); }

@@ -8,6 +8,7 @@ namespace lumidor {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class GameDataTest : public DataTest {
 protected:
@@ -130,7 +131,7 @@ TEST_F(GameDataTest, TheSelectedStageIsFoundByItsPlaceInTheFirstPack) {
     host.game = VUVERIDUR;
     data().fnClearSave();
     EXPECT_EQ(data().getPackList()[0].m_vecStage[450].m_eState, eSTAGE_STATE_CLEAR);
-    EXPECT_THAT(host.takeCalls(), ElementsAre("clear 0"));
+    EXPECT_THAT(host.takeCalls(), IsEmpty()) << "the host records the clear itself";
     EXPECT_FALSE(data().fnCurrentPackageClearCheck());
 }
 

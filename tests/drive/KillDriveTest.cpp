@@ -170,6 +170,20 @@ protected:
     std::array<Seconds, 2> m_typical{kFirstGuess, kFirstGuess};
 };
 
+/// The experience that the first clears of a round earn: each stage that gained its digit pays its package's
+/// experience, once, even when the process was killed a frame after the solve. A package's last stage is celebrated
+/// by its own effect instead.
+int earnedBy(const Saved& before, const Saved& after) {
+    constexpr std::array kPackageExp{100, 150, 200};
+    int earned = 0;
+    for (const EN_GAME_NAME game : kPlayedGames)
+        for (int index = 0; index < kPlayedPackages * kStagesPerPackage; ++index)
+            if (index % kStagesPerPackage != kStagesPerPackage - 1 && digitAt(before.progress[game], index) == 0 &&
+                digitAt(after.progress[game], index) != 0)
+                earned += kPackageExp[static_cast<std::size_t>(index / kStagesPerPackage)];
+    return earned;
+}
+
 /// Every stage cleared before is cleared still, in whichever tab cleared it.
 void expectNoClearLost(const Saved& before, const Saved& after, int round) {
     for (int game = 0; game < kGameCount; ++game)
@@ -204,6 +218,9 @@ TEST_F(KillDrive, EveryRestartLoadsWithNoPriceWithoutItsPurchaseAndNoClearLost) 
         const Saved after = look();
         ASSERT_NO_FATAL_FAILURE(expectNoClearLost(before, after, round));
         ASSERT_GE(after.exp, before.exp) << "round " << round;
+        if (!buying) {
+            ASSERT_EQ(after.exp - before.exp, earnedBy(before, after)) << "round " << round;
+        }
         if (buying) {
             ASSERT_GE(after.layers, before.layers) << "round " << round;
             ASSERT_EQ(worth(after), worth(before))

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/CoreFixture.h"
-#include "core/StageSequences.h"
+#include "core/StageClear.h"
 #include "engine/Services.h"
 #include "platform/HostMethods.h"
 #include "support/ShippedTexts.h"
@@ -12,24 +12,34 @@
 
 namespace lumidor {
 
-/// A stage that any touch clears, as a game does when its board is solved.
+/// A stage that the test solves, after which the host records the clear and the board leaves for the result
+/// screen as every board does.
 class ClearingGame final : public GameLayer {
 public:
     void fnInit() override {}
     void fnDestroy() override {}
     void fnRestart() override {}
     bool fnIsTutorial() const override { return false; }
-    void fnHint(int) override {}
+    bool fnIsSolved() const override { return m_bSolved; }
+    HintOffer hintOffer() const override { return HintOffer::NoneLeft; }
+    void giveHint() override {}
     void fnGameVisible() override {}
-
-    /// The shared clear: the record, the HUD's action, the roulette count and the move to the result screen.
-    void clear(bool roulette = false) {
-        const EN_GAME_NAME game = GameManager::_sm_SharedGameManager->getEN_Select_Game();
-        recordStageClear(game);
-        runClearAction();
-        countClearForRoulette();
-        runResultProduction(*this, kGameTable[static_cast<std::size_t>(game)].result, roulette);
+    void playClearEffect(ClearCues& cues) override {
+        ClearCues& used = m_bRoulette ? m_withRoulette : cues;
+        used.clearAction();
+        used.leave(*this, gameRow(GameManager::_sm_SharedGameManager->getEN_Select_Game()).result);
     }
+
+    /// Solves the board; the host sees it on the next frame. The roulette may be made to follow.
+    void clear(bool roulette = false) {
+        m_bRoulette = roulette;
+        m_bSolved = true;
+    }
+
+private:
+    bool m_bSolved = false;
+    bool m_bRoulette = false;
+    ClearCues m_withRoulette{true};
 };
 
 class UiTest : public CoreTest {

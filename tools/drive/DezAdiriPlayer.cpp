@@ -100,7 +100,7 @@ std::string solve(HeadlessGame& game, const StageId& id) {
         }
     }
     const DezAdiriGameManager* host = DezAdiriGameManager::_sm_SharedDezadiriGameManager;
-    if (!host || !host->getEndActionPlay()) return "the board is not solved";
+    if (!host || !host->solved()) return "the board is not solved";
     game.wait(kAfterSolved);
     if (UserSaveData::getInstance()->stageState(DEZADIRI, id.package, id.stage) == 0)
         return "the clear was not recorded";

@@ -1,7 +1,7 @@
 #include "drive/FillOneLinePlayer.h"
 
 #include "core/GameBase.h"
-#include "core/StageSequences.h"
+#include "core/StageClear.h"
 #include "data/GameData.h"
 #include "data/UserSaveData.h"
 #include "engine/scene/Sprite.h"
@@ -12,7 +12,7 @@
 namespace lumidor {
 namespace {
 
-/// Long enough for the longest path to light and the clear to be recorded.
+/// Long enough for the longest path to light and the board to reach the result screen.
 constexpr float kClearTime = 2.5F;
 
 const FillOneLineGamePlay* running() {
@@ -40,9 +40,9 @@ std::string solve(HeadlessGame& game, const StageId& id) {
             play->mapNode()->convertToWorldSpace({(cell.x + 0.5F) * pitch.width, (cell.y + 0.5F) * pitch.height})));
     game.drag(points);
     if (!play->fnIsSolved()) return "the board did not clear";
-    game.wait(kClearTime);
     const int digit = UserSaveData::getInstance()->stageState(FILL_ONE_LINE, id.package % kPackagesPerTab, id.stage);
     if ((digit & ownDigitOf(id.package)) == 0) return "the clear was not saved";
+    game.wait(kClearTime);
     return {};
 }
 

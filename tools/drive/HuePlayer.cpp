@@ -1,7 +1,7 @@
 #include "drive/HuePlayer.h"
 
 #include "core/GameBase.h"
-#include "core/StageSequences.h"
+#include "core/StageClear.h"
 #include "data/GameData.h"
 #include "data/UserSaveData.h"
 #include "engine/base/Geometry.h"

@@ -1,7 +1,7 @@
 #include "drive/MazeDashPlayer.h"
 
 #include "core/GameBase.h"
-#include "core/StageSequences.h"
+#include "core/StageClear.h"
 #include "data/TableFile.h"
 #include "data/TextParse.h"
 #include "data/UserSaveData.h"

@@ -3,7 +3,7 @@
 #include "drive/Players.h"
 
 #include "core/GameBase.h"
-#include "core/StageSequences.h"
+#include "core/StageClear.h"
 #include "core/UIManager.h"
 #include "data/UserSaveData.h"
 #include "games/path/oneline/GamePlayOneLine.h"

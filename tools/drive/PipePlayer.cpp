@@ -1,7 +1,7 @@
 #include "drive/PipePlayer.h"
 
 #include "core/GameBase.h"
-#include "core/StageSequences.h"
+#include "core/StageClear.h"
 #include "data/GameData.h"
 #include "data/UserSaveData.h"
 #include "games/rearrange/pipe/PipeGamePlay.h"
@@ -14,9 +14,6 @@ namespace {
 
 /// A turn lasts 0.15 s; the next tap waits for it.
 constexpr float kTurnWait = 0.2F;
-/// The replay and the board's move before the clear is recorded, for the largest boards.
-constexpr float kClearWait = 8;
-constexpr float kClearStep = 0.5F;
 constexpr int kSides = 4;
 constexpr int kFirstPipeType = 3;
 constexpr int kLastPipeType = 5;
@@ -61,12 +58,9 @@ std::string solve(HeadlessGame& game, const StageId& id) {
     }
     PipeGamePlay* play = running();
     if (!play || !play->fnIsSolved()) return "the board did not clear";
-    const auto saved = [&id] {
-        return (UserSaveData::getInstance()->stageState(PIPE, id.package % kPackagesPerTab, id.stage) &
-                ownDigitOf(id.package)) != 0;
-    };
-    for (float waited = 0; waited < kClearWait && !saved(); waited += kClearStep) game.wait(kClearStep);
-    if (!saved()) return "the clear was not saved";
+    // The host records the clear at the solving tap, before the tile has turned.
+    const int digit = UserSaveData::getInstance()->stageState(PIPE, id.package % kPackagesPerTab, id.stage);
+    if ((digit & ownDigitOf(id.package)) == 0) return "the clear was not saved";
     return {};
 }
 

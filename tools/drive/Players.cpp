@@ -61,7 +61,7 @@ std::string selectAsTheStageListDoes(HeadlessGame& game, const StageId& id) {
         const GameBase* host = GameBase::getShareGameBase();
         const GameLayer* running = host ? host->getRunningGame() : nullptr;
         const DezAdiriGameManager* dezadiri = DezAdiriGameManager::_sm_SharedDezadiriGameManager;
-        return (running && running->fnIsSolved()) || (dezadiri && dezadiri->getEndActionPlay());
+        return (running && running->fnIsSolved()) || (dezadiri && dezadiri->solved());
     };
     for (int tries = 0; tries < kLeavingTries && clearing() && !popups->isShown(Popup::GameResult); ++tries)
         game.wait(kLeavingWait);

@@ -1,7 +1,7 @@
 #include "drive/RollerSplatPlayer.h"
 
 #include "core/GameBase.h"
-#include "core/StageSequences.h"
+#include "core/StageClear.h"
 #include "data/GameData.h"
 #include "data/TextParse.h"
 #include "data/UserSaveData.h"

@@ -4,7 +4,7 @@
 #include "drive/Players.h"
 
 #include "core/GameBase.h"
-#include "core/StageSequences.h"
+#include "core/StageClear.h"
 #include "core/UIManager.h"
 #include "data/GameData.h"
 #include "data/UserSaveData.h"

@@ -3,7 +3,7 @@
 #include "Untangle.h"
 
 #include "core/GameBase.h"
-#include "core/StageSequences.h"
+#include "core/StageClear.h"
 #include "data/GameData.h"
 #include "data/TextParse.h"
 #include "data/UserSaveData.h"
@@ -20,9 +20,8 @@ constexpr int kFieldsBeforeLines = 5;
 /// The board's middle in design points and its size before the screen scale.
 constexpr Vec2 kBoardCentre{360, 700};
 constexpr Vec2 kBoardHalf{339, 408};
-/// The lines grow in for about a second; the clear is recorded a tenth of a second after the last release.
+/// The lines grow in for about a second.
 constexpr float kLinesGrown = 1.2F;
-constexpr float kClearRecorded = 0.3F;
 
 /// The stage's points and lines, read here so that the player needs nothing of the game: ends written alike are one
 /// point, numbered in order of first appearance.
@@ -80,7 +79,7 @@ std::string solve(HeadlessGame& game, const StageId& id) {
         game.drag(path);
         point = to;
     }
-    game.wait(kClearRecorded);
+    // The host records the clear at the release that solves the board.
     const GameBase* host = GameBase::getShareGameBase();
     if (!host || !host->getRunningGame() || !host->getRunningGame()->fnIsSolved()) return "the board did not clear";
     const int digit = UserSaveData::getInstance()->stageState(UNCROSS, id.package % kPackagesPerTab, id.stage);

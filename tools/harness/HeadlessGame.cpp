@@ -103,6 +103,7 @@ void HeadlessGame::advance(int frames) {
     for (int i = 0; i < frames; ++i) {
         m_director.update(kFrameSeconds);
         ++m_frames;
+        if (m_watch && m_watch()) throw Stopped{};
     }
 }
 

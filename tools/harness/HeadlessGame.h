@@ -7,6 +7,7 @@
 #include "harness/RecordingHost.h"
 
 #include <ctime>
+#include <functional>
 #include <mutex>
 #include <span>
 
@@ -53,6 +54,11 @@ public:
 
     void advance(int frames);
     void wait(float seconds);
+    /// Thrown out of advance and everything that waits, once the watch says so after a frame.
+    struct Stopped {};
+    /// Asked after every frame; true stops whatever is driving the game at once, by throwing Stopped. An empty watch
+    /// asks nothing.
+    void watchFrames(std::function<bool()> watch) { m_watch = std::move(watch); }
     long framesRun() const { return m_frames; }
     /// The wall clock the game reads, which a player may also set forward or back.
     std::time_t now() const;
@@ -104,6 +110,7 @@ private:
 
     void touch(TouchEventType type, Vec2 point);
     Vec2 m_vHeld;
+    std::function<bool()> m_watch;
 
     LogWatch m_log;
     RecordingHost m_host;

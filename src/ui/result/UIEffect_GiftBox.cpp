@@ -1,7 +1,7 @@
 #include "ui/result/UIEffect_GiftBox.h"
 
 #include "core/GameManager.h"
-#include "core/OwnHost.h"
+#include "core/StageHost.h"
 #include "core/UIManager.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Label.h"
@@ -119,10 +119,9 @@ void UIEffect_GiftBox::UIShow() {
 void UIEffect_GiftBox::End_Action() {
     m_bAnimating = false;
     if (UIManager* ui = UIManager::_sm_SharedUIManager) ui->setTouchEnabled(true);
-    // Only a stage of the bulb-and-wire game has a board whose clear this celebration leads into.
+    // A board whose clear waits for this celebration goes on with it.
     const GameManager* manager = GameManager::_sm_SharedGameManager;
-    if (OwnHost* own = OwnHost::dezadiri(); own && manager && manager->getEN_Select_Game() == DEZADIRI)
-        own->fnStartBoardClear();
+    if (StageHost* host = manager ? manager->stageHost() : nullptr) host->rewardClosed();
     setVisible(false);
 }
 

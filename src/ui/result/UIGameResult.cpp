@@ -134,11 +134,10 @@ void UIGameResult::UIShow() {
     GameManager* manager = hub();
     if (!manager) return;
     resetForShowing();
-    switch (manager->getGameType()) {
-    case eGAME_TYPE::DailyMission: showDailyProgress(); break;
-    case eGAME_TYPE::TryOut: showTryOutProgress(); break;
-    default: showNormalGauge(); break;
-    }
+    if (manager->getGameType() == eGAME_TYPE::DailyMission)
+        showDailyProgress();
+    else
+        showGauge();
     sendSuccessEvents();
     praiseTheClear();
     if (m_pGaugeHolder) {
@@ -189,24 +188,22 @@ void UIGameResult::resetForShowing() {
     }
 }
 
-void UIGameResult::addStageExperience() {
-    GameManager& manager = *hub();
+void UIGameResult::showRecordedGain() {
+    // The clear was recorded, experience and all, the moment the board was solved; the gauge only shows it.
+    const ClearRecord& record = hub()->lastClear();
     const CGameDataMgr& tables = *CGameDataMgr::getShareGameDataManager();
-    UserSaveData& saved = *UserSaveData::getInstance();
-    const int before = saved.m_nExp;
-    const int gain = manager.GetAddExp();
+    GameManager& manager = *hub();
+    const int before = record.expBefore;
+    const int after = before + record.expGained;
     const int from = tables.getLevel_at_Exp(before);
-    const int to = tables.getLevel_at_Exp(before + gain);
+    const int to = tables.getLevel_at_Exp(after);
     for (int level = from + 1; level <= to; ++level) manager.gainedLevels().push_back(level);
     // The top level is never left, so the count of levels gained never goes below none.
     m_gauge.levelsLeft = std::max(0, to - from);
     m_bAddExp = true;
-    saved.m_nExp = before + gain;
-    store().setInt("UserExpData", saved.m_nExp);
-    store().commit();
     m_gauge.percent = tables.getPercent_at_Exp(before);
-    const float after = tables.getPercent_at_Exp(saved.m_nExp);
-    m_gauge.target = after == 0 ? GaugeFill::kFull : after;
+    const float target = tables.getPercent_at_Exp(after);
+    m_gauge.target = target == 0 ? GaugeFill::kFull : target;
     if (m_pLevelLabel) m_pLevelLabel->setString(fmt::format("{}", from));
 }
 
@@ -217,9 +214,9 @@ void UIGameResult::standStill() {
     if (m_pLevelLabel) m_pLevelLabel->setString(fmt::format("{}", tables.getLevel_at_Exp(exp)));
 }
 
-void UIGameResult::showNormalGauge() {
-    if (hub()->getbIsFirstStageClear())
-        addStageExperience();
+void UIGameResult::showGauge() {
+    if (hub()->lastClear().expGained > 0)
+        showRecordedGain();
     else
         standStill();
     startGauge();
@@ -244,32 +241,6 @@ void UIGameResult::showDailyProgress() {
     const bool missionLeft = hub()->fnDailyMissionStart(true);
     const bool rewardNow = progress.rewardDue(GameData::getShareGameData()->fnGetCurrentStepDailyReward(progress.step));
     m_pPrompt->setString(uiText(!missionLeft || rewardNow ? kRewardText : kTapText));
-}
-
-void UIGameResult::showTryOutProgress() {
-    GameManager& manager = *hub();
-    const EN_GAME_NAME game = manager.getEN_Select_Game();
-    const GameInfoData* info = CGameDataMgr::getShareGameDataManager()->getGameInfoData_at_GameType(game);
-    const int stage = manager.getEN_Select_Stage();
-    if (info && stage == info->experienceClearStage + 1) {
-        UserSaveData& saved = *UserSaveData::getInstance();
-        saved.fnUpdateStageClearCount();
-        addStageExperience();
-        const int reached = CGameDataMgr::getShareGameDataManager()->getLevel_at_Exp(saved.m_nExp);
-        if (reached < info->UnlockLevel) {
-            manager.fnExperienceStageClear(game, stage);
-        } else {
-            // The level just reached opens the game: its trial stages count as cleared in the first package.
-            manager.setGameType(eGAME_TYPE::Normal);
-            for (int s = 1; s <= info->experienceClearStage + 1 && s <= kStagesPerPackage; ++s)
-                if (signed char& digit = saved.m_cStageState[game][0][s - 1]; digit == 0) digit = 1;
-            saved.Save_Now_GameData();
-            manager.setUnlockGamePlaying(true);
-        }
-    } else {
-        standStill();
-    }
-    startGauge();
 }
 
 void UIGameResult::sendSuccessEvents() const {

@@ -86,17 +86,16 @@ private:
     float gaugeFit() const;
     void resetForShowing();
     /// Adds the stage's experience and sets the gauge from the level before to the level after.
-    void addStageExperience();
+    void showRecordedGain();
     /// The gauge standing at the current experience.
     void standStill();
     void showGaugeParts(bool show);
-    void showNormalGauge();
+    void showGauge();
     /// Sets the bar where the gauge starts, shows it, and sends the stars on their way.
     void startGauge();
     /// Today's daily step as the box and the tap count it; no record counts as nothing done.
     static DailyProgress todaysProgress();
     void showDailyProgress();
-    void showTryOutProgress();
     void sendSuccessEvents() const;
     void praiseTheClear();
     /// Makes the caption and word of one praise in place of the last, and has its picture made ahead of its pop.

@@ -121,6 +121,7 @@ public:
     Button* stageRewardBox() const { return m_pStageRewardBtn; }
     MenuItem* rouletteButton() const { return m_pRouletteGiftBtn; }
     MenuItem* undoButton() const { return m_pUndoBtn; }
+    MenuItem* homeButton() const { return m_pHomeBtn; }
     MenuItem* hintButton() const { return m_pHintBtn; }
     MenuItem* albumButton() const { return m_pAlbumBtn; }
     MenuItem* missionButton() const { return m_pMissionBtn; }

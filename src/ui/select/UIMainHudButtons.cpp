@@ -1,6 +1,6 @@
 // What the HUD's buttons do: their gates, the click, and the calls into the screens, the running game and the host.
-#include "core/GameBase.h"
-#include "core/OwnHost.h"
+#include "core/GameManager.h"
+#include "core/StageHost.h"
 #include "data/CGameDataMgr.h"
 #include "data/DesignRecords.h"
 #include "data/GameData.h"
@@ -37,14 +37,9 @@ constexpr int kAlbumLockedKind = 15;
 constexpr int kHudVideoPlace = 11;
 constexpr int kHintEventAmount = 5;
 
-OwnHost* dezadiri() {
-    return selectedGame() == DEZADIRI ? OwnHost::dezadiri() : nullptr;
-}
-
-GameLayer* runningGame() {
-    const GameBase* host = GameBase::getShareGameBase();
-    if (!host || host->getRunningGameName() != selectedGame()) return nullptr;
-    return host->getRunningGame();
+StageHost* stageHost() {
+    const GameManager* manager = hub();
+    return manager ? manager->stageHost() : nullptr;
 }
 
 /// A stage played for a second or more and left by the home button is reported as given up.
@@ -69,8 +64,7 @@ void closeHowToPlay() {
 }
 
 void leaveRunningGame() {
-    if (OwnHost* own = OwnHost::dezadiri()) own->DeleteGame();
-    if (GameBase* host = GameBase::getShareGameBase()) host->Delete_Game();
+    if (GameManager* manager = hub()) manager->deleteRunningStages();
 }
 
 } // namespace
@@ -91,8 +85,8 @@ bool UIMainHud::nothingInFront() const {
 }
 
 bool UIMainHud::noBoardClearing() const {
-    const OwnHost* own = dezadiri();
-    return !own || !own->getEndActionPlay();
+    const StageHost* host = stageHost();
+    return !host || !host->solved();
 }
 
 bool UIMainHud::fullGate() const {
@@ -100,9 +94,8 @@ bool UIMainHud::fullGate() const {
 }
 
 bool UIMainHud::boardSolved() const {
-    if (m_bStageCleared) return true;
-    const GameLayer* game = runningGame();
-    return game && game->fnIsSolved();
+    const StageHost* host = stageHost();
+    return m_bStageCleared || (host && host->solved());
 }
 
 void UIMainHud::playClick() {
@@ -112,7 +105,7 @@ void UIMainHud::playClick() {
 
 void UIMainHud::menuCloseCallback_Home() {
     if (!fullGate() || boardSolved()) return;
-    if (const OwnHost* own = dezadiri(); own && own->getNoTouch_For_Tuto()) return;
+    if (const StageHost* host = stageHost(); host && host->holdsInput()) return;
     playClick();
     hideCaptions();
     m_nTutorialIndex = 0;
@@ -131,12 +124,7 @@ void UIMainHud::menuCloseCallback_Reset() {
     if (!manager) return;
     manager->setGameClearCount(manager->getGameClearCount() + 1);
     stopHelpHands();
-    const EN_GAME_NAME game = manager->getEN_Select_Game();
-    if (game == DEZADIRI) {
-        if (OwnHost* own = OwnHost::dezadiri()) own->ResetGame();
-    } else if (isGame(game)) {
-        if (GameBase* host = GameBase::getShareGameBase()) host->ResetGame_NowStage();
-    }
+    if (StageHost* host = isGame(manager->getEN_Select_Game()) ? stageHost() : nullptr) host->restartStage();
 }
 
 void UIMainHud::menuCloseCallback_Movie() {
@@ -165,11 +153,7 @@ void UIMainHud::menuCloseCallback_Undo() {
     const GameManager* manager = hub();
     if (!manager || manager->fnTutorialCheck()) return;
     playClick();
-    if (OwnHost* own = dezadiri()) {
-        own->Undo_play();
-        return;
-    }
-    if (GameLayer* game = runningGame(); game && game->hasUndo()) game->fnUndo();
+    if (StageHost* host = stageHost(); host && host->hasUndo()) host->undo();
 }
 
 void UIMainHud::menuCloseCallback_Hint() {
@@ -182,10 +166,8 @@ void UIMainHud::menuCloseCallback_Hint() {
         ui->setShow_Popup_Shop(true, true);
         return;
     }
-    if (OwnHost* own = dezadiri())
-        own->setting_HintMode(false, kHintCost);
-    else if (GameLayer* game = runningGame())
-        game->fnHint(kHintCost);
+    StageHost* host = stageHost();
+    if (!host || !host->hint(kHintCost)) return;
     if (UIBase* missions = ui->popup(Popup::Mission)) missions->fnRefresh();
     GameJniHelper::getShareGameJniHelper()->fnGameAnalyticsResourceEventJNI(GAME_ANALYTICS_FLOW_TYPE::Sink, "Coin",
                                                                             kHintEventAmount, "Coin", "useHint");
@@ -298,16 +280,7 @@ void UIMainHud::Action_GoGameSelect() {
 
 void UIMainHud::fnGameReset() {
     stopHelpHands();
-    const EN_GAME_NAME game = selectedGame();
-    if (game == DEZADIRI) {
-        if (OwnHost* own = OwnHost::dezadiri()) own->ResetGame();
-        return;
-    }
-    if (!isGame(game)) return;
-    if (GameBase* host = GameBase::getShareGameBase()) {
-        host->fnChangeMapImg();
-        host->ResetGame_NowStage();
-    }
+    if (StageHost* host = isGame(selectedGame()) ? stageHost() : nullptr) host->restartStage();
 }
 
 } // namespace lumidor

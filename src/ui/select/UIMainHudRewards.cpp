@@ -1,5 +1,5 @@
 // The HUD's reward buttons: the roulette gift, the stage-clear reward box, and the flight of coins to the counter.
-#include "core/OwnHost.h"
+#include "core/StageHost.h"
 #include "data/GameData.h"
 #include "data/UserSaveData.h"
 #include "engine/Director.h"
@@ -85,18 +85,21 @@ Action blinkFrom(bool shownFirst) {
                                     : sequence({delay(kLampBlink), show(), delay(kLampBlink), hide()}));
 }
 
-/// Which stages never offer the roulette outside daily play: the first stage of a game, and DEZADIRI's tutorials.
+StageHost* stageHost() {
+    const GameManager* manager = hub();
+    return manager ? manager->stageHost() : nullptr;
+}
+
+/// The stages of a game's first package that teach it never offer the roulette outside daily play.
 bool rouletteBarred() {
     const UserSaveData& saved = *UserSaveData::getInstance();
-    if (saved.m_nPackage > 1) return false;
-    if (selectedGame() != DEZADIRI) return saved.m_nStage <= 1;
-    return saved.m_nStage == 1 || saved.m_nStage == 2 || saved.m_nStage == 3 || saved.m_nStage == 4 ||
-           saved.m_nStage == 6;
+    const StageHost* host = stageHost();
+    return saved.m_nPackage <= 1 && (!host || host->teachesStage(saved.m_nStage));
 }
 
 bool boardClearing() {
-    const OwnHost* own = OwnHost::dezadiri();
-    return selectedGame() == DEZADIRI && own && own->getEndActionPlay();
+    const StageHost* host = stageHost();
+    return host && host->solved();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "ui/select/UITutorial.h"
 
 #include "core/GameManager.h"
-#include "core/OwnHost.h"
+#include "core/StageHost.h"
 #include "core/UIManager.h"
 #include "engine/Director.h"
 #include "engine/action/Actions.h"
@@ -206,8 +206,7 @@ void UITutorial::setting_Tutorial() {
     resetDimmerAndPlace();
     const EN_GAME_NAME game = hub() ? hub()->getEN_Select_Game() : NO_GAME;
     if (!isGame(game)) return;
-    if (game == DEZADIRI)
-        if (OwnHost* own = OwnHost::dezadiri()) own->fnTutorialGuideAgain();
+    if (StageHost* host = hub()->stageHost()) host->tutorialGuideAgain();
     if (game == ROLLER_SPLAT && m_pDimmer) m_pDimmer->setColor(kSplatDimmer);
     const HowToPlayPages& row = kPages[static_cast<std::size_t>(game)];
     if (game == VUVERIDUR)

@@ -1,6 +1,8 @@
 #include "entry/FuzzEntries.h"
 
 #include "core/GameBase.h"
+#include "core/GameManager.h"
+#include "core/StageHost.h"
 #include "data/CCSVReader.h"
 #include "data/GameData.h"
 #include "data/TableFile.h"
@@ -107,16 +109,12 @@ std::string playStage(HeadlessGame& game, const StageId& id) {
     if (std::string error = startAsTheStageListDoes(game, id); !error.empty()) return error;
     game.advance(kFramesPerStep);
     touchBoard(game);
-    GameBase& host = *GameBase::getShareGameBase();
-    if (GameLayer* board = host.getRunningGame()) {
-        board->fnHint(0);
-        game.advance(kFramesPerStep);
-    }
-    if (GameLayer* board = host.getRunningGame()) {
-        board->fnRestart();
-        game.advance(kFramesPerStep);
-    }
-    host.Delete_Game();
+    StageHost& host = *GameManager::_sm_SharedGameManager->stageHost();
+    host.hint(0);
+    game.advance(kFramesPerStep);
+    host.restartStage();
+    game.advance(kFramesPerStep);
+    host.leaveStage();
     return {};
 }
 

@@ -25,7 +25,8 @@ protected:
 TEST_F(ResultScreenTest, AFirstClearAddsExperienceOnceAndAReplayAddsNone) {
     startGame();
     play(1, 3).clear();
-    game->advance(1);
+    // The host sees the solve on the next frame and records it; the result screen comes in on the frame after.
+    game->advance(2);
     ASSERT_TRUE(shown(Popup::GameResult));
     EXPECT_TRUE(screen().addedExperience());
     const int gain = hub().GetAddExp();
@@ -52,7 +53,7 @@ TEST_F(ResultScreenTest, ALevelUpHoldsTapAndBackUntilItsRewardWindowOpensAndItsC
     TestPopup& reward = attach(Popup::LevelUpReward, false);
     saved().m_cStageState[kGame][8][1] = 1;
     play(8, 3).clear();
-    game->advance(1);
+    game->advance(2);
     EXPECT_THAT(hub().gainedLevels(), ElementsAre(3, 4)) << "400 from 550 crosses 600 and 900";
     EXPECT_TRUE(screen().fnHoldsBackKey());
 

@@ -11,17 +11,17 @@
 namespace lumidor {
 namespace {
 
-/// A stage whose hint charges its cost through the shared hint charge, as every game's hint does.
+/// A stage that always has a hint to give, which its host charges.
 class HintingGame final : public GameLayer {
 public:
     void fnInit() override {}
     void fnDestroy() override {}
     void fnRestart() override {}
     bool fnIsTutorial() const override { return false; }
-    void fnHint(int cost) override {
-        chargeHint(cost);
-        ++hints;
-    }
+    bool fnIsSolved() const override { return false; }
+    HintOffer hintOffer() const override { return HintOffer::Give; }
+    void giveHint() override { ++hints; }
+    void playClearEffect(ClearCues&) override {}
     void fnGameVisible() override {}
     static inline int hints = 0;
 };

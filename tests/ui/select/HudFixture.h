@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/CoreFixture.h"
-#include "core/OwnHost.h"
+#include "core/StageHost.h"
 #include "support/ShippedTexts.h"
 #include "ui/select/UIMainHud.h"
 #include "ui/select/UITutorial.h"
@@ -18,13 +18,16 @@ public:
     static inline std::vector<std::string>* journal = nullptr;
     static inline bool tutorial = false;
     static inline bool solved = false;
+    static inline bool hintLeft = true;
 
     void fnInit() override {}
     void fnDestroy() override { note("destroy"); }
     void fnRestart() override { note("restart"); }
     bool fnIsTutorial() const override { return tutorial; }
     bool fnIsSolved() const override { return solved; }
-    void fnHint(int cost) override { note("hint " + std::to_string(cost)); }
+    HintOffer hintOffer() const override { return hintLeft ? HintOffer::Give : HintOffer::NoneLeft; }
+    void giveHint() override { note("hint"); }
+    void playClearEffect(ClearCues&) override {}
     void fnGameVisible() override {}
     bool hasUndo() const override { return true; }
     void fnUndo() override { note("undo"); }
@@ -35,23 +38,37 @@ private:
     }
 };
 
-/// DEZADIRI's host as the HUD sees it.
-class HudOwnHost final : public OwnHost {
+/// A game's own host as the HUD sees it, in DEZADIRI's place while it lives.
+class HudOwnHost final : public StageHost {
 public:
-    explicit HudOwnHost(std::vector<std::string>& journal) : m_journal(journal) { OwnHost::setDezadiri(this); }
-    ~HudOwnHost() override { OwnHost::setDezadiri(nullptr); }
+    explicit HudOwnHost(std::vector<std::string>& journal) : m_journal(journal) {
+        GameManager::_sm_SharedGameManager->setOwnHost(DEZADIRI, this);
+    }
+    ~HudOwnHost() override {
+        if (GameManager* hub = GameManager::_sm_SharedGameManager) hub->setOwnHost(DEZADIRI, nullptr);
+    }
     HudOwnHost(const HudOwnHost&) = delete;
     HudOwnHost& operator=(const HudOwnHost&) = delete;
 
-    void ResetGame() override { m_journal.push_back("dez reset"); }
-    void DeleteGame() override { m_journal.push_back("dez delete"); }
-    void setting_HintMode(bool redraw, int cost) override {
-        m_journal.push_back(fmt::format("dez hint {} {}", redraw, cost));
+    void startStage() override { m_journal.push_back("dez start"); }
+    void restartStage() override { m_journal.push_back("dez reset"); }
+    void nextStage() override { m_journal.push_back("dez next"); }
+    void leaveStage() override { m_journal.push_back("dez delete"); }
+    void touchBegan(const Touch&) override {}
+    void touchMoved(const Touch&) override {}
+    void touchEnded(const Touch&) override {}
+    void touchCancelled(const Touch&) override {}
+    bool hint(int cost) override {
+        m_journal.push_back(fmt::format("dez hint {}", cost));
+        return true;
     }
-    void Undo_play() override { m_journal.push_back("dez undo"); }
-    bool getEndActionPlay() const override { return clearing; }
-    bool getNoTouch_For_Tuto() const override { return tutorialLock; }
-    void fnTutorialGuideAgain() override { m_journal.push_back("dez guide"); }
+    bool hasUndo() const override { return true; }
+    void undo() override { m_journal.push_back("dez undo"); }
+    bool solved() const override { return clearing; }
+    bool inTutorial() const override { return false; }
+    bool holdsInput() const override { return tutorialLock; }
+    void showBoard() override {}
+    void tutorialGuideAgain() override { m_journal.push_back("dez guide"); }
 
     bool clearing = false;
     bool tutorialLock = false;
@@ -66,6 +83,7 @@ protected:
         HudGame::journal = &journal;
         HudGame::tutorial = false;
         HudGame::solved = false;
+        HudGame::hintLeft = true;
         gameTable();
         // Texts are found by their row; the ones the HUD's tests read say what they are.
         const std::map<int, std::string_view> named{

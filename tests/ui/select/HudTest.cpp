@@ -190,11 +190,21 @@ TEST_F(HudTest, HintOpensTheShopWhenShortAndIsSilentOnANormalTutorial) {
     EXPECT_THAT(events("useHint"), IsEmpty());
     shop.setVisible(false);
 
+    // A board with nothing left to give sells nothing and reports no hint used.
     saved().m_nCoin = 50;
+    HudGame::hintLeft = false;
     hud().menuCloseCallback_Hint();
-    EXPECT_THAT(journal, ElementsAre("hint 50"));
+    EXPECT_THAT(journal, IsEmpty());
+    EXPECT_THAT(events("useHint"), IsEmpty());
+    EXPECT_EQ(saved().m_nCoin, 50);
+
+    HudGame::hintLeft = true;
+    hud().menuCloseCallback_Hint();
+    EXPECT_THAT(journal, ElementsAre("hint"));
+    EXPECT_EQ(saved().m_nCoin, 0);
     EXPECT_THAT(events("fnGameAnalyticsResourceEventJNI"),
                 ElementsAre(HasSubstr("(1, \"Coin\", 5, \"Coin\", \"useHint\")")));
+    saved().m_nCoin = 50;
 
     journal.clear();
     HudGame::tutorial = true;
@@ -206,7 +216,7 @@ TEST_F(HudTest, HintOpensTheShopWhenShortAndIsSilentOnANormalTutorial) {
     popups().popup(Popup::MessageBox)->setVisible(false);
     journal.clear();
     hud().menuCloseCallback_Hint();
-    EXPECT_THAT(journal, ElementsAre("hint 50")) << "the same stage in daily play";
+    EXPECT_THAT(journal, ElementsAre("hint")) << "the same stage in daily play";
 }
 
 TEST_F(HudTest, HomeReportsAGivenUpStageAndEndsDailyPlay) {
@@ -306,7 +316,7 @@ TEST_F(HudTest, DezadiriIsReachedThroughItsOwnHost) {
     hud().menuCloseCallback_Hint();
     hud().menuCloseCallback_Undo();
     hud().menuCloseCallback_Reset();
-    EXPECT_THAT(journal, ElementsAre("dez hint false 50", "dez undo", "dez reset"));
+    EXPECT_THAT(journal, ElementsAre("dez hint 50", "dez undo", "dez reset"));
     journal.clear();
     own.clearing = true;
     hud().menuCloseCallback_Undo();

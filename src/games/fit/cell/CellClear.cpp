@@ -1,14 +1,11 @@
 // The cell-piece clear: the placed pieces flash, three waves of colour run over the covered cells while the board
-// rises to the result place and the tray fades, the stage is recorded, and the result screen opens at the third.
+// rises to the result place and the tray fades, and the result screen opens at the third.
 #include "games/fit/cell/CellPieceGame.h"
 
-#include "core/GameBase.h"
-#include "core/StageSequences.h"
 #include "core/UIManager.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "present/GameMath.h"
-#include "present/GameSound.h"
 
 #include <algorithm>
 
@@ -31,7 +28,6 @@ constexpr float kOnIn = 0.2F;
 constexpr float kOnOut = 0.3F;
 constexpr float kMoveTime = 1.4F;
 constexpr float kTrayFade = 1;
-constexpr const char* kWinSound = "Sound/Win.wav";
 
 enum class WaveOrder { Random = 0, Columns = 1, Rows = 2 };
 
@@ -51,6 +47,11 @@ std::vector<tagCELLTILEINFO*> CellPieceGame::coveredTiles() const {
     for (const auto& tile : m_vecBoardTile)
         if (tile->m_pCell && tile->m_pCell->isVisible()) covered.push_back(tile.get());
     return covered;
+}
+
+void CellPieceGame::playClearEffect(ClearCues& cues) {
+    m_pCues = &cues;
+    fnCompleteActionSetting();
 }
 
 void CellPieceGame::fnCompleteActionSetting() {
@@ -73,14 +74,13 @@ void CellPieceGame::fnCompleteActionSetting() {
             for (Sprite* back : {tile->m_pBack, tile->m_pBackB})
                 if (back) back->setVisible(false);
         }
-    if (const GameSound* sound = GameSound::getShareGameSound()) sound->fnPlaySoundEffect(kWinSound, 0);
+    m_pCues->winSound();
     runAction(sequence(delay(kFirstWaveAt), call([this] { fnCompleteActionStart(); })));
 }
 
 void CellPieceGame::fnCompleteActionStart() {
     m_vecClearTile.clear();
-    if (UIManager* ui = UIManager::_sm_SharedUIManager)
-        if (UIBase* hud = ui->popup(Popup::MainHud)) hud->Clear_Action();
+    m_pCues->clearAction();
     const std::vector<tagCELLTILEINFO*> covered = coveredTiles();
     switch (static_cast<WaveOrder>(GameMath::fnRandom(0, 2))) {
     case WaveOrder::Columns: m_vecClearTile = covered; break;
@@ -117,7 +117,7 @@ void CellPieceGame::fnCompleteActionStart() {
         }
     }
     runAction(sequence(delay(spread(n) + kAfterFirst), call([this] { fnCompleteActionSecond(); })));
-    const ResultMotion& motion = kGameTable[static_cast<std::size_t>(m_look.game)].result;
+    const ResultMotion& motion = m_look.row.result;
     if (UIManager* ui = UIManager::_sm_SharedUIManager) {
         const Vec2 to{m_pBoard->getPosition().x, ui->fResultUICenterValue() + motion.lift};
         m_pBoard->runAction(spawn(moveTo(kMoveTime, to), scaleTo(kMoveTime, resultBoardScale(motion))));
@@ -128,7 +128,6 @@ void CellPieceGame::fnCompleteActionStart() {
         for (tagCELLTILEINFO* tile : piece.m_vecTrayTile)
             for (Sprite* sprite : {tile->m_pShade, tile->m_pCell})
                 if (sprite) sprite->runAction(fadeOut(kTrayFade));
-    recordStageClear(m_look.game);
 }
 
 void CellPieceGame::fnCompleteActionSecond() {
@@ -180,8 +179,7 @@ void CellPieceGame::fnCompleteActionThird() {
     // Column by column, which is the order the board grid keeps.
     m_vecClearTile = coveredTiles();
     thirdWave();
-    const bool roulette = countClearForRoulette();
-    runResultProduction(*m_pBoard, kGameTable[static_cast<std::size_t>(m_look.game)].result, roulette);
+    m_pCues->leave(*m_pBoard, m_look.row.result);
 }
 
 } // namespace lumidor::cell

@@ -66,7 +66,7 @@ bool CellPieceGame::tutorialRefuses(int id) const {
 }
 
 bool CellPieceGame::onTouchBegan(const Touch& touch) {
-    if (m_bComplete || !m_bValid) return true;
+    if (fnIsSolved() || !m_bValid) return true;
     // One finger plays; a second one while a piece is carried is not a new pick-up.
     if (m_nDragPiece >= 0) return false;
     if (tagCELLTILEINFO* tray = fnFineTileAtTouch(touch, true)) return pickFromTray(touch, *tray);
@@ -219,7 +219,7 @@ std::vector<GridCell> CellPieceGame::matchDrop() const {
 }
 
 void CellPieceGame::onTouchMoved(const Touch& touch) {
-    if (m_bComplete || m_nDragPiece < 0) return;
+    if (fnIsSolved() || m_nDragPiece < 0) return;
     const Vec2 delta = touch.location - m_vLastTouch;
     m_vLastTouch = touch.location;
     moveDragged(delta);
@@ -233,7 +233,7 @@ void CellPieceGame::onTouchMoved(const Touch& touch) {
 }
 
 void CellPieceGame::onTouchEnded(const Touch& touch) {
-    if (m_bComplete || m_nDragPiece < 0) return;
+    if (fnIsSolved() || m_nDragPiece < 0) return;
     const Vec2 delta = touch.location - m_vLastTouch;
     m_vLastTouch = touch.location;
     moveDragged(delta);
@@ -259,11 +259,8 @@ void CellPieceGame::onTouchEnded(const Touch& touch) {
     else
         sendBackToTray();
     endDrag();
-    if (!placed) return;
-    if (m_board.solved()) {
-        fnCompleteActionSetting();
-        return;
-    }
+    // The drop that solves the board is the host's cue for the clear, which has its own sound.
+    if (!placed || fnIsSolved()) return;
     int out = 0;
     for (int i = 0; i < m_board.pieceCount(); ++i) out += m_board.inTray(i) ? 0 : 1;
     if (const GameSound* sound = GameSound::getShareGameSound(); sound && out > 0)

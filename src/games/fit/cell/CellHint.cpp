@@ -2,8 +2,6 @@
 // shows each piece in turn its place, with its targets blinking for free.
 #include "games/fit/cell/CellPieceGame.h"
 
-#include "core/GameBase.h"
-#include "core/StageSequences.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "present/GameMath.h"
@@ -44,21 +42,16 @@ void CellPieceGame::showHint(int piece) {
     m_vecPiece[static_cast<std::size_t>(piece)].m_bHintBlink = false;
 }
 
-void CellPieceGame::fnHint(int cost) {
-    if (!m_bValid || m_bComplete) return;
+HintOffer CellPieceGame::hintOffer() const {
+    // The tutorial's hand already shows its piece's place, for nothing; a bought hint would add nothing to it.
+    if (!m_bValid || fnIsSolved() || fnIsTutorial()) return HintOffer::NotNow;
+    return m_board.hintCandidates().empty() ? HintOffer::NoneLeft : HintOffer::Give;
+}
+
+void CellPieceGame::giveHint() {
     const std::vector<int> candidates = m_board.hintCandidates();
-    if (fnIsTutorial()) {
-        // The tutorial shows its own piece, and never charges for it.
-        const auto scripted = m_board.pieceOfId(m_nTutoPieceId);
-        if (scripted && std::ranges::find(candidates, *scripted) != candidates.end()) showHint(*scripted);
-        return;
-    }
-    if (candidates.empty()) {
-        hintNoneLeft(kGameTable[static_cast<std::size_t>(m_look.game)].hint);
-        return;
-    }
+    if (candidates.empty()) return;
     showHint(candidates[static_cast<std::size_t>(GameMath::fnRandom(0, static_cast<int>(candidates.size()) - 1))]);
-    chargeHint(cost);
 }
 
 void CellPieceGame::fnTick(float dt) {

@@ -4,6 +4,7 @@
 namespace lumidor::cell {
 
 const CellLook kHoneycellLook{.game = HONEYCELL,
+                              .row = kHoneycellRow,
                               .name = "HONEYCELL",
                               .stageFile = "data/Honeycell.csv",
                               .geometry = kHoneycellGeometry,
@@ -30,6 +31,7 @@ const CellLook kHoneycellLook{.game = HONEYCELL,
                               .repeatsClear = true};
 
 const CellLook kSquareLook{.game = REZIVIVEDUZ,
+                           .row = kSquareRow,
                            .name = "REZIVIVEDUZ",
                            .stageFile = "data/Square.csv",
                            .geometry = kSquareGeometry,

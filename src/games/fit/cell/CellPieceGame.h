@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/GameLayer.h"
+#include "core/GameRow.h"
 #include "data/GameTypes.h"
 #include "engine/base/Color.h"
 #include "games/fit/cell/CellRules.h"
@@ -20,6 +21,8 @@ namespace cell {
 /// What one game draws and where; numbers in design points before the screen scale s.
 struct CellLook {
     EN_GAME_NAME game;
+    /// The game host's row of the game, whose result motion the clear follows.
+    const GameRow& row;
     const char* name;
     const char* stageFile;
     const CellGeometry& geometry;
@@ -116,9 +119,12 @@ public:
     void fnInit() override;
     void fnDestroy() override;
     void fnRestart() override { fnResetMap(true); }
-    bool fnIsSolved() const override { return m_bComplete; }
+    /// Every target covered, from the drop of the last piece on.
+    bool fnIsSolved() const override { return m_bValid && m_board.solved(); }
     bool fnIsTutorial() const override { return m_bValid && m_nStageNum == 1; }
-    void fnHint(int cost) override;
+    HintOffer hintOffer() const override;
+    void giveHint() override;
+    void playClearEffect(ClearCues& cues) override;
     void fnGameVisible() override;
 
     bool onTouchBegan(const Touch& touch) override;
@@ -202,7 +208,9 @@ private:
     CellBounce m_bounce;
     float m_fBlinkWait = 1;
     int m_nBlinkAngle = 0;
+    /// The clear effect runs: the hint cells stay hidden under it.
     bool m_bComplete = false;
+    ClearCues* m_pCues = nullptr;
     std::vector<tagCELLTILEINFO*> m_vecClearTile;
     Sprite* m_pTutoHand = nullptr;
     int m_nTutoStep = 0;
@@ -230,5 +238,9 @@ public:
 
 std::unique_ptr<GameLayer> makeHoneycellGame();
 std::unique_ptr<GameLayer> makeSquareGame();
+
+/// The game host's rows of this game.
+extern const GameRow kHoneycellRow;
+extern const GameRow kSquareRow;
 
 } // namespace lumidor

@@ -1,9 +1,8 @@
-// TANGRAM's clear: the test that the solution covers the board, then the frame fades, the placed pieces flash, the
-// clear is recorded, and the board moves to the result screen's place, with a flash wave or the roulette after it.
+// TANGRAM's clear: the test that the solution covers the board, then the frame fades, the placed pieces flash, and
+// the board moves to the result screen's place, with a flash wave or the roulette after it.
 #include "games/fit/tangram/TangramGamePlay.h"
 
-#include "core/GameBase.h"
-#include "core/StageSequences.h"
+#include "core/GameManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ClippingNode.h"
@@ -46,9 +45,13 @@ bool TangramGamePlay::fnAreaComparison() const {
     return boardCovered(w, h, solution);
 }
 
+void TangramGamePlay::playClearEffect(ClearCues& cues) {
+    m_pCues = &cues;
+    fnCompleteAction();
+}
+
 void TangramGamePlay::fnCompleteAction() {
-    m_bComplete = true;
-    runClearAction();
+    m_pCues->clearAction();
     for (Sprite* frame : m_vecBorder) frame->runAction(fadeTo(kFrameFade, 0));
     float flash = 0;
     for (const auto& piece : m_pStageInfo->m_vecObject) {
@@ -60,19 +63,18 @@ void TangramGamePlay::fnCompleteAction() {
     }
     runAction(sequence({delay(flash + kWaveAfterFlash), call([this] { fnCompleteActionRepete(); })}));
     if (m_pTileParent) {
-        ResultMotion motion = kGameTable[TANGRAM].result;
+        ResultMotion motion = kTangramRow.result;
         motion.delay = flash + kMoveAfterFlash;
         motion.lift = kResultLift * GameMath::fnScreenViewSizeScale();
-        m_bRoulette = countClearForRoulette();
-        runResultProduction(*m_pTileParent, motion, m_bRoulette);
+        m_pCues->leave(*m_pTileParent, motion);
     }
     if (m_pTray) m_pTray->setVisible(false);
     if (m_pTrayBack) m_pTrayBack->setVisible(false);
-    recordStageClear(TANGRAM);
 }
 
 void TangramGamePlay::fnCompleteActionRepete() {
-    if (m_bRoulette || !m_pStageInfo) return;
+    // The roulette takes the board's place, and the wave would run on under it.
+    if (!m_pStageInfo || (m_pCues && m_pCues->roulette())) return;
     const auto& pieces = m_pStageInfo->m_vecObject;
     const auto n = static_cast<float>(pieces.size());
     for (std::size_t i = 0; i < pieces.size(); ++i) {

@@ -222,7 +222,6 @@ void TangramGamePlay::fnStageInit(bool keepHints) {
     m_vLastTouch = {-1, -1};
     m_tTouchMoveAllPos = {};
     m_nTutoPieceId = 0;
-    m_bRoulette = m_bComplete = false;
     if (!keepHints) {
         m_vecHintOrder.clear();
         m_vecHintedId.clear();

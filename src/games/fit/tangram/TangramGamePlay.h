@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/GameLayer.h"
+#include "core/GameRow.h"
 #include "data/StageRecords.h"
 #include "games/fit/tangram/TangramRules.h"
 
@@ -79,13 +80,13 @@ public:
 
     void fnInit() override;
     void fnDestroy() override;
-    /// Nothing once solved: the clear is on its way to the result and must not be rebuilt away.
-    void fnRestart() override {
-        if (!m_bComplete) fnStageCreate(true);
-    }
-    bool fnIsSolved() const override { return m_bComplete; }
+    void fnRestart() override { fnStageCreate(true); }
+    /// The pieces of the solution cover the board, from the drop of the last one on.
+    bool fnIsSolved() const override { return fnAreaComparison(); }
     bool fnIsTutorial() const override;
-    void fnHint(int cost) override;
+    HintOffer hintOffer() const override;
+    void giveHint() override;
+    void playClearEffect(ClearCues& cues) override;
     void fnGameVisible() override;
     void keepForNextStage(std::vector<std::shared_ptr<Texture>>& pictures) const override;
 
@@ -147,6 +148,8 @@ private:
     void fnCompleteActionRepete();
     void fnTutorialHandMove();
     void showHintOutline(tagTANGRAMOBJINFO& piece, bool shown);
+    /// The piece that the next hint shows, none when every one has been shown.
+    tagTANGRAMOBJINFO* nextHintPiece() const;
 
     /// The patterns this board does not show, readied for the next.
     std::vector<std::shared_ptr<Texture>> m_sparePatterns;
@@ -164,12 +167,14 @@ private:
     std::vector<int> m_vecHintOrder;
     std::vector<int> m_vecHintedId;
     int m_nTutoPieceId = 0;
-    bool m_bRoulette = false;
-    bool m_bComplete = false;
+    ClearCues* m_pCues = nullptr;
 };
 
 } // namespace tangram
 
 std::unique_ptr<GameLayer> makeTangramGame();
+
+/// The game host's row of this game.
+extern const GameRow kTangramRow;
 
 } // namespace lumidor

@@ -2,8 +2,6 @@
 // piece in turn from the tray to its place.
 #include "games/fit/tangram/TangramGamePlay.h"
 
-#include "core/GameBase.h"
-#include "core/StageSequences.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Sprite.h"
@@ -24,28 +22,29 @@ constexpr float kHandPause = 0.8F;
 
 } // namespace
 
-void TangramGamePlay::fnHint(int cost) {
-    // The teaching stage shows its own outline with the hand; a hint bought there would be hidden at once.
-    if (fnIsTutorial()) return;
-    const HintRules rules = kGameTable[TANGRAM].hint;
-    if (!m_pStageInfo || m_vecHintedId.size() >= m_vecHintOrder.size()) {
-        hintNoneLeft(rules);
-        return;
-    }
+tagTANGRAMOBJINFO* TangramGamePlay::nextHintPiece() const {
+    if (!m_pStageInfo || m_vecHintedId.size() >= m_vecHintOrder.size()) return nullptr;
     const int id = m_vecHintOrder[m_vecHintedId.size()];
     const auto found = std::ranges::find_if(m_pStageInfo->m_vecObject,
                                             [id](const auto& piece) { return piece->m_nId == id && !piece->m_bDecoy; });
-    if (found == m_pStageInfo->m_vecObject.end()) {
-        hintNoneLeft(rules);
-        return;
-    }
-    showHintOutline(**found, true);
-    m_vecHintedId.push_back(id);
-    chargeHint(cost);
+    return found == m_pStageInfo->m_vecObject.end() ? nullptr : found->get();
+}
+
+HintOffer TangramGamePlay::hintOffer() const {
+    // The teaching stage shows its own outline with the hand; a hint bought there would be hidden at once.
+    if (fnIsTutorial() || fnIsSolved()) return HintOffer::NotNow;
+    return nextHintPiece() ? HintOffer::Give : HintOffer::NoneLeft;
+}
+
+void TangramGamePlay::giveHint() {
+    tagTANGRAMOBJINFO* piece = nextHintPiece();
+    if (!piece) return;
+    showHintOutline(*piece, true);
+    m_vecHintedId.push_back(piece->m_nId);
 }
 
 void TangramGamePlay::fnTutorialHandMove() {
-    if (m_bComplete) {
+    if (fnIsSolved()) {
         if (m_pTutoHand) m_pTutoHand->removeFromParent();
         m_pTutoHand = nullptr;
         return;

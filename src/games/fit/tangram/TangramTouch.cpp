@@ -70,7 +70,7 @@ tagTANGRAMOBJINFO* TangramGamePlay::fnFindObjectAtTouch(const Touch& touch) cons
 
 bool TangramGamePlay::onTouchBegan(const Touch& touch) {
     // A second finger while a drag runs is ignored; so is everything once the board is solved.
-    if (m_bComplete || m_pDragPiece) return true;
+    if (fnIsSolved() || m_pDragPiece) return true;
     m_tTouchMoveAllPos = {};
     tagTANGRAMOBJINFO* piece = fnFindObjectAtTouch(touch);
     if (!piece || !piece->m_pClip) return true;
@@ -122,7 +122,7 @@ void TangramGamePlay::liftFromBoard(tagTANGRAMOBJINFO& piece, Vec2 touch) {
 }
 
 void TangramGamePlay::onTouchMoved(const Touch& touch) {
-    if (!m_pDragPiece || m_bComplete || !m_pDragPiece->m_pClip) return;
+    if (!m_pDragPiece || !m_pDragPiece->m_pClip) return;
     tagTANGRAMOBJINFO& piece = *m_pDragPiece;
     const Vec2 d = touch.location - m_vLastTouch;
     m_vLastTouch = touch.location;
@@ -203,7 +203,7 @@ bool TangramGamePlay::placementFits(const tagTANGRAMOBJINFO& piece, const std::v
 }
 
 void TangramGamePlay::onTouchEnded(const Touch& touch) {
-    if (m_bComplete) return;
+    if (fnIsSolved()) return;
     if (m_pDragPiece && m_pDragPiece->m_pClip) {
         tagTANGRAMOBJINFO& piece = *m_pDragPiece;
         const Vec2 d = touch.location - m_vLastTouch;
@@ -224,7 +224,7 @@ void TangramGamePlay::onTouchEnded(const Touch& touch) {
 }
 
 void TangramGamePlay::onTouchCancelled(const Touch& /*touch*/) {
-    if (m_bComplete || !m_pDragPiece) return;
+    if (!m_pDragPiece) return;
     tagTANGRAMOBJINFO& piece = *m_pDragPiece;
     removePreview(piece);
     if (piece.m_pClip) piece.m_pClip->setLocalZOrder(kPieceZ);
@@ -260,7 +260,6 @@ void TangramGamePlay::sendHome(tagTANGRAMOBJINFO& piece) {
 }
 
 void TangramGamePlay::endTouch() {
-    if (fnAreaComparison()) fnCompleteAction();
     m_pDragPiece = nullptr;
     m_vLastTouch = {-1, -1};
     m_tTouchMoveAllPos = {};

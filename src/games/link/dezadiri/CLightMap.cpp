@@ -289,12 +289,11 @@ void CLightMap::RemoveMap() {
 bool CLightMap::Check_Light_Connected() {
     const SolvedTest test = testSolved(currentGrid(), placedWires());
     if (test.cutOff && m_nStage >= kFirstCaptionedStage) caption(eTUTO_CAPTION::CutOff);
-    if (!test.solved) return false;
-    GameSound::getShareGameSound()->fnPlaySoundEffect(kWinSound);
-    for (Sprite* hand : {m_pTutoHand, m_pTutoHandPress, m_pTutoHandEff})
-        if (hand && hand->getParent() != this) hand->moveToParent(*this);
-    Clear_Map_Move();
-    return true;
+    return test.solved;
+}
+
+bool CLightMap::solvedByRules() const {
+    return testSolved(currentGrid(), placedWires()).solved;
 }
 
 std::vector<Wire> CLightMap::placedWires() const {

@@ -2,6 +2,8 @@
 // stage's solution wires, with the tutorial of the first package.
 #pragma once
 
+#include "core/StageClear.h"
+
 #include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
 #include "games/link/dezadiri/DezRules.h"
@@ -57,7 +59,7 @@ enum class eTUTO_CAPTION {
     TooMany
 };
 
-class CLightMap final : public Layer {
+class CLightMap final : public Layer, public HintBoard {
 public:
     CLightMap();
     ~CLightMap() override;
@@ -86,10 +88,18 @@ public:
     // Power flow and clear
     void Check_Line_Connection();
     bool Check_map_Clear();
+    /// Whether the wires as they lie light every bulb, whatever the board still shows or checks.
+    bool solvedByRules() const;
+    /// The clear effect, which its host starts once the clear is recorded; a tutorial's slow check starts it when
+    /// it ends.
+    void playClearEffect(ClearCues& cues);
     void End_Actions();
 
-    // Hints
-    int Make_Hint_Line(bool free, int cost);
+    // Hints, charged by the host
+    HintOffer hintOffer() const override;
+    void giveHint() override;
+    /// The solution wire that the last hint showed, or -1 when it took a wrong wire away.
+    int lastHintWire() const { return m_nLastHintWire; }
     void fnResetHintLineDraw(int index);
 
     // Tutorial
@@ -172,6 +182,7 @@ private:
 
     // Clear
     void Check_Light_Bright_All();
+    void startClearEffect();
     void Clear_Map_Move();
     void Ending_Action();
     void action_GlowScale(Sprite* node);
@@ -179,8 +190,8 @@ private:
     void showBulbFrames();
 
     // Hints
+    dezadiri::HintPlan hintPlan() const;
     void giveSolutionWire(int index);
-    void chargeHint(int cost);
     void recheck();
 
     // Tutorial
@@ -211,7 +222,9 @@ private:
     /// Owns every wire record, placed and of the solution; the lists above observe.
     std::vector<std::unique_ptr<LineInfo>> m_lines;
     int m_nLightCount = 0;
-    bool m_bRouletteAfterClear = false;
+    ClearCues* m_pCues = nullptr;
+    bool m_bClearEffectStarted = false;
+    int m_nLastHintWire = -1;
     bool m_bSlowCheck = false;
     /// Whether the board took the running touch's press; a release without one changes nothing.
     bool m_bPressTaken = false;

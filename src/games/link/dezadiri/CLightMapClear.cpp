@@ -2,9 +2,8 @@
 #include "games/link/dezadiri/CLightMap.h"
 
 #include "core/GameManager.h"
-#include "core/StageSequences.h"
+#include "core/StageClear.h"
 #include "core/UIManager.h"
-#include "data/UserSaveData.h"
 #include "engine/Services.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
@@ -14,6 +13,8 @@
 #include "games/link/dezadiri/DezAdiriGameManager.h"
 #include "games/link/dezadiri/DezArt.h"
 #include "present/GameImageMgr.h"
+
+#include <utility>
 
 namespace lumidor {
 
@@ -27,7 +28,6 @@ constexpr float kResultScale = 0.8F;
 /// Where the centre of the objects rests while the result screen shows, in the host's points.
 constexpr Vec2 kResultCentre{360, 740};
 constexpr float kRecordDelay = 0.8F;
-constexpr float kRouletteStep = 1;
 constexpr float kParticleLift = 20;
 constexpr float kParticleScale = 1.5F;
 constexpr float kGlowPulse = 1;
@@ -54,9 +54,25 @@ void CLightMap::Check_Line_Connection() {
 bool CLightMap::Check_map_Clear() {
     if (m_bClear || !Check_Light_Connected()) return false;
     if (m_pTutoHand && m_pTutoHand->isVisible()) stopHand(true);
-    End_Actions();
     m_bClear = true;
     return true;
+}
+
+void CLightMap::playClearEffect(ClearCues& cues) {
+    m_pCues = &cues;
+    // A tutorial's slow check shows the lit board first and starts the effect as it ends.
+    if (!m_bSlowCheck) startClearEffect();
+}
+
+void CLightMap::startClearEffect() {
+    m_bClear = true;
+    // The effect waits for the cues of the clear's record, and runs once.
+    if (!m_pCues || std::exchange(m_bClearEffectStarted, true)) return;
+    m_pCues->winSound();
+    for (Sprite* hand : {m_pTutoHand, m_pTutoHandPress, m_pTutoHandEff})
+        if (hand && hand->getParent() != this) hand->moveToParent(*this);
+    Clear_Map_Move();
+    End_Actions();
 }
 
 void CLightMap::Clear_Map_Move() {
@@ -77,13 +93,12 @@ void CLightMap::Clear_Map_Move() {
     const float t = getScale() * kResultScale * hostScale;
     const Vec2 target{kResultCentre.x - (minX + maxX) / 2 * t, kResultCentre.y - (minY + maxY) / 2 * t};
     runAction(sequence({delay(kMoveDelay), spawn({scaleTo(kMoveTime, t), moveTo(kMoveTime, target)})}));
-    if (UIManager* ui = UIManager::_sm_SharedUIManager)
-        if (UIBase* hud = ui->popup(Popup::MainHud)) hud->Clear_Action();
+    if (m_pCues) m_pCues->clearAction();
     if (slowCheckStage() && m_pTutoHand) hideTutorial();
 }
 
 void CLightMap::End_Actions() {
-    if (UIManager* ui = UIManager::_sm_SharedUIManager) ui->setTouchEnabled(false);
+    ClearCues::holdInput();
     Ending_Action();
     runAction(sequence({delay(kRecordDelay), call([this] { Clear_Map(); })}));
     for (LineInfo* solution : m_vecHintLineInfo)
@@ -122,40 +137,9 @@ void CLightMap::action_GlowScale(Sprite* node) {
 }
 
 void CLightMap::Clear_Map() {
-    logDebug("Crash Log Start");
-    const int moveCount = UserSaveData::getInstance()->m_nMoveCount;
-    const int score = scoreFor(m_nLightCount, moveCount);
-    const int stars = starsFor(m_nLightCount, moveCount);
-    logDebug("Crash Log 1");
-    logDebug("Crash Log 2");
-    logDebug("Crash Log 2 = {}, {}", stars, score);
-    GameManager* manager = GameManager::_sm_SharedGameManager;
-    DezAdiriGameManager* owner = DezAdiriGameManager::_sm_SharedDezadiriGameManager;
-    if (manager && manager->getGameType() == eGAME_TYPE::Normal && owner) owner->Save_MapClearData(stars, score);
-    if (manager && manager->getGameType() == eGAME_TYPE::DailyMission) manager->fnDailyMissionComplete(DEZADIRI);
-    logDebug("Crash Log 3");
-    Store& stored = store();
-    const int farthestStage = stored.getInt("PlayMapIndex");
-    const int farthestPackage = stored.getInt("PlayPackageIndex");
-    if (farthestPackage == m_nPackage ? farthestStage < m_nStage : farthestPackage < m_nPackage) {
-        stored.setInt("PlayMapIndex", m_nStage);
-        stored.setInt("PlayPackageIndex", m_nPackage);
-        stored.commit();
-    }
-    m_bRouletteAfterClear = countClearForRoulette();
-    UIManager* ui = UIManager::_sm_SharedUIManager;
-    if (m_bRouletteAfterClear && ui) {
-        ui->fnNextStageLock(true);
-        runAction(sequence({delay(kRouletteStep), call([this, ui] {
-                                setVisible(false);
-                                ui->fnpRouletteShow(true, eROULETE_WHERE_TYPE::Result);
-                            }),
-                            delay(kRouletteStep), call([ui] { ui->fnNextStageLock(false); })}));
-    }
-    if (ui) ui->setShowGameResultUI(true);
-    logDebug("Crash Log 4");
-    if (owner) owner->setResetCount(0);
-    logDebug("Crash Log 5");
+    // The clear was recorded as the board was solved; the result screen shows it.
+    if (m_pCues) m_pCues->showResult(*this, gameRow(DEZADIRI).result);
+    if (DezAdiriGameManager* owner = DezAdiriGameManager::_sm_SharedDezadiriGameManager) owner->setResetCount(0);
 }
 
 } // namespace lumidor

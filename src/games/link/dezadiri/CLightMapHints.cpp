@@ -1,11 +1,8 @@
 // The board's hints: one solution wire given, or one wrong wire mended, for coins; and the redraw after a restart.
 #include "games/link/dezadiri/CLightMap.h"
 
-#include "core/GameManager.h"
 #include "core/UIManager.h"
-#include "data/UserSaveData.h"
 #include "engine/scene/Sprite.h"
-#include "games/link/dezadiri/DezAdiriGameManager.h"
 #include "games/link/dezadiri/DezArt.h"
 
 #include <algorithm>
@@ -38,45 +35,39 @@ void CLightMap::giveSolutionWire(int index) {
     m_vecLineInfo.push_back(&copy);
 }
 
-void CLightMap::chargeHint(int cost) {
-    UserSaveData::getInstance()->m_nCoin -= cost;
-    GameManager* manager = GameManager::_sm_SharedGameManager;
-    if (manager) manager->fnFireBaseCoinChange(eFIREBASE_COIN_CHANGE::Use, eFIREBASE_COIN_CHANGE_KIND::Hint, cost);
-    if (DezAdiriGameManager* owner = DezAdiriGameManager::_sm_SharedDezadiriGameManager) owner->Save_UserData();
-    if (!manager) return;
-    manager->setUseHintCount(manager->getUseHintCount() + 1);
-    manager->Increase_HistoryCount(0);
-}
-
 void CLightMap::recheck() {
     Check_Line_Connection();
     Check_Line_Count();
     Check_map_Clear();
 }
 
-int CLightMap::Make_Hint_Line(bool free, int cost) {
-    // A stage without solution wires (a damaged map) has no hint to sell.
-    if (m_bClear || m_vecHintLineInfo.empty()) return -1;
-    if (!free && UserSaveData::getInstance()->m_nCoin < cost) {
-        if (UIManager* ui = UIManager::_sm_SharedUIManager) ui->setShow_Popup_Shop(true, true);
-        return -1;
-    }
+HintPlan CLightMap::hintPlan() const {
     std::vector<bool> given;
     std::vector<Wire> solution;
     for (const LineInfo* line : m_vecHintLineInfo) {
         given.push_back(line->pLineImg && line->pLineImg->isVisible());
         solution.push_back(line->wire());
     }
-    const HintPlan plan = planHint(solution, given, placedWires());
+    return planHint(solution, given, placedWires());
+}
+
+HintOffer CLightMap::hintOffer() const {
+    // A stage without solution wires (a damaged map) has no hint to sell.
+    if (m_bClear || m_vecHintLineInfo.empty()) return HintOffer::NotNow;
+    return hintPlan().kind == HintPlan::Kind::None ? HintOffer::NoneLeft : HintOffer::Give;
+}
+
+void CLightMap::giveHint() {
+    const HintPlan plan = hintPlan();
     std::vector<LineInfo*> placed;
     std::ranges::copy_if(m_vecLineInfo, std::back_inserter(placed), [](const LineInfo* l) { return l != nullptr; });
-    int result = -1;
+    m_nLastHintWire = -1;
     switch (plan.kind) {
-    case HintPlan::Kind::None: return -1;
+    case HintPlan::Kind::None: return;
     case HintPlan::Kind::First:
     case HintPlan::Kind::Missing:
         giveSolutionWire(plan.solution);
-        result = plan.solution;
+        m_nLastHintWire = plan.solution;
         break;
     case HintPlan::Kind::Upgrade: {
         LineInfo* line = placed[static_cast<std::size_t>(plan.placed)];
@@ -85,17 +76,13 @@ int CLightMap::Make_Hint_Line(bool free, int cost) {
         forgetUndoEntries(line);
         if (Sprite* shown = m_vecHintLineInfo[static_cast<std::size_t>(plan.solution)]->pLineImg)
             shown->setVisible(true);
-        result = plan.solution;
+        m_nLastHintWire = plan.solution;
         break;
     }
     case HintPlan::Kind::RemoveWrong: removeLine(placed[static_cast<std::size_t>(plan.placed)]); break;
     }
-    if (!free) chargeHint(cost);
     refreshUndoButton();
     recheck();
-    if (UIManager* ui = UIManager::_sm_SharedUIManager)
-        if (UIBase* hud = ui->popup(Popup::MainHud)) hud->setting_ReFlash_Hint_Count();
-    return result;
 }
 
 void CLightMap::fnResetHintLineDraw(int index) {

@@ -313,8 +313,8 @@ void CLightMap::Tutorial_Check_End_Action2() {
         return;
     }
     if (m_nStage == 3) moveFirstWireImage(kC, {});
-    End_Actions();
-    m_bClear = true;
+    m_bSlowCheck = false;
+    startClearEffect();
 }
 
 bool CLightMap::tutorialRefusesPress(const MapInfo& cell) {

@@ -324,7 +324,6 @@ void CLightMap::afterWireChange() {
     setting_tuto();
     if (!m_bClear && Check_Light_Connected()) {
         if (m_pTutoHand && m_pTutoHand->isVisible()) hideTutorial();
-        End_Actions();
         m_bClear = true;
     }
     Check_Line_Count();

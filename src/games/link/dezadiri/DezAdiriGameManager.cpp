@@ -1,7 +1,6 @@
 #include "games/link/dezadiri/DezAdiriGameManager.h"
 
 #include "core/GameManager.h"
-#include "core/StageSequences.h"
 #include "core/UIManager.h"
 #include "data/Achievements.h"
 #include "data/CGameDataMgr.h"
@@ -45,17 +44,12 @@ const GameInfoData* infoRow() {
 DezAdiriGameManager* DezAdiriGameManager::_sm_SharedDezadiriGameManager = nullptr;
 
 DezAdiriGameManager::DezAdiriGameManager() {
-    if (!_sm_SharedDezadiriGameManager) {
-        _sm_SharedDezadiriGameManager = this;
-        OwnHost::setDezadiri(this);
-    }
+    if (!_sm_SharedDezadiriGameManager) _sm_SharedDezadiriGameManager = this;
     m_nGameMode = store().getInt("GameMode");
 }
 
 DezAdiriGameManager::~DezAdiriGameManager() {
-    if (_sm_SharedDezadiriGameManager != this) return;
-    _sm_SharedDezadiriGameManager = nullptr;
-    OwnHost::setDezadiri(nullptr);
+    if (_sm_SharedDezadiriGameManager == this) _sm_SharedDezadiriGameManager = nullptr;
 }
 
 void DezAdiriGameManager::initGameManager() {
@@ -68,6 +62,8 @@ void DezAdiriGameManager::initGameManager() {
 
 CLightMap* DezAdiriGameManager::replaceBoard(bool newBackground) {
     DeleteGame();
+    m_bCleared = false;
+    m_cues = {};
     auto board = std::make_unique<CLightMap>();
     board->setIsReset(newBackground);
     board->initLightMap(m_nNowLevel);
@@ -115,6 +111,15 @@ void DezAdiriGameManager::ResetGame_SelectStage(int stage) {
     offerHudRoulette();
 }
 
+void DezAdiriGameManager::startStage() {
+    if (const GameManager* manager = hub()) ResetGame_SelectStage(manager->getEN_Select_Stage());
+}
+
+void DezAdiriGameManager::restartStage() {
+    // A solved board is on its way to the result and is never rebuilt.
+    if (!m_bCleared) ResetGame();
+}
+
 void DezAdiriGameManager::ResetGame() {
     if (m_pLightMap && m_pUIManager) m_pUIManager->PlayBackCutAction(kRestartCut);
     UserSaveData::getInstance()->m_nMoveCount = 0;
@@ -160,6 +165,7 @@ void DezAdiriGameManager::DeleteGame() {
     // keep a screen of pixels in memory.
     if (m_pBackGroundImg) m_pBackGroundImg->removeFromParent();
     m_pBackGroundImg = nullptr;
+    m_bCleared = false;
     if (!m_pLightMap) return;
     m_lastBoardPictures.clear();
     collectTextures(*m_pLightMap, m_lastBoardPictures);
@@ -168,59 +174,96 @@ void DezAdiriGameManager::DeleteGame() {
     m_pLightMap = nullptr;
 }
 
-void DezAdiriGameManager::dropKeptPictures() {
+void DezAdiriGameManager::dropKeptForNextStage() {
     m_lastBoardPictures.clear();
     m_nextColourPictures.clear();
     m_nextColour.reset();
 }
 
-bool DezAdiriGameManager::onTouchBegan(const Touch& touch) {
-    if (std::exchange(m_bUITouch, false)) return false;
+void DezAdiriGameManager::touchBegan(const Touch& touch) {
+    if (std::exchange(m_bUITouch, false)) return;
     if (m_pLightMap) m_pLightMap->Check_Click_Map_Begin(touch);
-    return true;
+    settleClear();
 }
 
-void DezAdiriGameManager::onTouchMoved(const Touch& touch) {
+void DezAdiriGameManager::touchMoved(const Touch& touch) {
     if (m_pLightMap) m_pLightMap->Check_Click_Map_Move(touch);
+    settleClear();
 }
 
-void DezAdiriGameManager::onTouchEnded(const Touch& touch) {
+void DezAdiriGameManager::touchEnded(const Touch& touch) {
     if (!m_pLightMap) return;
     m_pLightMap->Check_Click_Map(touch);
     m_pLightMap->Touch_End_Controll(touch);
+    settleClear();
 }
 
-void DezAdiriGameManager::Undo_play() {
-    if (m_pLightMap) m_pLightMap->Undo_LineInfo();
+void DezAdiriGameManager::undo() {
+    if (!m_pLightMap || m_bCleared) return;
+    m_pLightMap->Undo_LineInfo();
+    settleClear();
 }
 
-void DezAdiriGameManager::setting_HintMode(bool redraw, int cost) {
-    if (!m_pLightMap) return;
-    if (redraw) {
-        for (const int index : m_vecHintLineIndex) m_pLightMap->fnResetHintLineDraw(index);
-        return;
+bool DezAdiriGameManager::hint(int cost) {
+    if (!m_pLightMap || m_bCleared) return false;
+    if (!buyHint(gameRow(DEZADIRI).hint, cost, *m_pLightMap)) return false;
+    // A restart shows the bought wires again for nothing.
+    if (const int wire = m_pLightMap->lastHintWire(); wire >= 0) m_vecHintLineIndex.push_back(wire);
+    settleClear();
+    return true;
+}
+
+void DezAdiriGameManager::settleClear() {
+    if (m_bCleared || !m_pLightMap || !m_pLightMap->solvedByRules()) return;
+    m_bCleared = true;
+    const ClearRecord record = recordClear(DEZADIRI);
+    recordOwnClear(record.firstClear || record.packageClear);
+    m_cues = ClearCues(record.roulette);
+    m_pLightMap->playClearEffect(m_cues);
+}
+
+void DezAdiriGameManager::recordOwnClear(bool firstClear) {
+    const GameManager* manager = hub();
+    if (!manager) return;
+    const EN_PACKAGE_NAME package = manager->getEN_Select_Package();
+    const int stage = manager->getEN_Select_Stage();
+    Store& stored = store();
+    const int farthestStage = stored.getInt("PlayMapIndex");
+    const int farthestPackage = stored.getInt("PlayPackageIndex");
+    const int storedPackage = package + 1;
+    if (farthestPackage == storedPackage ? farthestStage < stage : farthestPackage < storedPackage) {
+        stored.setInt("PlayMapIndex", stage);
+        stored.setInt("PlayPackageIndex", storedPackage);
     }
-    if (const int given = m_pLightMap->Make_Hint_Line(false, cost); given >= 0) m_vecHintLineIndex.push_back(given);
+    if (!firstClear) return;
+    ++m_nMode1State;
+    // The games service's configuration names the stages that earn an achievement: 4 and 11 of package 2.
+    const std::string id = stageAchievementId(DEZADIRI, package, stage);
+    if (!id.empty() && manager->IsGoogleLogin()) callHost(host_method::unlockAchievementItem, id);
 }
 
-void DezAdiriGameManager::fnGameVisible() {
+void DezAdiriGameManager::showBoard() {
     if (m_pLightMap) m_pLightMap->setVisible(true);
 }
 
-void DezAdiriGameManager::fnStartBoardClear() {
+void DezAdiriGameManager::rewardClosed() {
     if (m_pLightMap) m_pLightMap->End_Actions();
 }
 
-bool DezAdiriGameManager::getEndActionPlay() const {
-    const GameManager* manager = hub();
-    return manager && manager->getEN_Select_Game() == DEZADIRI && m_pLightMap && m_pLightMap->getbClear();
+bool DezAdiriGameManager::teachesStage(int stage) const {
+    return stage == 1 || stage == 2 || stage == 3 || stage == 4 || stage == 6;
 }
 
-bool DezAdiriGameManager::getNoTouch_For_Tuto() const {
+bool DezAdiriGameManager::inTutorial() const {
+    const UserSaveData& saved = *UserSaveData::getInstance();
+    return saved.m_nPackage == 1 && teachesStage(saved.m_nStage);
+}
+
+bool DezAdiriGameManager::holdsInput() const {
     return m_pLightMap && m_pLightMap->getNoTouch_For_Tuto();
 }
 
-void DezAdiriGameManager::fnTutorialGuideAgain() {
+void DezAdiriGameManager::tutorialGuideAgain() {
     if (!m_pLightMap) return;
     m_pLightMap->setTutoPlayCount(2);
     m_pLightMap->setting_tuto();
@@ -239,42 +282,6 @@ int DezAdiriGameManager::getClearMapCount_AllPackage() const {
             count += digit == 3 ? 2 : digit == 1 || digit == 2 ? 1 : 0;
         }
     return count;
-}
-
-void DezAdiriGameManager::Save_MapClearData(int stars, int) {
-    GameManager* manager = hub();
-    const GameInfoData* info = infoRow();
-    if (!manager || !info) return;
-    const EN_GAME_NAME game = manager->getEN_Select_Game();
-    const EN_PACKAGE_NAME package = manager->getEN_Select_Package();
-    const int stage = manager->getEN_Select_Stage();
-    if (!isGame(game) || package < 0 || package >= info->PackageCount || stage < 1 || stage > info->StageCount ||
-        stage > kStageRowCells)
-        return;
-    logDebug("Crash Log 2 Save_MapClearData");
-    UserSaveData& saved = *UserSaveData::getInstance();
-    // The rows hold nine packages; a second tab shares them with its own digit, as every other game's record does.
-    signed char& digit = saved.m_cStageState[game][package % kPackagesPerTab][stage - 1];
-    const int own = ownDigitOf(package);
-    if (stars >= 1 && (digit & own) == 0) {
-        saved.fnUpdateStageClearCount();
-        ++m_nMode1State;
-        if (stage == info->StageCount)
-            manager->setbIsNowPackageClear(true);
-        else
-            manager->setbIsFirstStageClear(true);
-        // The games service's configuration names the stages that earn an achievement: 4 and 11 of package 2.
-        const std::string id = stageAchievementId(DEZADIRI, package, stage);
-        if (!id.empty() && manager->IsGoogleLogin()) callHost(host_method::unlockAchievementItem, id);
-    }
-    digit = static_cast<signed char>(digit | own);
-    if (stage < kStagesPerPackage)
-        saved.fnLastGameSave(game, package, stage + 1);
-    else
-        saved.fnLastGameSave(game, kMaxPackages, -1);
-    logDebug("Crash Log 2 Save_UserData");
-    Save_UserData();
-    logDebug("Crash Log 2 Save_UserData End");
 }
 
 void DezAdiriGameManager::Save_UserData() {

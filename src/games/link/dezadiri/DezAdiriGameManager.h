@@ -2,7 +2,8 @@
 // to it, keeps the hint wires bought during a stage and writes the game's clear record and progress string.
 #pragma once
 
-#include "core/OwnHost.h"
+#include "core/StageClear.h"
+#include "core/StageHost.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
 
@@ -18,7 +19,7 @@ class Sprite;
 class Texture;
 class UIManager;
 
-class DezAdiriGameManager final : public Layer, public OwnHost {
+class DezAdiriGameManager final : public Layer, public StageHost {
 public:
     /// Published by the first one made; cleared when it goes. Callers test it for null.
     static DezAdiriGameManager* _sm_SharedDezadiriGameManager;
@@ -28,33 +29,37 @@ public:
 
     void initGameManager();
 
+    // The stage host
+    void startStage() override;
+    void restartStage() override;
+    void nextStage() override { ResetGame_NextStage(); }
+    void leaveStage() override { DeleteGame(); }
+    void dropKeptForNextStage() override;
+    void touchBegan(const Touch& touch) override;
+    void touchMoved(const Touch& touch) override;
+    void touchEnded(const Touch& touch) override;
+    void touchCancelled(const Touch&) override {}
+    bool hint(int cost) override;
+    bool hasUndo() const override { return true; }
+    void undo() override;
+    bool solved() const override { return m_bCleared; }
+    bool teachesStage(int stage) const override;
+    /// The teaching stages of the first package.
+    bool inTutorial() const override;
+    bool holdsInput() const override;
+    void showBoard() override;
+    void tutorialGuideAgain() override;
+    void rewardClosed() override;
+
     // Stage control
     void ResetGame_SelectStage(int stage);
-    void ResetGame() override;
+    void ResetGame();
     void ResetGame_NextStage();
     /// Takes the board down; its pictures, and those of the next stage's colour, wait for the next stage.
-    void DeleteGame() override;
-    /// Lets go of what waits for the next stage, as a stage of another game starts.
-    void dropKeptPictures();
+    void DeleteGame();
 
-    // Input and play
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
-    void onTouchCancelled(const Touch&) override {}
-    void Undo_play() override;
-    void setting_HintMode(bool redraw, int cost) override;
-    void fnGameVisible() override;
-    void fnStartBoardClear() override;
-
-    // Queries
-    bool getEndActionPlay() const override;
-    bool getNoTouch_For_Tuto() const override;
-    void fnTutorialGuideAgain() override;
     int getClearMapCount_AllPackage() const;
 
-    // Saving, called by the board
-    void Save_MapClearData(int stars, int score);
     void Save_UserData();
 
     void Change_BackGround_Image(bool newIndex);
@@ -109,11 +114,19 @@ private:
     CLightMap* replaceBoard(bool newBackground);
     /// Draws the colour of the next stage, unless it is drawn, and has its pictures made while this one is played.
     void readyNextColour();
+    /// Records the clear the moment the board's wires light every bulb, once, and starts the board's clear effect.
+    void settleClear();
+    /// What this game records beside every game's clear: the stages that earn an achievement, and the farthest
+    /// stage reached.
+    void recordOwnClear(bool firstClear);
     void Deley_NextStage();
     void offerHudRoulette() const;
 
     Sprite* m_pBackGroundImg = nullptr;
     std::vector<int> m_vecHintLineIndex;
+    /// The running board's clear is recorded; it is never rebuilt from then on.
+    bool m_bCleared = false;
+    ClearCues m_cues;
     /// The pictures of the last board taken down, so that the next stage finds them decoded.
     std::vector<std::shared_ptr<Texture>> m_lastBoardPictures;
     /// The next new stage's colour, drawn ahead (a restart keeps the colour), and its background, batteries and bulbs.
@@ -141,5 +154,8 @@ private:
     std::uint32_t m_nBackGroundInTime = 0;
     int m_nGameModeLabel = 0;
 };
+
+/// The row of this game, whose stages its own host runs.
+extern const GameRow kDezAdiriRow;
 
 } // namespace lumidor

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/GameLayer.h"
+#include "core/GameRow.h"
 #include "games/link/vuveridur/LinkRules.h"
 
 #include <memory>
@@ -67,11 +68,13 @@ public:
     void fnDestroy() override;
     void fnRestart() override;
     bool fnIsTutorial() const override;
-    void fnHint(int cost) override { fnUseHint(eHINT_STATE::Untouched, cost); }
+    /// The rules' answer: every cell coloured and every line complete; never on a stage that could not be built.
+    bool fnIsSolved() const override { return m_pRules && m_pRules->fnComplateCheck(); }
+    HintOffer hintOffer() const override;
+    void giveHint() override;
+    void playClearEffect(ClearCues& cues) override;
     void fnGameVisible() override;
     bool hasUndo() const override { return true; }
-    /// From the moment the last line completes the board, through its clear.
-    bool fnIsSolved() const override { return m_bCompleteRun; }
     void fnUndo() override;
     void fnChangeLanguage() override;
     void fnNotAllFillActionStart() override;
@@ -81,8 +84,6 @@ public:
     void onTouchEnded(const Touch& touch) override;
 
     void fnStageCreate(bool keepHints);
-    /// True when a hint was given and charged.
-    bool fnUseHint(eHINT_STATE state, int cost);
     void fnHintLineDraw(int color);
     void fnHintMapPosSave();
     void fnNotAllFillActionStop();
@@ -138,6 +139,8 @@ private:
     void placeFingerCircle(Vec2 world, int cell);
     void setFingertip(Fingertip tip);
     void solvedStage();
+    /// The colours a hint may draw: untouched ones first, then lines begun, then complete lines that run astray.
+    std::vector<int> hintCandidates() const;
 
     // The clear and what follows it
     void fnCompleteAction();
@@ -163,7 +166,7 @@ private:
     const tagDOTINFO* m_pTutorialDot = nullptr;
     Label* m_pCaption = nullptr;
     int m_nTutorialStep = 0;
-    bool m_bRoulette = false;
+    ClearCues* m_pCues = nullptr;
     std::vector<tagNUMBERLINK_NOTALLFILL> m_vecNotAllFill;
     bool m_bTouchHit = false;
     std::uint8_t m_nDotOpacity = 0;
@@ -173,5 +176,8 @@ private:
 };
 
 std::unique_ptr<GameLayer> makeVuveridurGame();
+
+/// The game host's row of this game.
+extern const GameRow kVuveridurRow;
 
 } // namespace lumidor

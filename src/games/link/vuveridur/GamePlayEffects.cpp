@@ -2,9 +2,7 @@
 // cells left empty with the caption, and the tutorial hand.
 #include "games/link/vuveridur/GamePlay.h"
 
-#include "core/GameBase.h"
 #include "core/GameManager.h"
-#include "core/StageSequences.h"
 #include "core/UIManager.h"
 #include "data/GameData.h"
 #include "engine/action/Actions.h"
@@ -12,7 +10,6 @@
 #include "engine/scene/Sprite.h"
 #include "present/GameImageMgr.h"
 #include "present/GameMath.h"
-#include "present/GameSound.h"
 
 #include <algorithm>
 #include <array>
@@ -53,9 +50,14 @@ UIManager* popups() {
 } // namespace
 
 void GamePlay::solvedStage() {
-    GameSound::getShareGameSound()->fnPlaySoundEffect(kWinSound, 0);
+    // The tutorial hand goes at its next step; the pack's record of the stage is marked cleared.
     m_pTutorialDot = nullptr;
     GameData::getShareGameData()->fnClearSave();
+}
+
+void GamePlay::playClearEffect(ClearCues& cues) {
+    m_pCues = &cues;
+    m_pCues->winSound();
     fnCompleteAction();
 }
 
@@ -75,14 +77,14 @@ void GamePlay::fnCompleteAction() {
                 flashBulb(end);
         }
     }
-    if (UIManager* ui = popups()) ui->setTouchEnabled(false);
+    ClearCues::holdInput();
     runAction(sequence({delay(kHudLeaves + kResultFollows), call([this] { CBfnNextStage(); })}));
     runAction(sequence({delay(kHudLeaves), call([this] { fnUIClose(); })}));
     m_bCompleteRun = true;
 }
 
 void GamePlay::fnUIClose() {
-    if (UIBase* panel = hud()) panel->Clear_Action();
+    m_pCues->clearAction();
 }
 
 void GamePlay::CBfnNextStage() {
@@ -92,15 +94,14 @@ void GamePlay::CBfnNextStage() {
 
 void GamePlay::fnGamePlayResultProduction() {
     if (m_bResultShown) return;
-    m_bRoulette = countClearForRoulette();
-    const ResultMotion& motion = kGameTable[VUVERIDUR].result;
-    runResultProduction(*m_pTileParent, motion, m_bRoulette);
+    // The result screen comes in as the board starts to move; the roulette follows when it is due.
+    m_pCues->leave(*m_pTileParent, kVuveridurRow.result);
     fnProductionEnd();
     for (auto& t : m_vecTileInfo)
         for (Sprite* image : {t->m_pTile, t->m_pDotA, t->m_pHintIcon})
             if (image) image->runAction(fadeOut(kBoardFade));
     for (Sprite* line : m_vecGridLine) line->runAction(fadeOut(kBoardFade));
-    if (UIManager* ui = popups()) ui->setTouchEnabled(false);
+    ClearCues::holdInput();
 }
 
 void GamePlay::fnProductionEnd() {
@@ -115,12 +116,7 @@ void GamePlay::fnProductionEnd() {
         glow->setVisible(true);
         glow->runAction(repeatForever(sequence({delay(wait), fadeTo(down, kFlickerLow), fadeTo(up, kFlickerHigh)})));
     }
-    if (!m_bRoulette) {
-        m_bResultShown = true;
-        return;
-    }
-    const ResultMotion& motion = kGameTable[VUVERIDUR].result;
-    runAfter(motion.rouletteDelay + 1, [this] { m_bResultShown = true; });
+    m_bResultShown = true;
 }
 
 void GamePlay::fnFilDotAction() {

@@ -1,8 +1,6 @@
-// VUVERIDUR's paid hint, the hints redrawn after a restart, and the undo behind the HUD's button.
+// VUVERIDUR's hint, the hints redrawn after a restart, and the undo behind the HUD's button.
 #include "games/link/vuveridur/GamePlay.h"
 
-#include "core/GameBase.h"
-#include "core/StageSequences.h"
 #include "core/UIManager.h"
 #include "engine/scene/Sprite.h"
 #include "present/GameMath.h"
@@ -17,6 +15,7 @@ void GamePlay::fnHintLineDraw(int color) {
         if (Sprite* icon = tile(index).m_pHintIcon; icon && m_pRules->cell(index).hintLock) icon->setVisible(true);
     playEntries();
     refresh();
+    // The host sees a board that the line solved and starts the clear.
     if (m_pRules->fnComplateCheck()) {
         solvedStage();
     } else {
@@ -26,22 +25,25 @@ void GamePlay::fnHintLineDraw(int color) {
     fnTailDotHide();
 }
 
-bool GamePlay::fnUseHint(eHINT_STATE state, int cost) {
-    if (m_pRules && m_pRules->fnComplateCheck()) return false;
-    if (!hintAffordable(kGameTable[VUVERIDUR].hint, cost)) return false;
-    if (!m_pRules || m_bCompleteRun || m_bStageEnd) return false;
-    // Untouched colours first, then lines begun, then complete lines that run astray.
-    std::vector<int> colors = m_pRules->hintCandidates(state);
-    while (colors.empty() && state != eHINT_STATE::Wrong) {
-        state = state == eHINT_STATE::Untouched ? eHINT_STATE::Partial : eHINT_STATE::Wrong;
-        colors = m_pRules->hintCandidates(state);
+std::vector<int> GamePlay::hintCandidates() const {
+    if (!m_pRules) return {};
+    for (const eHINT_STATE state : {eHINT_STATE::Untouched, eHINT_STATE::Partial, eHINT_STATE::Wrong}) {
+        std::vector<int> colors = m_pRules->hintCandidates(state);
+        std::erase_if(colors, [this](int color) { return !m_pRules->pathOf(color); });
+        if (!colors.empty()) return colors;
     }
-    if (colors.empty()) return false;
-    const int color = colors[static_cast<std::size_t>(GameMath::fnRandom(0, static_cast<int>(colors.size()) - 1))];
-    if (!m_pRules->pathOf(color)) return false;
-    fnHintLineDraw(color);
-    chargeHint(cost);
-    return true;
+    return {};
+}
+
+HintOffer GamePlay::hintOffer() const {
+    if (!m_pRules || fnIsSolved()) return HintOffer::NotNow;
+    return hintCandidates().empty() ? HintOffer::NoneLeft : HintOffer::Give;
+}
+
+void GamePlay::giveHint() {
+    const std::vector<int> colors = hintCandidates();
+    if (colors.empty()) return;
+    fnHintLineDraw(colors[static_cast<std::size_t>(GameMath::fnRandom(0, static_cast<int>(colors.size()) - 1))]);
 }
 
 void GamePlay::fnHintMapPosSave() {
@@ -49,7 +51,7 @@ void GamePlay::fnHintMapPosSave() {
 }
 
 void GamePlay::fnUndo() {
-    if (!m_pRules || m_bCompleteRun || m_bStageEnd) return;
+    if (!m_pRules || fnIsSolved()) return;
     const bool givesBackALine = m_pRules->fnUndo();
     fnTailDotHide();
     if (UIBase* panel = hud()) panel->Undo_Controller(false);

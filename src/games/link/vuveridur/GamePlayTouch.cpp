@@ -69,7 +69,7 @@ bool GamePlay::onTouchBegan(const Touch& touch) {
     if (m_pCaption) m_pCaption->setVisible(false);
     removeMarkers();
     m_bTouchHit = false;
-    if (m_bStageEnd || m_bCompleteRun || !m_pRules) return true;
+    if (!m_pRules || fnIsSolved()) return true;
     m_pRules->setTouchStartPos(kNoGridPos);
     const int cell = cellUnder(m_pTileParent->convertToNodeSpace(touch.location));
     if (cell != kNoCell && m_pRules->cell(cell).color != 0) {
@@ -87,7 +87,7 @@ bool GamePlay::onTouchBegan(const Touch& touch) {
 }
 
 void GamePlay::onTouchMoved(const Touch& touch) {
-    if (m_bStageEnd || m_bCompleteRun || !m_pRules) return;
+    if (!m_pRules || fnIsSolved()) return;
     const Vec2 point = m_pTileParent->convertToNodeSpace(touch.location);
     bool hit = false;
     for (int index = 0; index < static_cast<int>(m_pRules->cells().size()); ++index) {
@@ -126,7 +126,7 @@ void GamePlay::onTouchMoved(const Touch& touch) {
 
 void GamePlay::onTouchEnded(const Touch& /*touch*/) {
     logDebug("### GamePlay::onTouchEnded In ###");
-    if (m_bCompleteRun || m_bStageEnd || !m_pRules) {
+    if (!m_pRules || fnIsSolved()) {
         logDebug("### GamePlay::onTouchEnded while the stage is cleared ###");
         return;
     }

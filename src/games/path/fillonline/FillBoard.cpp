@@ -147,8 +147,6 @@ void FillOneLineGamePlay::fnStageInit(bool keepHints) {
         tile->m_bHintShow = false;
     }
     drop(m_pTutorialHand);
-    m_bComplete = false;
-    m_bRoulette = false;
     m_nTutorialStep = 0;
     m_vecStageTile.clear();
 }
@@ -240,10 +238,6 @@ void FillOneLineGamePlay::fitMap() {
         m_pMapNode->setScale(ws);
         logDebug("### fWScale = {} ###", ws);
     }
-}
-
-void FillOneLineGamePlay::fnRestart() {
-    if (!m_bComplete) fnStageCreate(true);
 }
 
 void FillOneLineGamePlay::fnDestroy() {

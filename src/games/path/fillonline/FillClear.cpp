@@ -1,10 +1,8 @@
 // FILL_ONE_LINE's clear: the drawn path lights cell by cell from its start with a burst on each cell, glows, and the
-// board moves to the result screen while the clear is recorded.
+// board moves to the result screen.
 #include "games/path/fillonline/FillImages.h"
 #include "games/path/fillonline/FillOneLineGamePlay.h"
 
-#include "core/GameBase.h"
-#include "core/StageSequences.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "present/GameImageMgr.h"
@@ -41,8 +39,13 @@ float stepTime(std::size_t cells) {
 
 } // namespace
 
+void FillOneLineGamePlay::playClearEffect(ClearCues& cues) {
+    m_pCues = &cues;
+    fnCompleteActionSetting();
+}
+
 void FillOneLineGamePlay::fnCompleteActionSetting() {
-    runClearAction();
+    m_pCues->clearAction();
     if (m_pTutorialHand) {
         m_pTutorialHand->stopAllActions();
         m_pTutorialHand->removeFromParent();
@@ -108,11 +111,7 @@ void FillOneLineGamePlay::fnCompleteActionComplete() {
             tile->m_pClearBlock->runAction(
                 repeatForever(sequence({delay(kGlowWait), fadeTo(kGlowFade, kLitLow), fadeTo(kGlowFade, kLitHigh)})));
     }
-    if (m_pBoardNode) {
-        m_bRoulette = countClearForRoulette();
-        runResultProduction(*m_pBoardNode, kGameTable[FILL_ONE_LINE].result, m_bRoulette);
-    }
-    recordStageClear(FILL_ONE_LINE);
+    if (m_pBoardNode) m_pCues->leave(*m_pBoardNode, kFillOneLineRow.result);
 }
 
 } // namespace lumidor

@@ -1,10 +1,8 @@
 // FILL_ONE_LINE's hints and tutorial: revealed cells of the solution shown as pale pieces while the drawn path does
-// not follow them, the charge for them, and the hand that traces the solution on the first stage.
+// not follow them, and the hand that traces the solution on the first stage.
 #include "games/path/fillonline/FillImages.h"
 #include "games/path/fillonline/FillOneLineGamePlay.h"
 
-#include "core/GameBase.h"
-#include "core/StageSequences.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "present/GameImageMgr.h"
@@ -20,10 +18,6 @@ constexpr int kHintZ = 3;
 constexpr int kHandZ = 7;
 constexpr float kHandStep = 0.3F;
 constexpr float kHandRest = 0.5F;
-
-const HintRules& hintRules() {
-    return kGameTable[FILL_ONE_LINE].hint;
-}
 
 void showFaint(Sprite* piece, bool visible) {
     if (!piece) return;
@@ -81,22 +75,24 @@ void FillOneLineGamePlay::fnHintViewSetting() {
     }
 }
 
-void FillOneLineGamePlay::fnHint(int cost) {
+HintOffer FillOneLineGamePlay::hintOffer() const {
     // Nothing to reveal on the tutorial stage, on a stage that cannot be played, or once the board is solved.
-    if (fnIsTutorial() || m_bComplete || !m_pRules || m_pRules->empty()) return;
-    const int revealed = m_pRules->revealNext();
+    if (fnIsTutorial() || !m_pRules || m_pRules->empty() || fnIsSolved()) return HintOffer::NotNow;
+    return m_pRules->allRevealed() ? HintOffer::NoneLeft : HintOffer::Give;
+}
+
+void FillOneLineGamePlay::giveHint() {
+    if (!m_pRules) return;
+    m_pRules->revealNext();
     for (std::size_t i = 0; i < m_vecStageTile.size(); ++i)
         m_vecStageTile[i]->m_bHint = static_cast<int>(i) < m_pRules->revealed();
     fnFillTileInfoHistoryShow();
     fnHintViewSetting();
-    if (revealed > 0)
-        chargeHint(cost);
-    else
-        hintNoneLeft(hintRules());
 }
 
 void FillOneLineGamePlay::fnTutorialAction() {
-    if (m_bComplete || m_vecStageTile.empty()) {
+    // No hand on a solved board: it went with the clear.
+    if (fnIsSolved() || m_vecStageTile.empty()) {
         if (m_pTutorialHand) m_pTutorialHand->removeFromParent();
         m_pTutorialHand = nullptr;
         return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/GameLayer.h"
+#include "core/GameRow.h"
 #include "games/path/fillonline/FillRules.h"
 
 #include <array>
@@ -58,13 +59,21 @@ public:
 
     void fnInit() override;
     void fnDestroy() override;
-    /// A replay keeps the revealed cells; once the board is solved the clear is under way and a replay waits for it.
-    void fnRestart() override;
-    bool fnIsSolved() const override { return m_bComplete; }
+    /// A replay keeps the revealed cells.
+    void fnRestart() override { fnStageCreate(true); }
+    /// The rules' answer: every cell of the stage on the path; never on a stage that cannot be played.
+    bool fnIsSolved() const override { return m_pRules && m_pRules->solved(); }
     bool fnIsTutorial() const override;
-    void fnHint(int cost) override;
+    HintOffer hintOffer() const override;
+    void giveHint() override;
+    void playClearEffect(ClearCues& cues) override;
     void fnGameVisible() override;
-    void fnSkinChange() override { fnTileCreate(); }
+    /// A solved board keeps the pictures its clear lit, on its way to the result screen.
+    void fnSkinChange() override {
+        if (!fnIsSolved()) fnTileCreate();
+    }
+    /// One step of the tutorial hand; its own actions call the next. None on a solved board.
+    void fnTutorialAction() override;
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override { touched(touch); }
@@ -103,8 +112,6 @@ private:
     // Hints and the tutorial
     void fnHintImgSetting();
     void fnHintViewSetting();
-    /// One step of the tutorial hand; its own actions call the next.
-    void fnTutorialAction() override;
 
     // The clear
     void fnCompleteActionSetting();
@@ -122,10 +129,12 @@ private:
     int m_nStageNum = 1;
     int m_nTutorialStep = 0;
     int m_nColorNum = 1;
-    bool m_bComplete = false;
-    bool m_bRoulette = false;
+    ClearCues* m_pCues = nullptr;
 };
 
 std::unique_ptr<GameLayer> makeFillOneLineGame();
+
+/// The game host's row of this game.
+extern const GameRow kFillOneLineRow;
 
 } // namespace lumidor

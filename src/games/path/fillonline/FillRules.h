@@ -2,6 +2,7 @@
 // and the shape and turn of the piece that each cell of a path shows.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -57,6 +58,8 @@ public:
     int revealNext();
     /// The revealed count stays over a replay of the stage; a new stage starts with none.
     int revealed() const { return m_revealed; }
+    /// Every cell after the start is revealed already: a hint would reveal none.
+    bool allRevealed() const { return std::max(m_revealed, 1) >= static_cast<int>(m_solution.size()); }
     void setRevealed(int count);
     /// The revealed part is shown unless the drawn path begins with all of it, in order.
     bool hintShown() const;

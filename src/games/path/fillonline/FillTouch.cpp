@@ -23,11 +23,10 @@ bool FillOneLineGamePlay::onTouchBegan(const Touch& touch) {
 }
 
 void FillOneLineGamePlay::touched(const Touch& touch) {
-    if (m_bComplete || !m_pRules || m_pRules->empty()) return;
+    // The host sees the touch that covers the board and starts the clear.
+    if (!m_pRules || m_pRules->empty() || fnIsSolved()) return;
     if (const tagFILLTILEINFO* tile = fnGetFillTileInfoAtTouch(touch)) fnAddFillTileInfoHistory(tile->m_vMapPos);
     fnFillTileInfoHistoryShow();
-    m_bComplete = m_pRules->solved();
-    if (m_bComplete) fnCompleteActionSetting();
 }
 
 tagFILLTILEINFO* FillOneLineGamePlay::fnGetFillTileInfoAtTouch(const Touch& touch) const {

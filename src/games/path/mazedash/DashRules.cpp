@@ -144,6 +144,10 @@ void DashRules::startDash(eMAZEDASH_DIRECT direct, bool player) {
     m_player = player;
     m_crashed = false;
     m_moving = valid() && direct != kDirectNone;
+    if (!m_moving || m_dashCovers) return;
+    DashRules ahead = *this;
+    while (ahead.m_moving) ahead.step();
+    m_dashCovers = ahead.solved();
 }
 
 void DashRules::crash(int cell, StepResult& result) {

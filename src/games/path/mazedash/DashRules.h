@@ -90,7 +90,11 @@ public:
     int face() const { return m_path.empty() ? -1 : m_path.back(); }
     bool moving() const { return m_moving; }
     eMAZEDASH_DIRECT direct() const { return m_direct; }
+    /// Every cell is on the path.
     bool solved() const { return valid() && m_path.size() == m_cells.size(); }
+    /// True from the start of the dash that covers the maze on: a dash is played out in full as it starts, so the
+    /// clear is known while its steps are still being shown one by one.
+    bool cleared() const { return solved() || m_dashCovers; }
     bool visited(int cell) const { return cell >= 0 && m_cells[cell].visit != kVisitNone; }
     int sequenceCount() const { return m_sequences; }
     /// The solution sequence that holds the face's cell.
@@ -129,6 +133,7 @@ private:
     bool m_player = true;
     bool m_crashed = false;
     bool m_warpJumped = false;
+    bool m_dashCovers = false;
 };
 
 /// The straight piece's angle and the end cap's angle of a direction.

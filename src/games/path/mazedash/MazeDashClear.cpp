@@ -1,13 +1,13 @@
 // MAZEDASH's clear: the path lights cell by cell in visiting order, the face smiles, the path pulses, and the board
-// moves to the result place through the shared result production.
+// leaves for the result screen.
 #include "games/path/mazedash/MazeDashGamePlay.h"
 
-#include "core/GameBase.h"
-#include "core/StageSequences.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Sprite.h"
 #include "present/GameImageMgr.h"
+
+#include <utility>
 
 namespace lumidor::mazedash {
 namespace {
@@ -33,8 +33,8 @@ constexpr std::uint8_t kLitHigh = 100;
 } // namespace
 
 void MazeDashGamePlay::fnCompleteActionSetting() {
-    m_bCompleteAction = true;
-    runClearAction();
+    if (std::exchange(m_bCompleteAction, true)) return;
+    m_pCues->clearAction();
     const std::vector<int>& path = m_rules.path();
     if (path.empty()) return;
     const float y = path.size() < kQuickPath ? kQuickLight : kLongestLighting / static_cast<float>(path.size());
@@ -114,13 +114,11 @@ void MazeDashGamePlay::fnCompleteActionComplete() {
                 repeatForever(sequence(delay(kPulseWait), fadeTo(kPulseFade, kLitLow), fadeTo(kPulseFade, kLitHigh))));
     }
     if (!m_pBoardNode) return;
-    m_bRoulette = countClearForRoulette();
     // The board keeps the scale that fitted its maze, shrunk as every board is at the result.
-    ResultMotion motion = kGameTable[MAZEDASH].result;
+    ResultMotion motion = kMazeDashRow.result;
     motion.factor *= m_fBoardScale;
     motion.factorAtEqualRatios *= m_fBoardScale;
-    runResultProduction(*m_pBoardNode, motion, m_bRoulette);
-    recordStageClear(MAZEDASH);
+    m_pCues->leave(*m_pBoardNode, motion);
 }
 
 } // namespace lumidor::mazedash

@@ -1,5 +1,5 @@
 // MAZEDASH's swipes and the dash they start: each step of the rules shown as the face sliding one cell and the trail
-// it leaves, the bump of the board when a dash ends, and the completion test.
+// it leaves, the bump of the board when a dash ends, and the completion test that lets the clear light the path.
 #include "games/path/mazedash/MazeDashGamePlay.h"
 
 #include "core/GameBase.h"
@@ -50,13 +50,13 @@ eMAZEDASH_DIRECT swipeDirect(Vec2 delta) {
 
 bool MazeDashGamePlay::onTouchBegan(const Touch& touch) {
     // A touch that begins during a dash is no swipe, and its end must not be read against an older start.
-    m_bTouchLive = !m_bMoving && !m_bCompleteAction && m_rules.valid();
+    m_bTouchLive = !m_bMoving && !fnIsSolved() && m_rules.valid();
     if (m_bTouchLive) m_vTouchStart = touch.location;
     return true;
 }
 
 void MazeDashGamePlay::onTouchEnded(const Touch& touch) {
-    if (!m_bTouchLive || m_bMoving || m_bCompleteAction || !m_rules.valid()) return;
+    if (!m_bTouchLive || m_bMoving || fnIsSolved() || !m_rules.valid()) return;
     m_bTouchLive = false;
     const eMAZEDASH_DIRECT direct =
         mapDirect(swipeDirect(touch.location - m_vTouchStart), m_pStageData ? m_pStageData->Rotate : 0);
@@ -248,8 +248,15 @@ bool MazeDashGamePlay::fnCompleteCheck() {
         panel->fnTutorialTextDestroy();
     if (m_pTutorialHand) m_pTutorialHand->removeFromParent();
     m_pTutorialHand = nullptr;
-    fnCompleteActionSetting();
+    if (m_pCues) fnCompleteActionSetting();
     return true;
+}
+
+void MazeDashGamePlay::playClearEffect(ClearCues& cues) {
+    m_pCues = &cues;
+    // The host learns of the clear as the solving dash starts; its lighting waits for the dash's end, unless the
+    // dash has ended already.
+    if (!m_bMoving && m_rules.solved()) fnCompleteActionSetting();
 }
 
 } // namespace lumidor::mazedash

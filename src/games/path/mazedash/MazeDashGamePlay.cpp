@@ -206,7 +206,8 @@ void MazeDashGamePlay::fnStageInit(bool keepHints) {
     m_nCheckedPathLen = m_nHintPlayed = m_nTutorialStep = 0;
     m_nTutorialDirect = kDirectNone;
     m_vTouchStart = {};
-    m_bMoving = m_bCompleteAction = m_bRoulette = m_bTouchLive = m_bReplay = false;
+    m_bMoving = m_bCompleteAction = m_bTouchLive = m_bReplay = false;
+    m_pCues = nullptr;
     m_vecTileInfo.clear();
     m_rules = DashRules();
     m_pStageData = nullptr;

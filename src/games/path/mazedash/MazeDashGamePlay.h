@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/GameLayer.h"
+#include "core/GameRow.h"
 #include "games/path/mazedash/DashRules.h"
 
 #include <memory>
@@ -77,13 +78,14 @@ public:
 
     void fnInit() override;
     void fnDestroy() override;
-    /// Nothing once solved: the clear is on its way to the result and must not be rebuilt away.
-    void fnRestart() override {
-        if (!m_bCompleteAction) fnStageCreate(true);
-    }
-    bool fnIsSolved() const override { return m_bCompleteAction; }
+    void fnRestart() override { fnStageCreate(true); }
+    /// From the swipe whose dash covers the maze on, while the face still runs it.
+    bool fnIsSolved() const override { return m_rules.cleared(); }
     bool fnIsTutorial() const override;
-    void fnHint(int cost) override;
+    HintOffer hintOffer() const override;
+    void giveHint() override;
+    /// The path lights once the solving dash has ended.
+    void playClearEffect(ClearCues& cues) override;
     void fnGameVisible() override;
     void fnTutorialAction() override;
 
@@ -158,16 +160,20 @@ private:
     float m_fBoardScale = 1;
     Size m_cellSize{kMazeCell, kMazeCell};
     bool m_bMoving = false;
+    /// The clear's lighting has begun.
     bool m_bCompleteAction = false;
-    bool m_bRoulette = false;
     /// The running touch began while swipes were read; an end without such a begin is no swipe.
     bool m_bTouchLive = false;
     /// The hint's replay runs until its last revealed dash has ended.
     bool m_bReplay = false;
+    ClearCues* m_pCues = nullptr;
 };
 
 } // namespace mazedash
 
 std::unique_ptr<GameLayer> makeMazeDashGame();
+
+/// The game host's row of this game.
+extern const GameRow kMazeDashRow;
 
 } // namespace lumidor

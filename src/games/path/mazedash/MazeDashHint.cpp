@@ -2,9 +2,7 @@
 // tutorial hand that shows the one swipe the first two stages accept next.
 #include "games/path/mazedash/MazeDashGamePlay.h"
 
-#include "core/GameBase.h"
 #include "core/GameManager.h"
-#include "core/StageSequences.h"
 #include "core/UIManager.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
@@ -41,12 +39,13 @@ HandPath handPath(eMAZEDASH_DIRECT direct) {
 
 } // namespace
 
-void MazeDashGamePlay::fnHint(int cost) {
-    // No stage, a solved one, or a tutorial that accepts only its own swipes: no hint and no charge.
-    if (m_bCompleteAction || !m_rules.valid() || fnIsTutorial()) return;
-    if (!hintAffordable(kGameTable[MAZEDASH].hint, cost)) return;
-    if (m_nHintCount + 1 >= m_rules.sequenceCount()) return;
-    chargeHint(cost);
+HintOffer MazeDashGamePlay::hintOffer() const {
+    // No stage, a solved one, or a tutorial that accepts only its own swipes: no hint.
+    if (!m_rules.valid() || fnIsTutorial() || fnIsSolved()) return HintOffer::NotNow;
+    return m_nHintCount + 1 >= m_rules.sequenceCount() ? HintOffer::NoneLeft : HintOffer::Give;
+}
+
+void MazeDashGamePlay::giveHint() {
     // In a replay the face is somewhere on the revealed dashes, so one more is what was bought.
     if (m_bReplay || m_rules.path().size() < 2)
         ++m_nHintCount;
@@ -70,7 +69,7 @@ void MazeDashGamePlay::fnHintLoop() {
 }
 
 void MazeDashGamePlay::fnTutorialAction() {
-    if (!fnIsTutorial() || !m_pBoardNode || m_bCompleteAction) return;
+    if (!fnIsTutorial() || !m_pBoardNode || fnIsSolved()) return;
     if (!m_pTutorialHand)
         if (auto hand = GameImageMgr::getShareGameImageMgr()->fnCreateImg(kTutorialHand)) {
             hand->setAnchorPoint(kTutorialFingertip);

@@ -62,7 +62,6 @@ constexpr float kArrowAlong = 0.5F;
 constexpr float kHalf = 0.5F;
 constexpr int kTutorialStage = 1;
 constexpr int kTutorialCaption = 15;
-constexpr int kHintReplayCost = 50;
 
 float scale() {
     return GameBase::fnScreenViewSizeScale();
@@ -171,7 +170,7 @@ void GamePlayOneLine::fnStageCreate(bool keepHints) {
     m_pBoardNode->setVisible(true);
     const int replay = keepHints && m_pRules ? m_pRules->hintsGiven() : 0;
     m_vTouchMark = kNoOneLineCell;
-    m_bClear = m_bNumberCycle = m_bHintAction = m_bCompleteAction = m_bResultProduction = m_bProductionEnd = false;
+    m_bNumberCycle = m_bHintAction = m_bCompleteAction = m_bResultProduction = m_bProductionEnd = false;
     m_fTickTime = 0;
     clearStage();
     if (m_pDragLine) m_pDragLine->setVisible(false);
@@ -204,7 +203,7 @@ void GamePlayOneLine::fnStageCreate(bool keepHints) {
         if (UIManager* ui = UIManager::_sm_SharedUIManager)
             if (UIBase* hud = ui->popup(Popup::MainHud)) hud->Tutorial_LB_setting(stage->stage + kTutorialCaption);
     centreFigure();
-    for (int i = 0; i < replay; ++i) fnHint(false, kHintReplayCost);
+    for (int i = 0; i < replay; ++i) giveHint();
 }
 
 Vec2 GamePlayOneLine::bulbPosition(OneLineCell cell) const {

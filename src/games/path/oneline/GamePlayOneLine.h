@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/GameLayer.h"
+#include "core/GameRow.h"
 #include "games/path/oneline/OneLineRules.h"
 
 #include <memory>
@@ -58,13 +59,14 @@ public:
 
     void fnInit() override;
     void fnDestroy() override;
-    /// A solved board keeps its clear on its way to the result screen.
-    void fnRestart() override {
-        if (!fnIsSolved()) fnStageCreate(true);
-    }
-    bool fnIsSolved() const override { return m_bClear; }
+    void fnRestart() override { fnStageCreate(true); }
+    /// The rules' answer: every line of the figure lit; never on a stage that has no line to draw.
+    bool fnIsSolved() const override { return m_pRules && !m_pRules->empty() && m_pRules->allLit(); }
     bool fnIsTutorial() const override;
-    void fnHint(int cost) override { fnHint(true, cost); }
+    HintOffer hintOffer() const override;
+    /// Numbers the next steps of the solution; a restart shows the bought ones again through it, for nothing.
+    void giveHint() override;
+    void playClearEffect(ClearCues& cues) override;
     void fnGameVisible() override;
     bool hasUndo() const override { return true; }
     void fnUndo() override;
@@ -74,7 +76,6 @@ public:
     void onTouchEnded(const Touch& touch) override;
 
     void fnStageCreate(bool keepHints);
-    void fnHint(bool pay, int cost);
     void fnTick(float dt);
 
     // What tests and the driver's screenshots look at.
@@ -107,6 +108,8 @@ private:
     Vec2 bulbPosition(OneLineCell cell) const;
 
     // Touches
+    /// A figure to draw that is neither growing in nor solved.
+    bool takesTouches() const;
     bool fnTouchCheck(Vec2 boardPoint) const;
     int fnTouchBulb(Vec2 boardPoint) const;
     int fnBulbAndLIneCrash(Vec2 boardPoint) const;
@@ -145,13 +148,15 @@ private:
     bool m_bStartAction = false;
     bool m_bHintAction = false;
     bool m_bNumberCycle = false;
-    bool m_bClear = false;
     bool m_bCompleteAction = false;
     bool m_bResultProduction = false;
     bool m_bProductionEnd = false;
-    bool m_bRoulette = false;
+    ClearCues* m_pCues = nullptr;
 };
 
 std::unique_ptr<GameLayer> makeOneLineGame();
+
+/// The game host's row of this game.
+extern const GameRow kOneLineRow;
 
 } // namespace lumidor

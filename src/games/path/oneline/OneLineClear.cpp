@@ -1,11 +1,8 @@
-// ONELINE's clear: the clear is recorded, the bulbs flare and burst, the HUD leaves, and the board moves to the
-// result screen with its bulbs twinkling, the roulette opening over it when it is offered.
+// ONELINE's clear: the bulbs flare and burst, the HUD leaves, and the board moves to the result screen with its
+// bulbs twinkling, the roulette opening over it when it is offered.
 #include "games/path/oneline/GamePlayOneLine.h"
 
-#include "core/GameBase.h"
 #include "core/GameManager.h"
-#include "core/StageSequences.h"
-#include "core/UIManager.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -43,10 +40,6 @@ constexpr std::uint8_t kTwinkleLow = 10;
 constexpr std::uint8_t kTwinkleHigh = 150;
 constexpr std::uint8_t kSettledGlow = 180;
 
-UIManager* popups() {
-    return UIManager::_sm_SharedUIManager;
-}
-
 /// A random time of the twinkle: a base and up to a few tenths more.
 float tenthsOf(int spread, float base) {
     return static_cast<float>(GameMath::fnRandom(0, spread - 1)) * 0.1F + base;
@@ -54,9 +47,14 @@ float tenthsOf(int spread, float base) {
 
 } // namespace
 
+void GamePlayOneLine::playClearEffect(ClearCues& cues) {
+    m_pCues = &cues;
+    m_pCues->winSound();
+    fnCompleteAction();
+}
+
 void GamePlayOneLine::fnCompleteAction() {
     if (m_bCompleteAction) return;
-    recordStageClear(ONELINE);
     for (const tagBULBINFO& bulb : m_vecBulbInfo) {
         if (Label* label = bulb.m_pNumberLabel) {
             label->stopAllActions();
@@ -92,15 +90,14 @@ void GamePlayOneLine::fnCompleteAction() {
         ++k;
     }
     m_bNumberCycle = false;
-    if (UIManager* ui = popups()) ui->setTouchEnabled(false);
+    ClearCues::holdInput();
     runAction(sequence({delay(kHudLeaves), call([this] { fnUIClose(); })}));
     runAction(sequence({delay(kHudLeaves + kResultFollows), call([this] { CBfnNextStage(); })}));
     m_bCompleteAction = true;
 }
 
 void GamePlayOneLine::fnUIClose() {
-    if (UIManager* ui = popups())
-        if (UIBase* hud = ui->popup(Popup::MainHud)) hud->Clear_Action();
+    m_pCues->clearAction();
 }
 
 void GamePlayOneLine::CBfnNextStage() {
@@ -110,10 +107,10 @@ void GamePlayOneLine::CBfnNextStage() {
 
 void GamePlayOneLine::fnGamePlayResultProduction() {
     if (m_bProductionEnd) return;
-    m_bRoulette = countClearForRoulette();
-    runResultProduction(*m_pBoardNode, kGameTable[ONELINE].result, m_bRoulette);
+    // The result screen comes in as the board starts to move; the roulette follows when it is due.
+    m_pCues->leave(*m_pBoardNode, kOneLineRow.result);
     fnProductionEnd();
-    if (UIManager* ui = popups()) ui->setTouchEnabled(false);
+    ClearCues::holdInput();
 }
 
 void GamePlayOneLine::fnProductionEnd() {

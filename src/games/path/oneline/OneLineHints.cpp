@@ -2,10 +2,7 @@
 // tutorial hand that shows one line after another, and undo.
 #include "games/path/oneline/GamePlayOneLine.h"
 
-#include "core/GameBase.h"
-#include "core/StageSequences.h"
 #include "core/UIManager.h"
-#include "data/UserSaveData.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -34,23 +31,18 @@ constexpr float kHandRest = 0.2F;
 constexpr float kHandGlide = 1.7F;
 constexpr float kHandPause = 0.4F;
 
-UIBase* hud() {
-    UIManager* ui = UIManager::_sm_SharedUIManager;
-    return ui ? ui->popup(Popup::MainHud) : nullptr;
-}
-
 } // namespace
 
-void GamePlayOneLine::fnHint(bool pay, int cost) {
-    // Nothing to number on a missing stage, and nothing more to show once the figure is drawn.
-    if (!m_pRules || m_pRules->empty() || m_bClear || m_bCompleteAction) return;
-    if (pay && m_bHintAction) return;
-    if (pay && !hintAffordable(kGameTable[ONELINE].hint, cost)) return;
+HintOffer GamePlayOneLine::hintOffer() const {
+    // Nothing to number on a missing stage, nothing while numbers still come in, nothing once the figure is drawn.
+    if (!m_pRules || m_pRules->empty() || m_bHintAction || fnIsSolved()) return HintOffer::NotNow;
+    return m_pRules->canReveal() ? HintOffer::Give : HintOffer::NoneLeft;
+}
+
+void GamePlayOneLine::giveHint() {
+    if (!m_pRules) return;
     const std::vector<OneLineReveal> shown = m_pRules->reveal();
-    if (shown.empty()) {
-        hintNoneLeft(kGameTable[ONELINE].hint);
-        return;
-    }
+    if (shown.empty()) return;
     int gaps = 0;
     for (const OneLineReveal& reveal : shown) {
         const tagBULBINFO& bulb = m_vecBulbInfo[reveal.bulb];
@@ -78,10 +70,6 @@ void GamePlayOneLine::fnHint(bool pay, int cost) {
     m_bNumberCycle = false;
     m_bHintAction = true;
     m_fTickTime = 0;
-    if (pay) {
-        chargeHint(cost);
-        if (UIBase* panel = hud()) panel->setting_ReFlash_Hint_Count();
-    }
 }
 
 void GamePlayOneLine::fnHintAction() {
@@ -138,7 +126,7 @@ void GamePlayOneLine::fnTutorialHandMove() {
 }
 
 void GamePlayOneLine::fnUndo() {
-    if (!m_pRules || m_bClear || m_bCompleteAction || !m_pRules->undo()) return;
+    if (!m_pRules || fnIsSolved() || !m_pRules->undo()) return;
     showLines();
     if (m_pRules->hasStroke() && m_pDragLine) m_pDragLine->setPosition(cellCentre(m_pRules->strokeEnd()));
     for (std::size_t i = 0; i < m_vecBulbInfo.size(); ++i) {

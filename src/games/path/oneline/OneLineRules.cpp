@@ -180,19 +180,29 @@ void OneLineRules::relightBulbs() {
             if (const int bulb = bulbAt(cell); bulb >= 0) m_bulbs[static_cast<std::size_t>(bulb)].lit = true;
 }
 
+std::size_t OneLineRules::holderOf(int step) const {
+    const auto holder = std::ranges::find_if(
+        m_bulbs, [step](const OneLineBulb& bulb) { return std::ranges::find(bulb.steps, step) != bulb.steps.end(); });
+    return static_cast<std::size_t>(holder - m_bulbs.begin());
+}
+
 std::vector<OneLineReveal> OneLineRules::reveal() {
     std::vector<OneLineReveal> shown;
     for (int k = 1; k <= kStepsPerHint; ++k) {
         const int step = m_hints * kStepsPerHint + k;
-        const auto holder = std::ranges::find_if(m_bulbs, [step](const OneLineBulb& bulb) {
-            return std::ranges::find(bulb.steps, step) != bulb.steps.end();
-        });
-        if (holder == m_bulbs.end()) continue;
-        ++holder->shown;
-        shown.push_back({static_cast<std::size_t>(holder - m_bulbs.begin()), step});
+        const std::size_t holder = holderOf(step);
+        if (holder == m_bulbs.size()) continue;
+        ++m_bulbs[holder].shown;
+        shown.push_back({holder, step});
     }
     if (!shown.empty()) ++m_hints;
     return shown;
+}
+
+bool OneLineRules::canReveal() const {
+    for (int k = 1; k <= kStepsPerHint; ++k)
+        if (holderOf(m_hints * kStepsPerHint + k) != m_bulbs.size()) return true;
+    return false;
 }
 
 } // namespace lumidor

@@ -93,9 +93,13 @@ public:
 
     /// The next three steps of the solution, each on the first bulb that holds it; empty when none is left.
     std::vector<OneLineReveal> reveal();
+    /// Whether reveal() would show a step.
+    bool canReveal() const;
     int hintsGiven() const { return m_hints; }
 
 private:
+    /// The first bulb that holds the step of the solution, or the bulb count.
+    std::size_t holderOf(int step) const;
     bool light(OneLineCell from, OneLineCell to);
     std::vector<std::size_t> candidates(OneLineCell from, OneLineCell to) const;
     void relightBulbs();

@@ -133,7 +133,7 @@ void GamePlayOneLine::stretchDragLine(Vec2 p) {
 }
 
 void GamePlayOneLine::fnLastBulbAction() {
-    if (m_bClear || !m_pRules || !m_pRules->hasStroke()) return;
+    if (fnIsSolved() || !m_pRules || !m_pRules->hasStroke()) return;
     for (const tagBULBINFO& bulb : m_vecBulbInfo)
         if (Sprite* ring = bulb.m_pBulbAction) {
             ring->stopAllActions();
@@ -161,8 +161,11 @@ void GamePlayOneLine::stepTutorial() {
     if (m_pRules->tutorial()) fnTutorialHandMove();
 }
 
+bool GamePlayOneLine::takesTouches() const {
+    return m_pBoardNode && m_pRules && !m_pRules->empty() && !m_bStartAction && !fnIsSolved();
+}
+
 void GamePlayOneLine::solved() {
-    GameSound::getShareGameSound()->fnPlaySoundEffect(kWinSound, 0);
     for (const tagBULBINFO& bulb : m_vecBulbInfo)
         if (Sprite* ring = bulb.m_pBulbAction) {
             ring->stopAllActions();
@@ -170,17 +173,11 @@ void GamePlayOneLine::solved() {
             ring->setScale(kRingStartScale);
         }
     if (m_pDragLine) m_pDragLine->setVisible(false);
-    fnCompleteAction();
-    m_bClear = true;
-    if (m_pTutorialHand) {
-        m_pTutorialHand->stopAllActions();
-        m_pTutorialHand->removeFromParent();
-        m_pTutorialHand = nullptr;
-    }
+    removeSprite(m_pTutorialHand);
 }
 
 bool GamePlayOneLine::onTouchBegan(const Touch& touch) {
-    if (!m_pBoardNode || !m_pRules || m_bCompleteAction || m_bResultProduction || m_bStartAction) return true;
+    if (!takesTouches()) return true;
     const Vec2 p = m_pBoardNode->convertToNodeSpace(touch.location);
     if (!fnTouchCheck(p)) return true;
     const int bulb = fnTouchBulb(p);
@@ -201,7 +198,7 @@ bool GamePlayOneLine::onTouchBegan(const Touch& touch) {
     } else if (m_pRules->hasStroke()) {
         const int swept = fnBulbAndLIneCrash(p);
         if (swept >= 0 && extendTo(swept, true)) {
-            if (m_pRules->allLit() && !m_bClear) {
+            if (fnIsSolved()) {
                 solved();
                 return true;
             }
@@ -214,18 +211,15 @@ bool GamePlayOneLine::onTouchBegan(const Touch& touch) {
 }
 
 void GamePlayOneLine::onTouchMoved(const Touch& touch) {
-    if (!m_pBoardNode || !m_pRules || m_bCompleteAction || m_bResultProduction || m_bStartAction ||
-        !m_pRules->hasStroke())
-        return;
+    if (!takesTouches() || !m_pRules->hasStroke()) return;
     const Vec2 p = m_pBoardNode->convertToNodeSpace(touch.location);
     int bulb = fnTouchBulb(p);
     if (bulb < 0) bulb = fnBulbAndLIneCrash(p);
     const bool extended = bulb >= 0 && extendTo(bulb, false);
     if (extended) stepTutorial();
     stretchDragLine(p);
-    if (m_pRules->allLit()) {
-        if (!m_bClear) solved();
-        removeSprite(m_pTutorialHand);
+    if (fnIsSolved()) {
+        solved();
         return;
     }
     if (m_pDragLine) m_pDragLine->setVisible(true);
@@ -233,7 +227,7 @@ void GamePlayOneLine::onTouchMoved(const Touch& touch) {
 }
 
 void GamePlayOneLine::onTouchEnded(const Touch& touch) {
-    if (!m_pBoardNode || !m_pRules || m_bStartAction || m_bCompleteAction || m_bResultProduction) return;
+    if (!takesTouches()) return;
     const Vec2 p = m_pBoardNode->convertToNodeSpace(touch.location);
     const int bulb = fnTouchBulb(p);
     if (bulb >= 0 && m_vTouchMark != kNoOneLineCell) {
@@ -241,9 +235,8 @@ void GamePlayOneLine::onTouchEnded(const Touch& touch) {
             fnLastBulbAction();
         } else {
             if (extendTo(bulb, false)) stepTutorial();
-            if (m_pRules->allLit()) {
-                removeSprite(m_pTutorialHand);
-                if (!m_bClear) solved();
+            if (fnIsSolved()) {
+                solved();
                 return;
             }
             fnLastBulbAction();

@@ -1,9 +1,7 @@
-// ROLLER_SPLAT's clear: splats bloom over the painted maze while its walls and floor fade, the board rises to the
-// result screen's place, and the clear is recorded and handed to the result screen and the roulette.
+// ROLLER_SPLAT's clear: splats bloom over the painted maze while its walls and floor fade, and the board rises to the
+// result screen's place.
 #include "games/path/rollersplat/RollerSplatGamePlay.h"
 
-#include "core/GameBase.h"
-#include "core/StageSequences.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "present/GameImageMgr.h"
@@ -34,7 +32,7 @@ constexpr float kResultLift = 37;
 } // namespace
 
 void RollerSplatGamePlay::Complete_Mission_Action() {
-    runClearAction();
+    m_pCues->clearAction();
     m_nMoveDir = kSplatCleared;
     if (m_pBall) m_pBall->setVisible(false);
     float t = kBloomStart;
@@ -59,13 +57,11 @@ void RollerSplatGamePlay::Complete_Mission_Action() {
     for (Sprite* shade : m_vecWallShade) shade->runAction(fadeOut(kBoardFade));
     if (m_pTileBack && m_pTileBack->isVisible()) m_pTileBack->runAction(fadeOut(0));
 
-    m_bRoulette = countClearForRoulette();
-    ResultMotion motion = kGameTable[ROLLER_SPLAT].result;
+    ResultMotion motion = kRollerSplatRow.result;
     // The board waits for the blooms; its rise starts once the last paint has come back.
     motion.delay = t;
     motion.lift = kResultLift * GameMath::fnScreenViewSizeScale();
-    runResultProduction(*m_pBoardNode, motion, m_bRoulette);
-    recordStageClear(ROLLER_SPLAT);
+    m_pCues->leave(*m_pBoardNode, motion);
 }
 
 } // namespace lumidor

@@ -84,11 +84,6 @@ void RollerSplatGamePlay::Loading_AnimationImage() {
     }
 }
 
-void RollerSplatGamePlay::fnRestart() {
-    if (m_bClearStarted) return;
-    fnStageInit(true);
-}
-
 void RollerSplatGamePlay::fnGameVisible() {
     if (m_pBoardNode) m_pBoardNode->setVisible(true);
 }
@@ -121,9 +116,10 @@ void RollerSplatGamePlay::fnStageInit(bool restart) {
     init_stage();
     const GameManager* manager = GameManager::_sm_SharedGameManager;
     Load_Map(manager ? stageNumber(manager->getEN_Select_Package(), manager->getEN_Select_Stage()) : 1);
-    if (restart && m_nHintCount >= 1 && m_pRules) {
+    // The hints bought in this stage come back for nothing: the last one rolls again.
+    if (restart && m_nHintCount >= 1 && m_pRules && m_pBall) {
         --m_nHintCount;
-        Use_Hint(0);
+        giveHint();
     } else {
         m_nHintCount = 0;
     }
@@ -148,6 +144,7 @@ void RollerSplatGamePlay::Load_Map(int stageNum) {
     init_stage();
     m_nStageNum = stageNum;
     m_bClearStarted = false;
+    m_pCues = nullptr;
     m_bSwipeArmed = false;
     m_nMoveDir = kSplatIdle;
     m_nTutorialStep = 0;
@@ -262,6 +259,7 @@ void RollerSplatGamePlay::make_Ball() {
         tail->setScaleY(0);
         m_pBallTail = m_pBall->addChild(std::move(tail), kBallUnderZ);
     }
+    m_pRules->paintNear(start);
     Check_Tile_Filled(start);
 }
 

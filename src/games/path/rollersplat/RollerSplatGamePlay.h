@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/GameLayer.h"
+#include "core/GameRow.h"
 #include "engine/render/Texture.h"
 #include "games/path/rollersplat/SplatRules.h"
 
@@ -29,11 +30,15 @@ public:
 
     void fnInit() override;
     void fnDestroy() override;
-    /// Ignored once the board is solved, so that the clear is neither lost nor run on a fresh board.
-    void fnRestart() override;
-    bool fnIsSolved() const override { return m_bClearStarted; }
+    void fnRestart() override { fnStageInit(true); }
+    /// From the swipe whose roll paints the last cell on, while the ball still rolls there.
+    bool fnIsSolved() const override { return m_pRules && m_pBall && m_pRules->solved(); }
     bool fnIsTutorial() const override { return m_nStageNum == 1; }
-    void fnHint(int cost) override { Use_Hint(cost); }
+    HintOffer hintOffer() const override;
+    /// Rolls the next move of the solution.
+    void giveHint() override;
+    /// The blooms wait until the ball has shown the last paint.
+    void playClearEffect(ClearCues& cues) override;
     void fnGameVisible() override;
 
     bool onTouchBegan(const Touch& touch) override;
@@ -41,9 +46,7 @@ public:
     void onTouchEnded(const Touch& touch) override;
 
     void fnStageCreate(bool restart) { fnStageInit(restart); }
-    /// True when a hint was given and charged.
-    bool Use_Hint(int cost);
-    /// One frame: moves a rolling ball, paints and tests an idle board. Scheduled every frame from fnInit.
+    /// One frame: moves a rolling ball and shows the paint it passes. Scheduled every frame from fnInit.
     void tick(float dt);
 
     // What tests, the driver's shots and the screens look at.
@@ -115,15 +118,17 @@ private:
     Vec2 m_vTouchStart;
     SplatCell m_target;
     float m_fTailScale = 0;
-    float m_fIdleTime = 0;
     int m_nColorIndex = 1;
     int m_nHintCount = 0;
     bool m_bClearStarted = false;
     int m_nTutorialStep = 0;
     std::array<Sprite*, 3> m_pTutorialHand{};
-    bool m_bRoulette = false;
+    ClearCues* m_pCues = nullptr;
 };
 
 std::unique_ptr<GameLayer> makeRollerSplatGame();
+
+/// The game host's row of this game.
+extern const GameRow kRollerSplatRow;
 
 } // namespace lumidor

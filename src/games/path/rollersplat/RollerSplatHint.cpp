@@ -1,7 +1,6 @@
 // ROLLER_SPLAT's hint, which replays the stored solution one move further, and the swipe hands of stage 1.
 #include "games/path/rollersplat/RollerSplatGamePlay.h"
 
-#include "core/StageSequences.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "present/GameImageMgr.h"
@@ -22,8 +21,13 @@ constexpr float kTrailGap = 0.1F;
 
 } // namespace
 
-bool RollerSplatGamePlay::Use_Hint(int cost) {
-    if (!m_pRules || !m_pBall || m_nMoveDir != kSplatIdle || m_bClearStarted) return false;
+HintOffer RollerSplatGamePlay::hintOffer() const {
+    // A rolling ball or a solved board takes no hint.
+    if (!m_pRules || !m_pBall || m_nMoveDir != kSplatIdle || fnIsSolved()) return HintOffer::NotNow;
+    return m_nHintCount < std::ssize(m_pRules->solution()) ? HintOffer::Give : HintOffer::NoneLeft;
+}
+
+void RollerSplatGamePlay::giveHint() {
     // The player's own paint goes; what earlier hints painted stays, and the hinted moves are painted again.
     m_pRules->hintRepaint(m_nHintCount);
     for (std::size_t i = 0; i < m_vecPaint.size(); ++i) {
@@ -32,17 +36,15 @@ bool RollerSplatGamePlay::Use_Hint(int cost) {
         m_vecPaint[i]->setVisible(m_pRules->isPainted(i));
     }
     const std::vector<tagSPLATMOVE>& moves = m_pRules->solution();
-    if (m_nHintCount >= std::ssize(moves)) return false;
+    if (m_nHintCount >= std::ssize(moves)) return;
     const tagSPLATMOVE& next = moves[static_cast<std::size_t>(m_nHintCount)];
     const Vec2 start = m_pRules->centreOf(next.m_nCol, next.m_nRow);
     m_pBall->stopAllActions();
     m_pBall->setPosition(start);
     m_nMoveDir = next.m_nDir + 1;
-    Check_Tile_Filled(start);
     setting_MovePosition();
+    Check_Tile_Filled(start);
     ++m_nHintCount;
-    chargeHint(cost);
-    return true;
 }
 
 void RollerSplatGamePlay::removeTutorialHands() {
@@ -56,7 +58,7 @@ void RollerSplatGamePlay::removeTutorialHands() {
 
 void RollerSplatGamePlay::Make_tutorial() {
     // The solved board has let its hands go; the roll that solved it must not bring them back.
-    if (m_nStageNum != 1 || !m_pRules || !m_pBoardNode || m_bClearStarted) return;
+    if (m_nStageNum != 1 || !m_pRules || !m_pBoardNode || fnIsSolved()) return;
     for (std::size_t i = 0; i < m_pTutorialHand.size(); ++i) {
         if (!m_pTutorialHand[i]) {
             auto hand = GameImageMgr::getShareGameImageMgr()->fnCreateImg(kHand);

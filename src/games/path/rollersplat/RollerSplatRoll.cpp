@@ -1,5 +1,5 @@
 // ROLLER_SPLAT's rolling: a swipe picks the direction, the frame moves the ball no more than most of a cell at a
-// time and paints what it passes, the end of a roll bounces and splats, and an idle board is tested for the clear.
+// time and shows the paint it passes, the end of a roll bounces and splats, and the clear waits for the last paint.
 #include "games/path/rollersplat/RollerSplatGamePlay.h"
 
 #include "engine/action/Actions.h"
@@ -30,7 +30,6 @@ constexpr float kTailStart = 0.2F;
 constexpr float kTailGrowth = 12;
 constexpr float kTailLongest = 2;
 constexpr float kTailShrink = 6;
-constexpr float kIdleTest = 0.5F;
 constexpr float kClearDelay = 0.05F;
 constexpr float kPaintFade = 0.018F;
 constexpr float kTrailBrighter = 1.2F;
@@ -66,14 +65,14 @@ bool rolling(int state) {
 } // namespace
 
 bool RollerSplatGamePlay::onTouchBegan(const Touch& touch) {
-    if (!m_pRules || !m_pBall || m_nMoveDir != kSplatIdle || m_bClearStarted) return false;
+    if (!m_pRules || !m_pBall || m_nMoveDir != kSplatIdle || fnIsSolved()) return false;
     m_bSwipeArmed = true;
     m_vTouchStart = m_pBoardNode->convertToNodeSpace(touch.location);
     return true;
 }
 
 void RollerSplatGamePlay::onTouchMoved(const Touch& touch) {
-    if (!m_pRules || !m_pBall || m_nMoveDir != kSplatIdle || m_bClearStarted || !m_bSwipeArmed) return;
+    if (!m_pRules || !m_pBall || m_nMoveDir != kSplatIdle || fnIsSolved() || !m_bSwipeArmed) return;
     const eSPLAT_MOVE dir = swipeDirection(m_vTouchStart, m_pBoardNode->convertToNodeSpace(touch.location));
     if (dir == kSplatIdle) return;
     m_nMoveDir = dir;
@@ -81,7 +80,7 @@ void RollerSplatGamePlay::onTouchMoved(const Touch& touch) {
 }
 
 void RollerSplatGamePlay::onTouchEnded(const Touch& /*touch*/) {
-    if (m_nMoveDir != kSplatIdle || m_bClearStarted) return;
+    if (m_nMoveDir != kSplatIdle || fnIsSolved()) return;
     m_bSwipeArmed = false;
     m_vTouchStart = {};
 }
@@ -98,14 +97,13 @@ void RollerSplatGamePlay::setting_MovePosition() {
     }
     m_pBall->stopAllActions();
     m_pBall->setScale(m_pRules->cellScale());
-    m_target = m_pRules->rollEnd(from, dir);
+    m_target = m_pRules->roll(from, dir);
 }
 
 void RollerSplatGamePlay::tick(float dt) {
     // A stage that could not be read has nothing to move, paint or clear.
     if (!m_pRules || !m_pBall) return;
     const float frame = std::min(dt, kLongestFrame);
-    m_fIdleTime += frame;
     const float cs = m_pRules->cellScale();
     const float step = std::min(frame * kBallSpeed, cs * kStepCap);
     if (rolling(m_nMoveDir)) {
@@ -113,7 +111,6 @@ void RollerSplatGamePlay::tick(float dt) {
         const Vec2 before = m_pBall->getPosition();
         const Vec2 end = m_pRules->centreOf(m_target.col, m_target.row);
         waterTrail(before);
-        m_fIdleTime = 0;
         Vec2 next = before + lookOf(dir).unit * step;
         if (lookOf(dir).vertical)
             next.x = end.x;
@@ -136,11 +133,6 @@ void RollerSplatGamePlay::tick(float dt) {
     if (m_pBallTail && m_fTailScale > 0) {
         m_fTailScale -= frame * kTailShrink;
         m_pBallTail->setScaleY(std::max(m_fTailScale, 0.0F));
-        return;
-    }
-    if (m_fIdleTime > kIdleTest && !m_bClearStarted) {
-        m_fIdleTime = 0;
-        if (Check_Complete_Game()) scheduleClear();
     }
 }
 
@@ -169,14 +161,23 @@ void RollerSplatGamePlay::showPaint(std::size_t index) {
 
 void RollerSplatGamePlay::Check_Tile_Filled(Vec2 point) {
     if (!m_pRules) return;
-    for (const std::size_t index : m_pRules->paintNear(point)) showPaint(index);
-    if (!m_bClearStarted && Check_Complete_Game()) scheduleClear();
+    // The rules painted the roll as it began; a cell shows its paint as the ball reaches it.
+    for (const std::size_t index : m_pRules->paintInReach(point))
+        if (m_pRules->isPainted(index) && !m_vecPaint[index]->isVisible()) showPaint(index);
+    if (m_pCues && !m_bClearStarted && Check_Complete_Game()) scheduleClear();
 }
 
 bool RollerSplatGamePlay::Check_Complete_Game() {
-    if (!m_pRules || !m_pBall || !m_pRules->solved()) return false;
+    if (!m_pRules || !m_pBall ||
+        !std::ranges::all_of(m_vecPaint, [](const Sprite* paint) { return paint->isVisible(); }))
+        return false;
     removeTutorialHands();
     return true;
+}
+
+void RollerSplatGamePlay::playClearEffect(ClearCues& cues) {
+    m_pCues = &cues;
+    if (!m_bClearStarted && Check_Complete_Game()) scheduleClear();
 }
 
 void RollerSplatGamePlay::scheduleClear() {

@@ -160,14 +160,37 @@ SplatCell SplatRules::rollEnd(SplatCell from, eSPLAT_MOVE dir) const {
 
 std::vector<std::size_t> SplatRules::paintNear(Vec2 point) {
     std::vector<std::size_t> painted;
-    for (std::size_t i = 0; i < m_vecPaintCell.size(); ++i) {
+    for (const std::size_t i : paintInReach(point)) {
         if (m_vecPainted[i]) continue;
-        if (centreOf(m_vecPaintCell[i].col, m_vecPaintCell[i].row).distance(point) >= cellScale() * kPaintReach)
-            continue;
         m_vecPainted[i] = true;
         painted.push_back(i);
     }
     return painted;
+}
+
+std::vector<std::size_t> SplatRules::paintInReach(Vec2 point) const {
+    std::vector<std::size_t> reached;
+    for (std::size_t i = 0; i < m_vecPaintCell.size(); ++i)
+        if (centreOf(m_vecPaintCell[i].col, m_vecPaintCell[i].row).distance(point) < cellScale() * kPaintReach)
+            reached.push_back(i);
+    return reached;
+}
+
+SplatCell SplatRules::roll(SplatCell from, eSPLAT_MOVE dir) {
+    const SplatCell step = stepOf(dir);
+    if (step == SplatCell{0, 0}) return from;
+    paintLine(from, step, false);
+    return rollEnd(from, dir);
+}
+
+void SplatRules::paintLine(SplatCell from, SplatCell step, bool byHint) {
+    for (SplatCell cell = from; isFloor(cell.col, cell.row); cell = {cell.col + step.col, cell.row + step.row}) {
+        const auto found = std::ranges::find(m_vecPaintCell, cell);
+        if (found == m_vecPaintCell.end()) continue;
+        const auto index = static_cast<std::size_t>(found - m_vecPaintCell.begin());
+        m_vecPainted[index] = true;
+        if (byHint) m_vecHinted[index] = true;
+    }
 }
 
 bool SplatRules::solved() const {
@@ -180,14 +203,7 @@ void SplatRules::hintRepaint(int given) {
     for (int k = 0; k < moves; ++k) {
         const tagSPLATMOVE& move = m_vecSolution[static_cast<std::size_t>(k)];
         if (move.m_nDir < kLineUp || move.m_nDir > kLineRight) continue;
-        const SplatCell step = stepOf(static_cast<eSPLAT_MOVE>(move.m_nDir + 1));
-        for (SplatCell cell{move.m_nCol, move.m_nRow}; isFloor(cell.col, cell.row);
-             cell = {cell.col + step.col, cell.row + step.row}) {
-            const auto found = std::ranges::find(m_vecPaintCell, cell);
-            if (found == m_vecPaintCell.end()) continue;
-            const auto index = static_cast<std::size_t>(found - m_vecPaintCell.begin());
-            m_vecPainted[index] = m_vecHinted[index] = true;
-        }
+        paintLine({move.m_nCol, move.m_nRow}, stepOf(static_cast<eSPLAT_MOVE>(move.m_nDir + 1)), true);
     }
 }
 

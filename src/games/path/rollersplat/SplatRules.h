@@ -83,6 +83,11 @@ public:
     bool isPainted(std::size_t index) const { return m_vecPainted[index]; }
     /// Paints every cell to paint within the cell scale times 100 of the point; gives the newly painted.
     std::vector<std::size_t> paintNear(Vec2 point);
+    /// The roll of a ball from the cell in the direction: every cell to paint that it passes, its start and its end
+    /// included, is painted as it starts, and the end is given. The board shows that paint as the ball gets there.
+    SplatCell roll(SplatCell from, eSPLAT_MOVE dir);
+    /// The cells to paint within the cell scale times 100 of the point, painted or not.
+    std::vector<std::size_t> paintInReach(Vec2 point) const;
     bool solved() const;
 
     /// The hint for the given number of hints already given: the paint of all earlier hints stays, the player's
@@ -102,6 +107,8 @@ private:
     std::vector<bool> m_vecPainted;
     std::vector<bool> m_vecHinted;
     char at(int col, int row) const;
+    /// Paints the cells to paint from the cell on in the step's direction, as far as the floor goes.
+    void paintLine(SplatCell from, SplatCell step, bool byHint);
 };
 
 /// The tutorial step after a move of stage 1 that ends on the cell; `step` when the cell teaches nothing new.

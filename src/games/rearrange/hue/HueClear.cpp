@@ -1,9 +1,7 @@
-// HUE's clear: the tiles flash, the stage is recorded, the board rises to the result screen's place while a wave of
+// HUE's clear: the tiles flash, the board rises to the result screen's place while a wave of
 // light sweeps it diagonally again and again, and the result screen takes over, with the roulette when it is due.
 #include "games/rearrange/hue/HueGamePlay.h"
 
-#include "core/GameBase.h"
-#include "core/StageSequences.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
 
@@ -24,7 +22,7 @@ constexpr int kMostDiagonals = 31;
 } // namespace
 
 void HueGamePlay::fnCompleteActionStart() {
-    runClearAction();
+    m_pCues->clearAction();
     if (m_bValid) {
         for (const auto& tile : m_vecTileInfo) {
             if (Sprite* flash = tile->m_pCompleteFlash) {
@@ -37,12 +35,10 @@ void HueGamePlay::fnCompleteActionStart() {
             if (tile->m_pHintIcon) tile->m_pHintIcon->setVisible(false);
         }
         runAction(sequence(delay(kWaveWait), call([this] { fnCompleteActionRepeat(); })));
-        m_bRoulette = countClearForRoulette();
         // The board rises to the result screen's own place between its praise and its gauge, as the other boards
         // do, rather than by a fixed lift that would bring its top up against the praise.
-        runResultProduction(*m_pBoardNode, kGameTable[HUE].result, m_bRoulette);
+        m_pCues->leave(*m_pBoardNode, kHueRow.result);
     }
-    recordStageClear(HUE);
 }
 
 void HueGamePlay::fnCompleteActionRepeat() {

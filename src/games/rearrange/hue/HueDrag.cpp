@@ -112,20 +112,19 @@ void HueGamePlay::onTouchEnded(const Touch& touch) {
             dragged.m_pTile->runAction(sequence(moveTo(kFlyTime, dragged.m_vCenter), reset));
         }
     }
-    if (!fnCompleteCheck()) fnTutorialSetting();
+    if (!fnIsSolved()) fnTutorialSetting();
     m_pTouchTile = nullptr;
     m_nTouchTile = -1;
 }
 
-bool HueGamePlay::fnCompleteCheck() {
-    if (!m_bValid || !m_board.solved()) return false;
+void HueGamePlay::playClearEffect(ClearCues& cues) {
+    m_pCues = &cues;
     if (m_pTutorialHand) {
         m_pTutorialHand->stopAllActions();
         m_pTutorialHand->setVisible(false);
     }
     m_nCompleteState = 1;
     runAction(sequence(delay(kClearDelay), call([this] { fnCompleteActionStart(); })));
-    return true;
 }
 
 } // namespace lumidor::hue

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/GameLayer.h"
+#include "core/GameRow.h"
 #include "games/rearrange/hue/HueRules.h"
 
 #include <memory>
@@ -42,13 +43,13 @@ public:
 
     void fnInit() override;
     void fnDestroy() override;
-    /// Nothing once solved: the clear is on its way to the result and must not be rebuilt away.
-    void fnRestart() override {
-        if (m_nCompleteState == 0) fnStageCreate(true);
-    }
-    bool fnIsSolved() const override { return m_nCompleteState != 0; }
+    void fnRestart() override { fnStageCreate(true); }
+    /// The start shows the solved gradient before it shuffles, which is no solve.
+    bool fnIsSolved() const override { return m_bValid && !m_bStartAction && m_board.solved(); }
     bool fnIsTutorial() const override { return m_bValid && m_nStageNum == 1; }
-    void fnHint(int cost) override;
+    HintOffer hintOffer() const override;
+    void giveHint() override;
+    void playClearEffect(ClearCues& cues) override;
     void fnGameVisible() override;
     void fnTutorialAction() override { fnTutorialSetting(); }
 
@@ -82,7 +83,6 @@ private:
     // Drags (HueDrag.cpp)
     int fnFindTileAtTouch(const Touch& touch) const;
     void fnTouchZOrderReset();
-    bool fnCompleteCheck();
     void swapSprites(int a, int b);
     bool busy() const;
 
@@ -109,11 +109,14 @@ private:
     int m_nStageNum = 1;
     int m_nHintRow = -1;
     bool m_bStartAction = false;
-    bool m_bRoulette = false;
+    ClearCues* m_pCues = nullptr;
 };
 
 } // namespace hue
 
 std::unique_ptr<GameLayer> makeHueGame();
+
+/// The game host's row of this game.
+extern const GameRow kHueRow;
 
 } // namespace lumidor

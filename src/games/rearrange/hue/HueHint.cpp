@@ -1,7 +1,6 @@
 // HUE's hint, which flies the right colours into one row and pins them, and the hand that shows stage 1's first move.
 #include "games/rearrange/hue/HueGamePlay.h"
 
-#include "core/StageSequences.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "present/GameImageMgr.h"
@@ -47,22 +46,18 @@ void HueGamePlay::showHintIcons() {
         }
 }
 
-void HueGamePlay::fnHint(int cost) {
-    // No stage, the start, a drag: nothing happens and nothing is charged.
-    if (!m_bValid || m_bStartAction || m_pTouchTile) return;
-    if (m_nCompleteState != 0) {
-        m_nHintRow = -1;
-        return;
-    }
+HintOffer HueGamePlay::hintOffer() const {
+    // No stage, the start, a drag, a row still filling: nothing happens and nothing is charged.
+    if (!m_bValid || m_bStartAction || m_pTouchTile || m_nCompleteState != 0 || m_nHintRow != -1)
+        return HintOffer::NotNow;
+    return m_board.hintRow([](int lo, int /*hi*/) { return lo; }) ? HintOffer::Give : HintOffer::NoneLeft;
+}
+
+void HueGamePlay::giveHint() {
     showHintIcons();
-    if (m_nHintRow != -1) return;
     const auto row = m_board.hintRow([](int lo, int hi) { return GameMath::fnRandom(lo, hi); });
-    if (!row) {
-        fnCompleteCheck();
-        return;
-    }
+    if (!row) return;
     m_nHintRow = *row;
-    chargeHint(cost);
     fnHintAction();
 }
 
@@ -81,9 +76,9 @@ void HueGamePlay::fnHintAction() {
     }
     const auto holder = first ? m_board.holderOf(*first) : std::nullopt;
     if (!first || !holder) {
+        // The row is done; the host sees a board that the hint solved.
         m_nHintRow = -1;
         showHintIcons();
-        fnCompleteCheck();
         return;
     }
     const int a = *first, h = *holder;

@@ -1,9 +1,7 @@
 // PIPE's clear: the lit pipes fade, every flow is replayed from its source as pipes filling one tile after another,
-// the goals light and pulse, the board moves to the result screen's place and the clear is recorded.
+// the goals light and pulse, and the board moves to the result screen's place.
 #include "games/rearrange/pipe/PipeGamePlay.h"
 
-#include "core/GameBase.h"
-#include "core/StageSequences.h"
 #include "core/UIManager.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/ProgressTimer.h"
@@ -51,11 +49,18 @@ float angleOf(int rot) {
 
 } // namespace
 
+void PipeGamePlay::playClearEffect(ClearCues& cues) {
+    m_pCues = &cues;
+    // A turn or a hint that solved the board still turns its tile; its end starts the effect.
+    if (!m_bTileTurning && !m_bHintAction) fnCompleteActionStart();
+}
+
 void PipeGamePlay::fnCompleteActionStart() {
-    if (m_bClearStart) return;
+    if (m_bClearStart || !m_pCues) return;
     m_bClearStart = true;
     removeTutorialHand();
-    runClearAction();
+    m_pCues->winSound();
+    m_pCues->clearAction();
     for (int i = 0; i < std::ssize(m_vecTileInfo); ++i) {
         tagPIPEGAMETILEINFO& info = m_vecTileInfo[static_cast<std::size_t>(i)];
         if (m_rules.tiles()[i].layer[0].type == kGoal) {
@@ -152,7 +157,7 @@ void PipeGamePlay::fnConnectAction() {
 
 void PipeGamePlay::fnResultAction() {
     fnCompleteAction();
-    ResultMotion motion = kGameTable[PIPE].result;
+    ResultMotion motion = kPipeRow.result;
     UIManager* ui = UIManager::_sm_SharedUIManager;
     if (paperSkin() && ui)
         motion.lift = m_pBoardNode->getPosition().y + kPaperRise - ui->fResultUICenterValue();
@@ -172,12 +177,10 @@ void PipeGamePlay::fnResultAction() {
             motion.lift = (board.height / 2 - (low.y + high.y) / 2) * scale;
         }
     }
-    m_bRouleteShow = countClearForRoulette();
-    runResultProduction(*m_pBoardNode, motion, m_bRouleteShow);
+    m_pCues->leave(*m_pBoardNode, motion);
     if (m_pBackground) m_pBackground->setVisible(false);
     for (tagPIPEGAMETILEINFO& info : m_vecTileInfo)
         if (info.pTileSprite) info.pTileSprite->setVisible(false);
-    recordStageClear(PIPE);
 }
 
 void PipeGamePlay::fnCompleteAction() {

@@ -124,11 +124,6 @@ void PipeGamePlay::fnInit() {
     fnStageCreate(false);
 }
 
-void PipeGamePlay::fnRestart() {
-    if (m_bClearStart) return;
-    fnStageCreate(true);
-}
-
 void PipeGamePlay::fnGameVisible() {
     if (m_pBoardNode) m_pBoardNode->setVisible(true);
 }
@@ -194,6 +189,7 @@ void PipeGamePlay::fnStageInit(bool keep) {
         m_vecColor.clear();
     }
     m_bTileTurning = m_bClearStart = m_bHintAction = m_bHasStage = false;
+    m_pCues = nullptr;
     m_nLitSoundCount = 0;
     m_nTutorialStep = -1;
     m_rules = {};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/GameLayer.h"
+#include "core/GameRow.h"
 #include "games/rearrange/pipe/PipeRules.h"
 
 #include <array>
@@ -46,11 +47,13 @@ public:
 
     void fnInit() override;
     void fnDestroy() override;
-    /// Ignored once the board is solved, so that the clear is neither lost nor run on a fresh board.
-    void fnRestart() override;
-    bool fnIsSolved() const override { return m_bClearStart; }
+    void fnRestart() override { fnStageCreate(true); }
+    /// Solved from the turn, fix or undo that lays the last pipe right, while the tile still turns.
+    bool fnIsSolved() const override { return m_bHasStage && m_rules.solved(); }
     bool fnIsTutorial() const override { return m_nStageNum == 1; }
-    void fnHint(int cost) override;
+    HintOffer hintOffer() const override;
+    void giveHint() override;
+    void playClearEffect(ClearCues& cues) override;
     void fnGameVisible() override;
     bool hasUndo() const override { return true; }
     void fnUndo() override;
@@ -121,7 +124,8 @@ private:
     bool m_bClearStart = false;
     bool m_bHintAction = false;
     bool m_bStageBuilding = false;
-    bool m_bRouleteShow = false;
+    /// Set once the host has recorded the clear: the end of the solving turn starts the effect.
+    ClearCues* m_pCues = nullptr;
     std::vector<int> m_vecHintTile;
     std::vector<tagPIPEUNDOINFO> m_listUndoInfo; ///< newest first
     std::vector<int> m_vecColor;
@@ -133,5 +137,8 @@ private:
 };
 
 std::unique_ptr<GameLayer> makePipeGame();
+
+/// The game host's row of this game.
+extern const GameRow kPipeRow;
 
 } // namespace lumidor

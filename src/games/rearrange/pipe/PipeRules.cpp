@@ -95,6 +95,7 @@ PipeRules::PipeRules(const tagPIPESTAGEINFO& stage)
         }
         m_record.push_back(index);
     }
+    settle();
 }
 
 int PipeRules::tileAt(int x, int y) const {
@@ -109,6 +110,7 @@ bool PipeRules::turn(int index) {
             layer.rot = (layer.rot + 1) % kSides;
             turned = true;
         }
+    if (turned) settle();
     return turned;
 }
 
@@ -118,12 +120,19 @@ void PipeRules::setRotations(int index, int rot0, int rot1) {
         PipeLayer& layer = m_tiles[index].layer[l];
         if (layer.type >= kStraight && layer.type <= kCrossPiece) layer.rot = rots[l];
     }
+    settle();
 }
 
 void PipeRules::fixTile(int index) {
     for (PipeLayer& layer : m_tiles[index].layer)
         if (layer.type >= kStraight && layer.type <= kCrossPiece) layer.rot = layer.answer;
     m_tiles[index].hint = true;
+    settle();
+}
+
+void PipeRules::settle() {
+    PipeRules walked = *this;
+    m_solved = walked.check(true).solved;
 }
 
 FlowResult PipeRules::check(bool building) {
@@ -149,6 +158,7 @@ FlowResult PipeRules::check(bool building) {
         all = walk(kFromSource, index, source.color, path, 0) && all;
     }
     result.solved = all;
+    m_solved = all;
     m_result = nullptr;
     return result;
 }

@@ -89,6 +89,9 @@ public:
 
     /// Repaints every layer from the sources and tells whether the board is solved; building keeps goals silent.
     FlowResult check(bool building = false);
+    /// Whether the tiles as they lie now carry every flow to its goals, from the turn, the fix or the undo that
+    /// made it so on, before any check repaints them.
+    bool solved() const { return m_solved; }
 
     /// Tiles a hint may fix: a wrongly turned curve or straight (a straight turned by half is right), in tile order.
     std::vector<int> hintCandidates() const;
@@ -112,6 +115,8 @@ private:
     void paint(int index, int layer, int color, int enter, int leave, int depth);
     void recolor(Path& path, int from, int to, bool half);
     void recolorStep(Step& step, const Step* neighbour, int from, int to);
+    /// Walks the flows on a copy, so that the paint and the goals' lit history wait for the next check.
+    void settle();
 
     int m_width = 0;
     int m_height = 0;
@@ -119,6 +124,7 @@ private:
     std::vector<int> m_grid;
     std::vector<int> m_record;
     bool m_complete = true;
+    bool m_solved = false;
     FlowResult* m_result = nullptr;
     bool m_building = false;
     int m_budget = 0;

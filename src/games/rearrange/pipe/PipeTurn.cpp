@@ -2,8 +2,6 @@
 // that leads through the first stage.
 #include "games/rearrange/pipe/PipeGamePlay.h"
 
-#include "core/GameBase.h"
-#include "core/StageSequences.h"
 #include "core/UIBase.h"
 #include "engine/Director.h"
 #include "engine/action/Actions.h"
@@ -45,7 +43,7 @@ bool turnable(int type) {
 } // namespace
 
 bool PipeGamePlay::onTouchBegan(const Touch& touch) {
-    if (!m_bHasStage || m_bHintAction || m_bTileTurning || m_bClearStart) return true;
+    if (!m_bHasStage || m_bHintAction || m_bTileTurning || fnIsSolved()) return true;
     const int tile = fnFindTileInfoAtTouch(touch);
     if (tile < 0 || m_rules.tiles()[tile].hint) return true;
     const int guided = tutorialTile();
@@ -81,6 +79,8 @@ void PipeGamePlay::turnPictures(int tile, float duration) {
 
 void PipeGamePlay::CBPipeActionEnd() {
     m_bTileTurning = false;
+    // A turn that ends after the clear began must not repaint the pipes the clear is fading.
+    if (m_bClearStart) return;
     fnConnectCheck();
     tutorialAdvance();
 }
@@ -101,6 +101,7 @@ void PipeGamePlay::fnConnectCheck() {
     m_vecLastFills = result.fills;
     m_vecNewLitGoal = result.newlyLit;
     if (result.solved) {
+        // The effect starts here once the host has recorded the clear; a solve at the build waits for the host.
         fnCompleteActionStart();
         return;
     }
@@ -137,15 +138,18 @@ void PipeGamePlay::fnConnectEndAction() {
     }
 }
 
-void PipeGamePlay::fnHint(int cost) {
-    if (!m_bHasStage || m_bClearStart || m_bHintAction) return;
-    if (!hintAffordable(kGameTable[PIPE].hint, cost)) return;
+HintOffer PipeGamePlay::hintOffer() const {
+    // A turn may run meanwhile; a hint's own turn may not.
+    if (!m_bHasStage || fnIsSolved() || m_bHintAction) return HintOffer::NotNow;
+    return m_rules.hintCandidates().empty() ? HintOffer::NoneLeft : HintOffer::Give;
+}
+
+void PipeGamePlay::giveHint() {
     const std::vector<int> candidates = m_rules.hintCandidates();
     if (candidates.empty()) return;
     const int pick =
         candidates[static_cast<std::size_t>(GameMath::fnRandom(0, static_cast<int>(candidates.size()) - 1))];
     fnUseHintTile(pick, false);
-    chargeHint(cost);
 }
 
 void PipeGamePlay::fnUseHintTile(int tile, bool instant) {
@@ -170,7 +174,7 @@ void PipeGamePlay::fnUndoErase(int tile) {
 }
 
 void PipeGamePlay::fnUndo() {
-    if (m_bHintAction || m_bTileTurning || m_bClearStart || m_listUndoInfo.empty()) return;
+    if (m_bHintAction || m_bTileTurning || fnIsSolved() || m_listUndoInfo.empty()) return;
     const tagPIPEUNDOINFO entry = m_listUndoInfo.front();
     m_listUndoInfo.erase(m_listUndoInfo.begin());
     m_rules.setRotations(entry.tile, entry.nPrevRot[0], entry.nPrevRot[1]);

@@ -2,10 +2,7 @@
 // spin away, and the board glides to the result screen while the bulbs begin to glow.
 #include "games/rearrange/slide/SlideGamePlay.h"
 
-#include "core/GameBase.h"
 #include "core/GameManager.h"
-#include "core/StageSequences.h"
-#include "core/UIManager.h"
 #include "data/CGameDataMgr.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
@@ -105,9 +102,8 @@ void SlideGamePlay::lightAnimated(const SlideWalk& walk) {
             }
             d = kFirstLight;
         } else if (line == kSlideEndBulb) {
-            m_bClearAction = true;
-            if (UIManager* ui = UIManager::_sm_SharedUIManager) ui->setTouchEnabled(false);
-            runClearAction();
+            ClearCues::holdInput();
+            m_pCues->clearAction();
             if (ProgressTimer* timer = timerOf(tile.pLineOn)) timer->setPercentage(kFull);
             showAfter(tile.pLineOn, d);
             if (tile.pBulbOn) tile.pBulbOn->setVisible(false);
@@ -174,11 +170,10 @@ void SlideGamePlay::fnBlockAnimation(float start) {
         flew = true;
     }
     if (flew) start += kFlightAdds;
-    m_bRouleteShow = countClearForRoulette();
     if (m_pBackground) m_pBackground->runAction(sequence({delay(start), fadeOut(kBackgroundFade), hide()}));
-    // The shared production moves the board to the result height and opens the result at its start; the lit line's
-    // box, not the board, comes to the board's x and that height, since the blocks off the line have flown away.
-    ResultMotion motion = kGameTable[SLIDE].result;
+    // The board moves to the result height and the result opens at the move's start; the lit line's box, not the
+    // board, comes to the board's x and that height, since the blocks off the line have flown away.
+    ResultMotion motion = kSlideRow.result;
     motion.delay = start;
     if (maxY >= minY) {
         const Size board = m_pBoardNode->getContentSize();
@@ -186,7 +181,7 @@ void SlideGamePlay::fnBlockAnimation(float start) {
         motion.sideways = (board.width / 2 - (minX + maxX) / 2) * scale;
         motion.lift = (board.height / 2 - (minY + maxY) / 2) * scale;
     }
-    runResultProduction(*m_pBoardNode, motion, m_bRouleteShow);
+    m_pCues->leave(*m_pBoardNode, motion);
     m_pBoardNode->runAction(sequence({delay(start + motion.duration), call([this] { fnNextStage(); })}));
 }
 

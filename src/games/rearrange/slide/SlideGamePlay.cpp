@@ -121,7 +121,8 @@ void SlideGamePlay::fnStageCreate(bool /*restart*/) {
     m_pStageData = stage;
     m_pTouchTile.reset();
     setUndoButton();
-    m_bClearAction = m_bGlowStart = m_bDragReset = false;
+    m_bGlowStart = m_bDragReset = false;
+    m_pCues = nullptr;
     m_nMoveCount = m_nTileConnectCount = m_nDragDirect = 0;
     m_posTouchStart = {};
     if (!stage) {
@@ -152,10 +153,7 @@ void SlideGamePlay::fnStageCreate(bool /*restart*/) {
     m_vecTileInfo.resize(m_pRules->tiles().size());
     for (int i = 0; i < std::ssize(m_vecTileInfo); ++i) buildTile(i, base);
     if (fnIsTutorial()) makeTutorial();
-    const SlideWalk walk = m_pRules->walk();
-    showWalk(walk);
-    // A start layout that already joins the bulbs plays its clear at once, without a record.
-    if (walk.joined) lightAnimated(walk);
+    showWalk(m_pRules->walk());
 }
 
 void SlideGamePlay::buildTile(int index, Size base) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/GameLayer.h"
+#include "core/GameRow.h"
 #include "games/rearrange/slide/SlideRules.h"
 
 #include <memory>
@@ -54,13 +55,13 @@ public:
 
     void fnInit() override;
     void fnDestroy() override;
-    /// A solved board keeps its clear on its way to the result screen.
-    void fnRestart() override {
-        if (!fnIsSolved()) fnStageCreate(true);
-    }
-    bool fnIsSolved() const override { return m_bClearAction; }
+    void fnRestart() override { fnStageCreate(true); }
+    /// From the move that joins the bulbs on, while the line still lights.
+    bool fnIsSolved() const override { return m_pRules && m_pRules->walk().joined; }
     bool fnIsTutorial() const override;
-    void fnHint(int cost) override;
+    HintOffer hintOffer() const override;
+    void giveHint() override;
+    void playClearEffect(ClearCues& cues) override;
     void fnGameVisible() override;
     bool hasUndo() const override { return true; }
     void fnUndo() override;
@@ -123,11 +124,13 @@ private:
     int m_nHintCount = 0;
     int m_nTileConnectCount = 0;
     bool m_bDragReset = false;
-    bool m_bClearAction = false;
-    bool m_bRouleteShow = false;
     bool m_bGlowStart = false;
+    ClearCues* m_pCues = nullptr;
 };
 
 std::unique_ptr<GameLayer> makeSlideGame();
+
+/// The game host's row of this game.
+extern const GameRow kSlideRow;
 
 } // namespace lumidor

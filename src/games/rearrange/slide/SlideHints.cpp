@@ -2,10 +2,7 @@
 // that shows the one piece to slide.
 #include "games/rearrange/slide/SlideGamePlay.h"
 
-#include "core/GameBase.h"
 #include "core/GameManager.h"
-#include "core/StageSequences.h"
-#include "core/UIManager.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -29,11 +26,6 @@ constexpr float kHandGlide = 1.0F;
 constexpr float kHandPause = 0.4F;
 constexpr float kHalf = 0.5F;
 
-UIBase* hud() {
-    UIManager* ui = UIManager::_sm_SharedUIManager;
-    return ui ? ui->popup(Popup::MainHud) : nullptr;
-}
-
 void dropSprite(Sprite*& sprite) {
     if (sprite) sprite->removeFromParent();
     sprite = nullptr;
@@ -41,16 +33,13 @@ void dropSprite(Sprite*& sprite) {
 
 } // namespace
 
-void SlideGamePlay::fnHint(int cost) {
-    // No hint, and no charge, on the teaching stage or once the board is solved.
-    if (!m_pRules || fnIsTutorial() || m_bClearAction) return;
-    const HintRules& rules = kGameTable[SLIDE].hint;
-    if (!hintAffordable(rules, cost)) return;
-    if (m_pRules->hintCandidates().empty()) {
-        hintNoneLeft(rules);
-        setUndoButton();
-        return;
-    }
+HintOffer SlideGamePlay::hintOffer() const {
+    // No hint on the teaching stage or once the board is solved.
+    if (!m_pRules || fnIsTutorial() || fnIsSolved()) return HintOffer::NotNow;
+    return m_pRules->hintCandidates().empty() ? HintOffer::NoneLeft : HintOffer::Give;
+}
+
+void SlideGamePlay::giveHint() {
     while (!m_pRules->undoList().empty()) {
         const SlideMove last = m_pRules->undoList().back();
         const auto to = m_pRules->tileAt(last.to), from = m_pRules->tileAt(last.from);
@@ -58,11 +47,8 @@ void SlideGamePlay::fnHint(int cost) {
         fnChangeTile(*to, *from, true);
         m_pRules->forgetLastMove();
     }
+    // The rewind only moves pieces, so the spares that the offer counted are all still there.
     const std::vector<int> candidates = m_pRules->hintCandidates();
-    if (candidates.empty()) {
-        setUndoButton();
-        return;
-    }
     const int chosen = candidates[static_cast<std::size_t>(GameMath::fnRandom(0, std::ssize(candidates) - 1))];
     m_pRules->removePiece(chosen);
     tagSLIDETILEINFO& tile = m_vecTileInfo[static_cast<std::size_t>(chosen)];
@@ -70,14 +56,12 @@ void SlideGamePlay::fnHint(int cost) {
     if (!m_pHintData) m_pHintData.emplace();
     m_pHintData->nStageIndex = m_nCurrentStageIndex;
     m_pHintData->vecCell.push_back(m_pRules->tiles()[static_cast<std::size_t>(chosen)].cell);
-    chargeHint(cost);
-    if (UIBase* panel = hud()) panel->setting_ReFlash_Hint_Count();
     ++m_nHintCount;
     setUndoButton();
 }
 
 void SlideGamePlay::fnUndo() {
-    if (m_bClearAction || !m_pRules) return;
+    if (!m_pRules || fnIsSolved()) return;
     if (!m_pRules->undoList().empty()) {
         const SlideMove last = m_pRules->undoList().back();
         const auto to = m_pRules->tileAt(last.to), from = m_pRules->tileAt(last.from);

@@ -1,10 +1,9 @@
 // The drags that slide SLIDE's pieces: a touch takes hold of a piece, the drag locks to one axis, and a drag past a
 // third of the piece's half width commits the move into the free neighbour; after each move the line is followed
-// again from the start bulb.
+// again from the start bulb, and the clear lights it once it joins the bulbs.
 #include "games/rearrange/slide/SlideGamePlay.h"
 
 #include "core/GameManager.h"
-#include "core/StageSequences.h"
 #include "core/UIManager.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
@@ -43,7 +42,7 @@ std::optional<int> SlideGamePlay::tileAtPoint(Vec2 p) const {
 }
 
 bool SlideGamePlay::onTouchBegan(const Touch& touch) {
-    if (!m_pRules || m_bClearAction) return true;
+    if (!m_pRules || fnIsSolved()) return true;
     const auto at = tileAtPoint(m_pBoardNode->convertToNodeSpace(touch.location));
     if (!at || !m_pRules->canDrag(*at)) return true;
     if (fnIsTutorial() && m_pRules->tiles()[static_cast<std::size_t>(*at)].cell != m_posTutoCell) return true;
@@ -54,11 +53,10 @@ bool SlideGamePlay::onTouchBegan(const Touch& touch) {
 }
 
 void SlideGamePlay::onTouchMoved(const Touch& touch) {
-    if (m_bClearAction || !m_pTouchTile || !m_pRules) return;
+    if (!m_pTouchTile || !m_pRules || fnIsSolved()) return;
     if (!m_bDragReset) {
         fnLightOn();
         m_bDragReset = true;
-        if (m_bClearAction || !m_pTouchTile) return;
     }
     const int dragged = *m_pTouchTile;
     tagSLIDETILEINFO& tile = m_vecTileInfo[static_cast<std::size_t>(dragged)];
@@ -138,10 +136,6 @@ void SlideGamePlay::fnChangeTile(int from, int to, bool undo) {
                 now->runAction(moveTo(kSlideTime, b.posScreen));
         }
     }
-    const SlideWalk walk = m_pRules->walk();
-    showWalk(walk);
-    if (!walk.joined) return;
-    for (int i = 0; i < std::ssize(m_vecTileInfo); ++i) placePiece(i);
     fnLightOn();
 }
 
@@ -173,12 +167,16 @@ bool SlideGamePlay::fnLightOn() {
     const SlideWalk walk = m_pRules->walk(skipped);
     showWalk(walk);
     m_nTileConnectCount = walk.connectCount;
-    if (!walk.joined) return false;
+    return walk.joined;
+}
+
+void SlideGamePlay::playClearEffect(ClearCues& cues) {
+    m_pCues = &cues;
+    // The moved piece stops sliding, so that the line lights where it lies.
+    for (int i = 0; i < std::ssize(m_vecTileInfo); ++i) placePiece(i);
     removeTutorial();
-    recordStageClear(SLIDE);
     fnFireBaseLog();
-    lightAnimated(walk);
-    return true;
+    lightAnimated(m_pRules->walk());
 }
 
 } // namespace lumidor

@@ -1,10 +1,8 @@
-// UNBLOCK's clear, timed on the board node, which a replay of the solved stage leaves running: the blocks left behind
-// light up, the clear is counted and saved, the board shrinks into the result screen's place, and behind it the goal
-// block keeps coming back and leaving while the blocks pulse by id.
+// UNBLOCK's clear, timed on the board node: the goal block slides out, the blocks left behind light up, the board
+// shrinks into the result screen's place, and behind it the goal block keeps coming back at the exit and leaving
+// while the blocks pulse by id.
 #include "games/rearrange/unblock/UnblockGamePlay.h"
 
-#include "core/GameBase.h"
-#include "core/StageSequences.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Sprite.h"
@@ -37,7 +35,7 @@ constexpr float kWaveLength = kWaveRise + kWaveHold + kWaveFall + kWaveRest;
 constexpr float kCycleGap = 0.3F;
 constexpr std::uint8_t kWaveLow = 10;
 constexpr std::uint8_t kWaveLowSecond = 25;
-/// From the counted clear to the result board animation and the result screen.
+/// From the lights' end to the result board animation and the result screen.
 constexpr float kEndAnimationAfter = 0.75F;
 
 Action wave(int id, std::uint8_t low) {
@@ -46,6 +44,11 @@ Action wave(int id, std::uint8_t low) {
 }
 
 } // namespace
+
+void UnblockGamePlay::playClearEffect(ClearCues& cues) {
+    m_pCues = &cues;
+    fnStageClearUnblockMove();
+}
 
 void UnblockGamePlay::fnStageClearAction() {
     const bool paper = GameImageMgr::getShareGameImageMgr()->getSkinIndex() == kPaperSkin;
@@ -85,12 +88,9 @@ void UnblockGamePlay::fnStageClearActionComplete() {
         if (m_rules.at(tile.vMapPos).blockId > 0)
             for (Sprite* light : {tile.pLightSprite2, tile.pLightSprite})
                 if (light) light->runAction(fadeOut(kLightOut));
-    m_bRouleteShow = countClearForRoulette();
-    // The shared production shrinks the board, clipping node and all, and opens the result screen.
-    const ResultMotion& motion = kGameTable[UNBLOCK].result;
-    runResultProduction(*m_pTileParent, motion, m_bRouleteShow);
+    // The board leaves for the result screen's place, clipping node and all.
+    m_pCues->leave(*m_pTileParent, kUnblockRow.result);
     m_pTileParent->runAction(sequence({delay(kEndAnimationAfter), call([this] { fnStageEndClearAction(); })}));
-    recordStageClear(UNBLOCK);
 }
 
 void UnblockGamePlay::fnStageEndClearAction() {

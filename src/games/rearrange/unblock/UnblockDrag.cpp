@@ -2,7 +2,6 @@
 // one at a time once the pictures have travelled half a cell, and the goal block leaves through a free exit.
 #include "games/rearrange/unblock/UnblockGamePlay.h"
 
-#include "core/StageSequences.h"
 #include "core/UIManager.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/ClippingNode.h"
@@ -78,7 +77,7 @@ void UnblockGamePlay::placePieces(bool onlyDragged) {
 }
 
 bool UnblockGamePlay::onTouchBegan(const Touch& touch) {
-    if (m_bStageClear || !m_pStageInfo) return true;
+    if (fnIsSolved() || !m_pStageInfo) return true;
     const tagUNBLOCKTILEINFO* tile = fnFindTileInfoAtTouch(touch);
     if (!tile) return true;
     m_nSelectBlockID = m_rules.at(tile->vMapPos).blockId;
@@ -90,7 +89,7 @@ bool UnblockGamePlay::onTouchBegan(const Touch& touch) {
 }
 
 void UnblockGamePlay::onTouchMoved(const Touch& touch) {
-    if (m_bStageClear || m_nSelectBlockID == 0) return;
+    if (fnIsSolved() || m_nSelectBlockID == 0) return;
     fnObjectMoving(touch.location - m_vLastTouchPos);
     m_vLastTouchPos = touch.location;
 }
@@ -124,8 +123,9 @@ bool UnblockGamePlay::fnObjectMoving(Vec2 delta) {
     const float offset =
         first.pBlockSprite ? along(axis, first.pBlockSprite->getPosition()) - along(axis, first.vPos) : 0;
     if (std::abs(offset) < kHalf * cellPitch(first)) return false;
-    if (m_rules.exitOpen(m_nSelectBlockID)) {
-        fnStageClearUnblockMove();
+    if (m_rules.leave(m_nSelectBlockID)) {
+        // The block's cells run up to the exit, and its pictures go with them from where the finger left them.
+        followSwaps();
         return false;
     }
     // The cells follow the side the pictures went to, which is the drag's side in every case the probe lets through.
@@ -146,14 +146,14 @@ void UnblockGamePlay::followSwaps() {
 }
 
 void UnblockGamePlay::onTouchEnded(const Touch& touch) {
-    if (m_bStageClear) {
+    if (fnIsSolved()) {
         m_bBlockMoved = false;
         return;
     }
     if (m_nSelectBlockID != 0 && touch.location != m_vLastTouchPos) {
         fnObjectMoving(touch.location - m_vLastTouchPos);
         // The last step may have let the goal block out; its exit move is under way.
-        if (m_bStageClear) {
+        if (fnIsSolved()) {
             m_bBlockMoved = false;
             return;
         }
@@ -218,8 +218,10 @@ Vec2 UnblockGamePlay::exitVector() const {
 
 void UnblockGamePlay::fnStageClearUnblockMove() {
     removeTutorialHand();
-    m_bStageClear = true;
-    runClearAction();
+    m_pCues->winSound();
+    m_pCues->clearAction();
+    // The block slides out from where the finger left it and waits, unseen, on the cells by the exit, where the
+    // cleared board shows it again.
     const Vec2 out = exitVector();
     for (const UnblockPoint cell : m_rules.cellsOf(m_nSelectBlockID)) {
         const tagUNBLOCKTILEINFO* tile = cellAt(cell);

@@ -113,7 +113,8 @@ void UnblockGamePlay::fnStageInit(bool bKeepHint) {
     m_nSelectBlockID = 0;
     m_vSelectStartMapPos = {};
     m_vLastTouchPos = {};
-    m_bStageClear = m_bBlockMoved = false;
+    m_bBlockMoved = false;
+    m_pCues = nullptr;
     for (tagUNBLOCKTILEINFO& tile : m_vecTileInfo) tile.remove();
     m_vecTileInfo.clear();
     m_vecUndoInfo.clear();

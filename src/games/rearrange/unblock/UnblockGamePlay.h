@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/GameLayer.h"
+#include "core/GameRow.h"
 #include "games/rearrange/unblock/UnblockRules.h"
 
 #include <memory>
@@ -46,13 +47,13 @@ public:
 
     void fnInit() override;
     void fnDestroy() override;
-    /// A solved board keeps its clear on its way to the result screen.
-    void fnRestart() override {
-        if (!fnIsSolved()) fnStageCreate(true);
-    }
-    bool fnIsSolved() const override { return m_bStageClear; }
+    void fnRestart() override { fnStageCreate(true); }
+    /// Solved from the drag step that lets the goal block out, while it still slides away.
+    bool fnIsSolved() const override { return m_rules.solved(); }
     bool fnIsTutorial() const override { return m_nStageNum == 1; }
-    void fnHint(int cost) override;
+    HintOffer hintOffer() const override;
+    void giveHint() override;
+    void playClearEffect(ClearCues& cues) override;
     void fnGameVisible() override;
     bool hasUndo() const override { return true; }
     void fnUndo() override;
@@ -120,11 +121,13 @@ private:
     std::vector<unblock::UnblockMove> m_vecUndoInfo;
     Sprite* m_pTutorialHand = nullptr;
     int m_nTutorialStep = 0;
-    bool m_bStageClear = false;
     bool m_bBlockMoved = false;
-    bool m_bRouleteShow = false;
+    ClearCues* m_pCues = nullptr;
 };
 
 std::unique_ptr<GameLayer> makeUnblockGame();
+
+/// The game host's row of this game.
+extern const GameRow kUnblockRow;
 
 } // namespace lumidor

@@ -2,9 +2,6 @@
 // move, and the tutorial hand that shows first the block to clear away and then the goal block's way out.
 #include "games/rearrange/unblock/UnblockGamePlay.h"
 
-#include "core/GameBase.h"
-#include "core/StageSequences.h"
-#include "core/UIManager.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Sprite.h"
@@ -28,23 +25,17 @@ constexpr float kHandPause = 0.3F;
 constexpr UnblockPoint kGoalTarget{3, 2};
 constexpr UnblockPoint kBlockTarget{2, 0};
 
-UIBase* hud() {
-    UIManager* ui = UIManager::_sm_SharedUIManager;
-    return ui ? ui->popup(Popup::MainHud) : nullptr;
-}
-
 } // namespace
 
-void UnblockGamePlay::fnHint(int cost) {
-    // No hint, and no charge, once the goal block is on its way out.
-    if (m_bStageClear) return;
-    const HintRules& rules = kGameTable[UNBLOCK].hint;
-    if (!hintAffordable(rules, cost)) return;
+HintOffer UnblockGamePlay::hintOffer() const {
+    // No hint once the goal block is on its way out.
+    if (fnIsSolved()) return HintOffer::NotNow;
+    return m_rules.removableBlocks().empty() ? HintOffer::NoneLeft : HintOffer::Give;
+}
+
+void UnblockGamePlay::giveHint() {
     const std::vector<int> ids = m_rules.removableBlocks();
-    if (ids.empty()) {
-        hintNoneLeft(rules);
-        return;
-    }
+    if (ids.empty()) return;
     const int id = ids[static_cast<std::size_t>(GameMath::fnRandom(0, static_cast<int>(ids.size()) - 1))];
     if (m_nSelectBlockID == id) {
         // The finger held the block that goes: the drag ends with it.
@@ -55,13 +46,11 @@ void UnblockGamePlay::fnHint(int cost) {
     removeBlockPictures(id);
     std::erase_if(m_vecUndoInfo, [id](const UnblockMove& move) { return move.blockId == id; });
     setUndoButton();
-    chargeHint(cost);
-    if (UIBase* panel = hud()) panel->setting_ReFlash_Hint_Count();
 }
 
 void UnblockGamePlay::fnUndo() {
     // A solved board keeps the placement that solved it.
-    if (m_bStageClear || m_vecUndoInfo.empty()) return;
+    if (fnIsSolved() || m_vecUndoInfo.empty()) return;
     const UnblockMove move = m_vecUndoInfo.back();
     m_vecUndoInfo.pop_back();
     if (m_nSelectBlockID == move.blockId) m_nSelectBlockID = 0;

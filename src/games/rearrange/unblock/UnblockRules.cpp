@@ -119,6 +119,25 @@ bool UnblockBoard::exitOpen(int blockId) const {
     return true;
 }
 
+bool UnblockBoard::leave(int blockId) {
+    if (m_bLeft || !exitOpen(blockId)) return false;
+    const std::vector<UnblockPoint> cells = cellsOf(blockId);
+    const bool horizontal = at(cells.front()).axis == kAxisHorizontal;
+    const int exitAlong = horizontal ? m_goal.x : m_goal.y;
+    const int sign = exitAlong != 0 ? 1 : -1;
+    int lead =
+        sign > 0 ? (horizontal ? cells.back().x : cells.back().y) : (horizontal ? cells.front().x : cells.front().y);
+    // The swaps of every step are kept together, so that the pictures can follow the whole run.
+    std::vector<std::pair<UnblockPoint, UnblockPoint>> run;
+    while (lead != exitAlong && slide(blockId, sign)) {
+        run.insert(run.end(), m_lastSwaps.begin(), m_lastSwaps.end());
+        lead += sign;
+    }
+    m_lastSwaps = std::move(run);
+    m_bLeft = true;
+    return true;
+}
+
 void UnblockBoard::undo(const UnblockMove& move) {
     m_lastSwaps.clear();
     const UnblockPoint back{move.from.x - move.to.x, move.from.y - move.to.y};

@@ -1,5 +1,5 @@
 // The rules of UNBLOCK as plain values: the board's cells with the block lying on each, a block's slide one cell at a
-// time, the exit test, taking back a recorded move and the blocks a hint may remove.
+// time, the exit test and the goal block's leaving, taking back a recorded move and the blocks a hint may remove.
 #pragma once
 
 #include "data/StageRecords.h"
@@ -65,6 +65,11 @@ public:
     bool slide(int blockId, int sign);
     /// True when the block is the goal block and every cell from its end to the exit is free, the exit cell included.
     bool exitOpen(int blockId) const;
+    /// Lets the goal block leave when its way is open: it runs up to the exit, the last cells it held on the board,
+    /// and the board is solved. False, and nothing changes, when the way is shut.
+    bool leave(int blockId);
+    /// True from the step that let the goal block out.
+    bool solved() const { return m_bLeft; }
     /// Takes back a recorded move; the parts whose target cell is missing stay.
     void undo(const UnblockMove& move);
     /// The ordinary blocks on the board in order of first appearance: the ones a hint may remove.
@@ -84,6 +89,7 @@ private:
     UnblockPoint m_goal;
     std::vector<UnblockPiece> m_cells;
     std::vector<std::pair<UnblockPoint, UnblockPoint>> m_lastSwaps;
+    bool m_bLeft = false;
 };
 
 } // namespace lumidor::unblock

@@ -1,9 +1,7 @@
-// UNCROSS's clear: every point bursts and then glows, the clear is recorded, and after a pause the board moves to the
-// result screen's place, with the roulette after it when offered.
+// UNCROSS's clear: a moment after the solve every point bursts and then glows, and after a pause the board moves to
+// the result screen's place, with the roulette after it when offered.
 #include "games/rearrange/uncross/UnCrossGamePlay.h"
 
-#include "core/GameBase.h"
-#include "core/StageSequences.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
 
@@ -12,6 +10,7 @@
 namespace lumidor {
 namespace {
 
+constexpr float kClearDelay = 0.1F;
 constexpr float kBurstTime = 2;
 constexpr float kBurstScale = 2;
 constexpr std::uint8_t kGlowHigh = 200;
@@ -32,8 +31,13 @@ void UnCrossGamePlay::Delete_Sprite(Node& node) {
     }
 }
 
+void UnCrossGamePlay::playClearEffect(ClearCues& cues) {
+    m_pCues = &cues;
+    runAction(sequence(delay(kClearDelay), call([this] { Play_Complete_Action(); })));
+}
+
 void UnCrossGamePlay::Play_Complete_Action() {
-    runClearAction();
+    m_pCues->clearAction();
     for (Sprite* point : m_vecPointSprite) {
         if (Node* burst = point->getChildByName("Glow1")) {
             burst->setVisible(true);
@@ -50,15 +54,13 @@ void UnCrossGamePlay::Play_Complete_Action() {
             low = {std::min(low.x, at.x), std::min(low.y, at.y)};
             high = {std::max(high.x, at.x), std::max(high.y, at.y)};
         }
-        ResultMotion motion = kGameTable[UNCROSS].result;
+        ResultMotion motion = kUnCrossRow.result;
         if (!m_vecPointSprite.empty()) {
             motion.sideways = m_pBoardNode->getPosition().x - (low.x + high.x) / 2;
             motion.lift = m_pBoardNode->getPosition().y - (low.y + high.y) / 2;
         }
-        m_bRoulette = countClearForRoulette();
-        runResultProduction(*m_pBoardNode, motion, m_bRoulette);
+        m_pCues->leave(*m_pBoardNode, motion);
     }
-    recordStageClear(UNCROSS);
 }
 
 } // namespace lumidor

@@ -78,11 +78,6 @@ void UnCrossGamePlay::fnInit() {
         "tick", [this](float dt) { tick(dt); }, kTickInterval);
 }
 
-void UnCrossGamePlay::fnRestart() {
-    if (m_bComplete) return;
-    fnStageInit(true);
-}
-
 void UnCrossGamePlay::fnGameVisible() {
     if (m_pBoardNode) m_pBoardNode->setVisible(true);
 }
@@ -117,10 +112,11 @@ void UnCrossGamePlay::fnStageInit(bool keepHints) {
     init_Stage();
     const GameManager* manager = GameManager::_sm_SharedGameManager;
     Load_Map(manager ? lumidor::stageNumber(manager->getEN_Select_Package(), manager->getEN_Select_Stage()) : 1);
+    // The hints bought earlier in the stage come back as they went, and are not bought again.
     if (keepHints) {
         const int given = m_nHintCount;
         m_nHintCount = 0;
-        for (int i = 0; i < given; ++i) Use_Hint(0);
+        for (int i = 0; i < given; ++i) Use_Hint();
     }
 }
 

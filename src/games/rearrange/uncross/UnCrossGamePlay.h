@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/GameLayer.h"
+#include "core/GameRow.h"
 #include "engine/base/Color.h"
 #include "games/rearrange/uncross/UncrossRules.h"
 
@@ -31,11 +32,13 @@ public:
 
     void fnInit() override;
     void fnDestroy() override;
-    /// Ignored once the board is solved, so that the clear is neither lost nor run on a fresh board.
-    void fnRestart() override;
-    bool fnIsSolved() const override { return m_bComplete; }
+    void fnRestart() override { fnStageInit(true); }
+    /// Solved from the release or the hint that leaves no line crossing.
+    bool fnIsSolved() const override { return m_bStageLoaded && m_bComplete; }
     bool fnIsTutorial() const override { return m_nStageNum == 1; }
-    void fnHint(int cost) override { Use_Hint(cost); }
+    HintOffer hintOffer() const override;
+    void giveHint() override { Use_Hint(); }
+    void playClearEffect(ClearCues& cues) override;
     void fnGameVisible() override;
 
     bool onTouchBegan(const Touch& touch) override;
@@ -43,8 +46,8 @@ public:
     void onTouchEnded(const Touch& touch) override;
 
     void fnStageCreate(bool keepHints) { fnStageInit(keepHints); }
-    /// True when a hint was given and charged.
-    bool Use_Hint(int cost);
+    /// Takes the point with most red lines away; true when one ended a red line. A restart replays it for nothing.
+    bool Use_Hint();
     /// Re-tests the crossings while a point is dragged; scheduled every 0.1 s from fnInit.
     void tick(float dt);
     /// Paints the crossing lines red and gives the count of crossing pairs.
@@ -78,7 +81,6 @@ private:
 
     // Dragging (UnCrossTouch.cpp)
     void Move_Point(Sprite* point);
-    void solved();
 
     // Hint and tutorial (UnCrossHint.cpp)
     void Delete_Point(Sprite* point);
@@ -99,9 +101,12 @@ private:
     bool m_bComplete = false;
     bool m_bStageLoaded = false;
     Rgb m_lineColor{};
-    bool m_bRoulette = false;
+    ClearCues* m_pCues = nullptr;
 };
 
 std::unique_ptr<GameLayer> makeUnCrossGame();
+
+/// The game host's row of this game.
+extern const GameRow kUnCrossRow;
 
 } // namespace lumidor

@@ -3,7 +3,6 @@
 #include "games/rearrange/uncross/UnCrossGamePlay.h"
 
 #include "core/GameBase.h"
-#include "core/StageSequences.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "present/GameImageMgr.h"
@@ -30,14 +29,20 @@ constexpr float kHandOut = 0.5F;
 
 } // namespace
 
-bool UnCrossGamePlay::Use_Hint(int cost) {
+HintOffer UnCrossGamePlay::hintOffer() const {
+    if (m_bComplete) return HintOffer::NotNow;
+    if (!m_bStageLoaded || m_vecPointSprite.empty()) return HintOffer::NoneLeft;
+    const UncrossBoard board = rulesBoard();
+    return uncrossHintPoint(board, findCrossings(board).red) < 0 ? HintOffer::NoneLeft : HintOffer::Give;
+}
+
+bool UnCrossGamePlay::Use_Hint() {
     if (m_bComplete || !m_bStageLoaded || m_vecPointSprite.empty()) return false;
     const UncrossBoard board = rulesBoard();
     const int chosen = uncrossHintPoint(board, findCrossings(board).red);
     if (chosen < 0) return false;
     ++m_nHintCount;
     Delete_Point(m_vecPointSprite[static_cast<std::size_t>(chosen)]);
-    chargeHint(cost);
     return true;
 }
 
@@ -67,7 +72,7 @@ void UnCrossGamePlay::Delete_Point(Sprite* point) {
         vanished = true;
         return true;
     });
-    if (vanished && !m_bComplete && Check_CrossLine() == 0) solved();
+    if (vanished && !m_bComplete && Check_CrossLine() == 0) m_bComplete = true;
 }
 
 void UnCrossGamePlay::setting_tuto() {

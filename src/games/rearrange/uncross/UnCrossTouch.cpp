@@ -2,7 +2,6 @@
 // release, and a release that leaves no red line solves the stage.
 #include "games/rearrange/uncross/UnCrossGamePlay.h"
 
-#include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "present/GameSound.h"
 
@@ -12,7 +11,6 @@ namespace lumidor {
 namespace {
 
 constexpr const char* kDropSound = "Sound/Button.wav";
-constexpr float kClearDelay = 0.1F;
 
 } // namespace
 
@@ -67,12 +65,7 @@ void UnCrossGamePlay::onTouchEnded(const Touch& /*touch*/) {
         setting_tuto();
         return;
     }
-    solved();
-}
-
-void UnCrossGamePlay::solved() {
     m_bComplete = true;
-    runAction(sequence(delay(kClearDelay), call([this] { Play_Complete_Action(); })));
 }
 
 int UnCrossGamePlay::Check_CrossLine() {

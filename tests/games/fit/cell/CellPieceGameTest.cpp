@@ -1,6 +1,7 @@
 #include "core/CoreFixture.h"
 
 #include "data/GameData.h"
+#include "engine/Services.h"
 #include "engine/scene/Sprite.h"
 #include "games/fit/cell/CellPieceGame.h"
 
@@ -57,13 +58,20 @@ protected:
         return HeadlessGame::toDesign(board.tray()->convertToWorldSpace(first.getPosition()));
     }
 
-    /// Presses the piece in the tray, waits for the lift, and lets it go where its first cell lies over the cell.
-    void carry(const CellPieceGame& board, int piece, GridCell first) {
+    /// Presses the piece in the tray, waits for the lift, and holds it where its first cell lies over the cell.
+    Vec2 hold(const CellPieceGame& board, int piece, GridCell first) {
         const Vec2 at = inTray(board, piece);
         game->press(at);
         game->advance(4);
         const Vec2 lifted = inTray(board, piece);
-        game->moveHeld(at + (onBoard(board, first) - lifted));
+        const Vec2 over = at + (onBoard(board, first) - lifted);
+        game->moveHeld(over);
+        return over;
+    }
+
+    /// As hold, and lets it go there.
+    void carry(const CellPieceGame& board, int piece, GridCell first) {
+        hold(board, piece, first);
         game->release();
         game->wait(0.1F);
     }
@@ -88,14 +96,12 @@ TEST_F(CellPieceGameTest, SwappedPiecesOfOneShapeClearWithTheDecoyLeftAndTheResu
     carry(board, 0, kTargets9[0]);
     EXPECT_FALSE(board.rules().inTray(0));
     EXPECT_FALSE(board.fnIsSolved());
+    EXPECT_EQ(saved().stageState(HONEYCELL, 0, 2), 0);
     carry(board, 1, kTargets4[0]);
     EXPECT_TRUE(board.fnIsSolved());
     EXPECT_TRUE(board.rules().inTray(2)) << "the decoy";
-    game->wait(0.4F);
-    EXPECT_EQ(saved().stageState(HONEYCELL, 0, 2), 0) << "saved only at 0.6 s";
-    game->wait(0.3F);
-    EXPECT_EQ(saved().stageState(HONEYCELL, 0, 2), 1);
-    game->wait(1.4F);
+    EXPECT_EQ(saved().stageState(HONEYCELL, 0, 2), 1) << "recorded at the drop";
+    game->wait(2.1F);
     EXPECT_FALSE(popups().isShown(Popup::GameResult));
     game->wait(0.4F);
     EXPECT_TRUE(popups().isShown(Popup::GameResult));
@@ -117,26 +123,34 @@ TEST_F(CellPieceGameTest, ALyingPieceMovesOverItsOwnCellsAndABadDropSendsItBackT
     EXPECT_EQ(boardTile(board, kTargets9[0]).m_pCell, nullptr);
 }
 
-TEST_F(CellPieceGameTest, HintsSkipDecoysAndPlacedPiecesChargeOnceAndSurviveAReplay) {
+TEST_F(CellPieceGameTest, HintsSkipDecoysAndPlacedPiecesAndAreChargedAndCountedOnceAcrossReplays) {
     startAndSettle();
     saved().m_nCoin = 1000;
     CellPieceGame& board = play(REZIVIVEDUZ, 2);
     EXPECT_GT(board.trayZoom(), 1) << "a small tray is zoomed up to its backdrop";
-    board.fnHint(50);
+    const int history = hub().getHistoryHintCount();
+    host().hint(50);
     EXPECT_EQ(saved().m_nCoin, 950);
     const int first = board.rules().hinted(0) ? 0 : 1;
     EXPECT_TRUE(board.rules().hinted(first));
     EXPECT_FALSE(board.rules().hinted(2));
-    board.fnRestart();
+    // Each replay shows the bought hint again, for nothing and uncounted.
+    for (int replay = 0; replay < 3; ++replay) {
+        host().restartStage();
+        game->wait(0.6F);
+    }
     EXPECT_TRUE(board.rules().hinted(first));
+    EXPECT_FALSE(board.rules().hinted(1 - first));
     EXPECT_EQ(saved().m_nCoin, 950);
+    EXPECT_EQ(hub().getUseHintCount(), 1);
+    expectHintCountedOnce(history);
     game->wait(1.2F);
     const Sprite* hint = boardTile(board, board.rules().piece(first).targets[0]).m_pHint;
     EXPECT_TRUE(hint->isVisible());
     EXPECT_GT(hint->getOpacity(), 0) << "the kept hint blinks again";
-    board.fnHint(50);
+    host().hint(50);
     EXPECT_EQ(saved().m_nCoin, 900);
-    board.fnHint(50);
+    host().hint(50);
     EXPECT_EQ(saved().m_nCoin, 900);
     EXPECT_TRUE(popups().isShown(Popup::MessageBox));
 }
@@ -153,7 +167,7 @@ TEST_F(CellPieceGameTest, TheTutorialLiftsOnlyItsPieceAcceptsItOnlyOnItsTargetsA
     game->release();
     carry(board, 0, kTargets9[0]);
     EXPECT_TRUE(board.rules().inTray(0)) << "the same shape, but not its own targets";
-    board.fnHint(50);
+    host().hint(50);
     EXPECT_EQ(saved().m_nCoin, 1000);
     carry(board, 0, kTargets4[0]);
     EXPECT_FALSE(board.rules().inTray(0));
@@ -166,16 +180,39 @@ TEST_F(CellPieceGameTest, TheTutorialLiftsOnlyItsPieceAcceptsItOnlyOnItsTargetsA
     EXPECT_EQ(board.tutorialHand(), nullptr);
 }
 
-TEST_F(CellPieceGameTest, TryOutPlayClearsWithoutTheGameSavingADigit) {
+TEST_F(CellPieceGameTest, LeavingRightAfterTheSolvingDropKeepsTheClearAndItsExperience) {
     startAndSettle();
-    CellPieceGame& board = play(REZIVIVEDUZ, 1, eGAME_TYPE::TryOut);
+    struct Case {
+        EN_GAME_NAME game;
+        GridCell first;
+        GridCell last;
+    };
+    for (const auto& [which, first, last] :
+         {Case{HONEYCELL, kTargets9[0], kTargets4[0]}, Case{REZIVIVEDUZ, {0, 0}, {1, 1}}}) {
+        CellPieceGame& board = play(which, 2);
+        const int before = saved().m_nExp;
+        carry(board, 0, first);
+        const Vec2 up = hold(board, 1, last);
+        // The finger lifts and the stage is left within the one frame.
+        game->director().touch(TouchEventType::Ended, HeadlessGame::toScene(up));
+        hub().deleteRunningStages();
+        EXPECT_EQ(saved().stageState(which, 0, 2), 1) << which;
+        EXPECT_EQ(saved().m_nExp, before + hub().GetAddExp()) << which;
+        game->advance(1);
+        EXPECT_EQ(store().getInt("UserExpData"), saved().m_nExp) << which;
+    }
+}
+
+TEST_F(CellPieceGameTest, TryOutPlayClearsWithoutADigitAndTheResultStillComes) {
+    startAndSettle();
+    CellPieceGame& board = play(REZIVIVEDUZ, 2, eGAME_TYPE::TryOut);
+    const int clears = hub().getGameClearCount();
     carry(board, 0, {0, 0});
     carry(board, 1, {1, 1});
     EXPECT_TRUE(board.fnIsSolved());
-    // The game records nothing at 0.6 s; what the result screen then does with a try-out is its own affair.
-    game->wait(2);
-    EXPECT_EQ(saved().stageState(REZIVIVEDUZ, 0, 1), 0);
-    game->wait(1);
+    EXPECT_EQ(hub().getGameClearCount(), clears + 1);
+    game->wait(3);
+    EXPECT_EQ(saved().stageState(REZIVIVEDUZ, 0, 2), 0);
     EXPECT_TRUE(popups().isShown(Popup::GameResult));
 }
 
@@ -189,7 +226,7 @@ TEST_F(CellPieceGameTest, ABrokenOrMissingRecordShowsNothingAndNeverClears) {
         EXPECT_FALSE(board.valid());
         const std::array points{Vec2{300, 700}, Vec2{420, 900}};
         game->drag(points);
-        board.fnHint(50);
+        host().hint(50);
         game->wait(1);
         EXPECT_FALSE(board.fnIsSolved());
         EXPECT_EQ(saved().m_nCoin, 1000);

@@ -1,6 +1,7 @@
 #include "core/CoreFixture.h"
 
 #include "data/GameData.h"
+#include "engine/Services.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Sprite.h"
 #include "games/fit/tangram/TangramGamePlay.h"
@@ -20,7 +21,7 @@ const std::string kBoard = "0@1@0#1#7#6@34#35#69#68!0@2@1#2#5#4@37#38#55#54!0@3@
 
 using Corners = std::vector<Vec2>;
 
-/// TANGRAM over a stage table of the test's own, played through its own touch handlers.
+/// TANGRAM over a stage table of the test's own, played by touches through the host or its own handlers.
 class TangramGamePlayTest : public CoreTest {
 protected:
     TangramGamePlayTest() {
@@ -62,11 +63,12 @@ protected:
         return board.tray()->convertToWorldSpace(shown.m_vMin + shown.m_size.asVec2() * 0.5F);
     }
 
-    /// Takes the piece and lets it go where its first corner lies over the given board point, give or take a step.
-    void drop(TangramGamePlay& board, int id, Vec2 firstCornerKey, Vec2 nudge = {}) {
+    /// Takes the piece and lets it go where its first corner lies over the given board point, give or take a step,
+    /// all within the frame.
+    static void lay(TangramGamePlay& board, int id, Vec2 firstCornerKey, Vec2 nudge = {}) {
         tagTANGRAMOBJINFO& shown = piece(board, id);
         const Vec2 down = grip(board, shown);
-        board.onTouchBegan(touchAt(down));
+        host().touchBegan(touchAt(down));
         ASSERT_EQ(board.dragPiece(), &shown);
         const bool fromBoard = shown.onBoard(board.board());
         const Vec2 corner = shown.m_pClip->convertToWorldSpace(
@@ -74,9 +76,14 @@ protected:
         const Vec2 target =
             board.board()->convertToWorldSpace(board.stageInfo()->fnMapPosToRealPos(firstCornerKey, true) + nudge);
         const Vec2 up = down + (target - corner);
-        board.onTouchMoved(touchAt((down + up) * 0.5F));
-        board.onTouchMoved(touchAt(up));
-        board.onTouchEnded(touchAt(up));
+        host().touchMoved(touchAt((down + up) * 0.5F));
+        host().touchMoved(touchAt(up));
+        host().touchEnded(touchAt(up));
+    }
+
+    /// As lay, and a frame after it.
+    void drop(TangramGamePlay& board, int id, Vec2 firstCornerKey, Vec2 nudge = {}) {
+        lay(board, id, firstCornerKey, nudge);
         game->advance(1);
     }
 
@@ -104,6 +111,21 @@ TEST_F(TangramGamePlayTest, SharedSidesFitAndTheLastPieceClearsWithTheDecoyLeftI
     EXPECT_EQ(saved().stageState(TANGRAM, 0, 2), 1);
     game->wait(3);
     EXPECT_TRUE(popups().isShown(Popup::GameResult));
+}
+
+TEST_F(TangramGamePlayTest, LeavingRightAfterTheSolvingDropKeepsTheClearAndItsExperience) {
+    boards();
+    startAndSettle();
+    TangramGamePlay& board = play(2);
+    const int before = saved().m_nExp;
+    drop(board, 2, {1, 0});
+    drop(board, 3, {1, 1});
+    lay(board, 1, {0, 0});
+    hub().deleteRunningStages();
+    EXPECT_EQ(saved().stageState(TANGRAM, 0, 2), 1);
+    EXPECT_EQ(saved().m_nExp, before + hub().GetAddExp());
+    game->advance(1);
+    EXPECT_EQ(store().getInt("UserExpData"), saved().m_nExp);
 }
 
 TEST_F(TangramGamePlayTest, AnOverlappingDropGoesHomeAndAMoveOntoAnotherPieceGoesBackToTheTray) {
@@ -142,7 +164,7 @@ TEST_F(TangramGamePlayTest, ASecondTouchIsIgnoredAndATakenAwayTouchSendsThePiece
     ASSERT_EQ(board.dragPiece(), &piece(board, 2));
     board.onTouchBegan(touchAt(grip(board, piece(board, 3))));
     EXPECT_EQ(board.dragPiece(), &piece(board, 2)) << "the drag keeps its piece";
-    host().onTouchCancelled(touchAt({}));
+    host().touchCancelled(touchAt({}));
     EXPECT_EQ(board.dragPiece(), nullptr);
     EXPECT_FALSE(placed(board, 2)) << "a lifted piece goes to the tray, where it can be taken again";
     board.onTouchBegan(touchAt(grip(board, piece(board, 2))));
@@ -186,25 +208,35 @@ TEST_F(TangramGamePlayTest, TheBoardTileFadesAsTheScreenBrightens) {
     }
 }
 
-TEST_F(TangramGamePlayTest, HintsFollowOneOrderAcrossARestartAndSayWhenNoneIsLeft) {
+TEST_F(TangramGamePlayTest, HintsAreCountedOnceAndFollowOneOrderAcrossRestartsAndSayWhenNoneIsLeft) {
     boards();
     startAndSettle();
     TangramGamePlay& board = play(2);
     saved().m_nCoin = 500;
     ASSERT_EQ(board.hintOrder().size(), 3U) << "the decoy is never hinted";
     const std::vector<int> order = board.hintOrder();
-    board.fnHint(50);
-    board.fnHint(50);
+    const int history = hub().getHistoryHintCount();
+    host().hint(50);
+    EXPECT_EQ(hub().getHistoryHintCount(), history + 1);
+    // Each replay shows the bought outline again, for nothing and uncounted.
+    for (int replay = 0; replay < 3; ++replay) {
+        host().restartStage();
+        game->wait(0.6F);
+    }
+    EXPECT_EQ(saved().m_nCoin, 450);
+    EXPECT_EQ(hub().getUseHintCount(), 1);
+    expectHintCountedOnce(history);
+    host().hint(50);
     EXPECT_EQ(saved().m_nCoin, 400);
-    host().ResetGame_NowStage();
+    host().restartStage();
     game->wait(1);
     EXPECT_EQ(board.hintOrder(), order);
     EXPECT_THAT(board.hintedIds(), testing::ElementsAre(order[0], order[1]));
     for (const int id : {order[0], order[1]}) EXPECT_TRUE(piece(board, id).m_pHintTile->isVisible()) << id;
     EXPECT_FALSE(piece(board, order[2]).m_pHintTile->isVisible());
-    board.fnHint(50);
+    host().hint(50);
     EXPECT_TRUE(piece(board, order[2]).m_pHintTile->isVisible());
-    board.fnHint(50);
+    host().hint(50);
     EXPECT_EQ(saved().m_nCoin, 350) << "nothing is charged when no hint is left";
     EXPECT_TRUE(popups().isShown(Popup::MessageBox));
 }
@@ -228,7 +260,7 @@ TEST_F(TangramGamePlayTest, TheTeachingStageTakesOnlyTheAskedPieceOnlyAtItsPlace
     EXPECT_EQ(board.dragPiece(), nullptr) << "a placed piece stays";
     board.onTouchEnded(touchAt({}));
     saved().m_nCoin = 100;
-    board.fnHint(50);
+    host().hint(50);
     EXPECT_EQ(saved().m_nCoin, 100);
     EXPECT_FALSE(popups().isShown(Popup::MessageBox));
 }
@@ -245,7 +277,7 @@ TEST_F(TangramGamePlayTest, AMissingOrBrokenStageGivesAnEmptyBoardThatNeverClear
                     testing::AllOf(HasSubstr("TangramData.csv"), HasSubstr(fmt::format("stage {}", stage))));
         board.onTouchBegan(touchAt({360, 370}));
         board.onTouchEnded(touchAt({360, 370}));
-        board.fnHint(0);
+        host().hint(0);
         EXPECT_FALSE(board.fnIsSolved()) << stage;
         EXPECT_EQ(saved().stageState(TANGRAM, 0, stage), 0) << stage;
     }

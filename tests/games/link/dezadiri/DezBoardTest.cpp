@@ -108,7 +108,7 @@ TEST_F(DezBoardTest, AHintUpgradesAWrongSingleInPlaceLocksItAndComesBackFreeAfte
     saved().m_nCoin = 120;
     play(1, 2);
     drag({0, 4}, {4, 4});
-    dez().setting_HintMode(false, 50);
+    dez().hint(50);
     EXPECT_EQ(types(), (std::vector{102}));
     EXPECT_EQ(board().undoDepth(), 0) << "a given wire cannot be undone";
     EXPECT_EQ(saved().m_nCoin, 70);
@@ -121,10 +121,10 @@ TEST_F(DezBoardTest, AHintUpgradesAWrongSingleInPlaceLocksItAndComesBackFreeAfte
     game->wait(0.6F);
     EXPECT_EQ(types(), (std::vector{102}));
     EXPECT_EQ(saved().m_nCoin, 70);
-    dez().setting_HintMode(false, 50);
-    EXPECT_TRUE(dez().getEndActionPlay()) << "the second hint solves the board";
+    dez().hint(50);
+    EXPECT_TRUE(dez().solved()) << "the second hint solves the board";
     EXPECT_EQ(saved().m_nCoin, 20);
-    dez().setting_HintMode(false, 50);
+    dez().hint(50);
     EXPECT_EQ(saved().m_nCoin, 20) << "nothing is sold once the board is solved";
 }
 
@@ -139,7 +139,7 @@ TEST_F(DezBoardTest, AHintForAMissingWireTakesBothWiresThatCrossIt) {
     drag({1, 4}, {3, 4});
     drag({3, 4}, {3, 0});
     ASSERT_EQ(types().size(), 3U);
-    dez().setting_HintMode(false, 50);
+    dez().hint(50);
     ASSERT_EQ(types().size(), 2U) << "both crossing wires gone, the hint's copy added";
     EXPECT_EQ(board().placedLines().front()->wire().start, (CellPos{1, 4}));
     EXPECT_EQ(board().placedLines().back()->wire().start, (CellPos{0, 2}));
@@ -159,7 +159,7 @@ TEST_F(DezBoardTest, TwoFastDragsInTheSecondTeachingStageClearItOnce) {
     game->wait(1.6F);
     drag({1, 2}, {3, 2});
     game->wait(3);
-    EXPECT_TRUE(dez().getEndActionPlay());
+    EXPECT_TRUE(dez().solved());
     EXPECT_EQ(hub().getGameResultClearCount(), 1);
     EXPECT_EQ(saved().stageState(DEZADIRI, 0, 2), 1);
     EXPECT_EQ(dez().getMode1State(), 1);
@@ -172,17 +172,17 @@ TEST_F(DezBoardTest, AMapWithoutWiresOrMissingPlaysOnWithoutHintOrRecord) {
     startAndSettle();
     saved().m_nCoin = 100;
     play(1, 3);
-    dez().setting_HintMode(false, 50);
+    dez().hint(50);
     EXPECT_EQ(saved().m_nCoin, 100) << "no wire to give, nothing charged";
 
     play(kMaxPackages - 1, 4);
     const std::vector<std::string> errors = game->takeErrors();
     EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("map/18/4.map"))) << "the log names the file";
-    dez().setting_HintMode(false, 50);
+    dez().hint(50);
     drag({1, 1}, {3, 1});
     game->wait(2);
     EXPECT_EQ(saved().m_nCoin, 100);
-    EXPECT_FALSE(dez().getEndActionPlay());
+    EXPECT_FALSE(dez().solved());
     EXPECT_TRUE(board().placedLines().empty());
     dez().DeleteGame();
     EXPECT_EQ(dez().getLightMap(), nullptr) << "the player can leave";
@@ -245,7 +245,7 @@ TEST_F(DezBoardTest, TheFourthStageTakesItsMovesInTheHandsOrderOnly) {
     EXPECT_EQ(captions.captions.back(), static_cast<int>(eTUTO_CAPTION::Stage4Second));
     drag({0, 2}, {2, 2});
     game->wait(2);
-    EXPECT_TRUE(dez().getEndActionPlay());
+    EXPECT_TRUE(dez().solved());
     EXPECT_EQ(captions.clears, 1);
 }
 
@@ -258,10 +258,10 @@ TEST_F(DezBoardTest, FromTheEighthStageTheHudHearsOfTooManyEndsAndOfACutOffGroup
     drag({0, 0}, {2, 0});
     EXPECT_EQ(captions.captions.back(), static_cast<int>(eTUTO_CAPTION::TooMany));
     EXPECT_TRUE(captions.undo);
-    dez().Undo_play();
+    dez().undo();
     drag({5, 5}, {7, 5});
     EXPECT_EQ(captions.captions.back(), static_cast<int>(eTUTO_CAPTION::CutOff));
-    EXPECT_FALSE(dez().getEndActionPlay());
+    EXPECT_FALSE(dez().solved());
     EXPECT_TRUE(dezadiri::isLit(board().cellAt({2, 0}).nState));
     EXPECT_FALSE(dezadiri::isLit(board().cellAt({5, 5}).nState)) << "no battery reaches it";
 }
@@ -270,14 +270,14 @@ TEST_F(DezBoardTest, TheNextStageMovesOnThroughPackagesAndStopsAtTheLast) {
     gameTable(); // nine packages, whatever the shipped table gives
     startAndSettle();
     play(2, 50);
-    dez().ResetGame_NextStage();
+    dez().nextStage();
     game->wait(1);
     EXPECT_EQ(hub().getEN_Select_Package(), 3);
     EXPECT_EQ(hub().getEN_Select_Stage(), 1);
     EXPECT_EQ(saved().m_nPackage, 4) << "the map of folder 4";
     EXPECT_FALSE(board().solutionLines().empty());
     play(8, 50);
-    dez().ResetGame_NextStage();
+    dez().nextStage();
     game->wait(1);
     EXPECT_EQ(hub().getEN_Select_Package(), 8);
     EXPECT_EQ(hub().getEN_Select_Stage(), 1);
@@ -290,7 +290,7 @@ TEST_F(DezBoardTest, ATenthPackageKeepsItsClearsInTheNineRowsThatEveryRecordHas)
     play(kPackagesPerTab, 1);
     drag({1, 1}, {3, 1});
     game->wait(2);
-    ASSERT_TRUE(dez().getEndActionPlay());
+    ASSERT_TRUE(dez().solved());
     EXPECT_EQ(saved().m_cStageState[DEZADIRI][0][0], eCLEAR_SECOND_TAB) << "in the row of package 1";
     const std::string record = store().getString(progressKey(DEZADIRI));
     ASSERT_EQ(record.size(), static_cast<std::size_t>(kProgressLength));

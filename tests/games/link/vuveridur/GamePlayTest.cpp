@@ -83,7 +83,7 @@ TEST_F(GamePlayTest, SolvingTheBoardSavesTheClearOnceAndMovesTheBoardToTheResult
     EXPECT_EQ(hub().getGameClearCount(), 1);
 }
 
-TEST_F(GamePlayTest, ARestartDuringTheClearStopsItAndGivesAFreshBoard) {
+TEST_F(GamePlayTest, ARestartDuringTheClearIsRefusedAndTheClearGoesOnToTheResult) {
     stages({fiveRows(1), fiveRows(2)});
     startAndSettle();
     GamePlay& board = play(0, 2);
@@ -91,13 +91,25 @@ TEST_F(GamePlayTest, ARestartDuringTheClearStopsItAndGivesAFreshBoard) {
     ASSERT_TRUE(board.completeRunning());
     // The restart lands while the board is on its way to the result.
     game->wait(0.6F);
-    host().ResetGame_NowStage();
+    host().restartStage();
     game->wait(2);
-    EXPECT_FALSE(board.stageEnded());
-    EXPECT_FALSE(board.completeRunning());
-    EXPECT_FLOAT_EQ(board.board()->getScale(), 1);
-    EXPECT_EQ(board.rules()->fnConnectLineCount(), 0);
-    EXPECT_EQ(hub().getGameClearCount(), 1) << "the clear was counted once, before the restart";
+    EXPECT_TRUE(board.rules()->fnComplateCheck()) << "the solved board is never rebuilt";
+    EXPECT_TRUE(board.stageEnded());
+    EXPECT_NEAR(board.board()->getScale(), 0.735F, 1e-4F);
+    EXPECT_TRUE(popups().isShown(Popup::GameResult));
+    EXPECT_EQ(hub().getGameClearCount(), 1);
+}
+
+TEST_F(GamePlayTest, LeavingRightAfterTheLastLineKeepsTheClearAndItsExperience) {
+    stages({fiveRows(1), fiveRows(2)});
+    startAndSettle();
+    const GamePlay& board = play(0, 2);
+    const int exp = saved().m_nExp;
+    solveRows(board);
+    hub().deleteRunningStages();
+    EXPECT_EQ(host().getRunningGame(), nullptr);
+    EXPECT_EQ(saved().stageState(VUVERIDUR, 0, 2), 1);
+    EXPECT_EQ(saved().m_nExp, exp + hub().GetAddExp()) << "the first clear's experience is earned at the solve";
 }
 
 TEST_F(GamePlayTest, AllPairsJoinedWithACellLeftEmptyMarksItAndShowsTheCaptionWithoutAClear) {
@@ -125,18 +137,18 @@ TEST_F(GamePlayTest, HintsAreChargedOnceEachSurviveARestartAndTheSolvingOneIsCha
     startAndSettle();
     saved().m_nCoin = 49;
     GamePlay& board = play(0, 2);
-    board.fnHint(50);
+    host().hint(50);
     EXPECT_EQ(saved().m_nCoin, 49) << "too few coins give nothing";
     EXPECT_EQ(hub().getUseHintCount(), 0);
 
     saved().m_nCoin = 250;
-    board.fnHint(50);
-    board.fnHint(50);
+    host().hint(50);
+    host().hint(50);
     EXPECT_EQ(saved().m_nCoin, 150);
     EXPECT_EQ(hub().getUseHintCount(), 2);
     EXPECT_EQ(board.rules()->fnConnectLineCount(), 2);
 
-    host().ResetGame_NowStage();
+    host().restartStage();
     game->wait(0.6F);
     const GamePlay& again = *dynamic_cast<GamePlay*>(host().getRunningGame());
     EXPECT_EQ(&again, &board) << "a restart keeps the layer";
@@ -144,14 +156,31 @@ TEST_F(GamePlayTest, HintsAreChargedOnceEachSurviveARestartAndTheSolvingOneIsCha
     EXPECT_EQ(saved().m_nCoin, 150);
     EXPECT_EQ(again.hintColors().size(), 2U);
 
-    board.fnHint(50);
-    board.fnHint(50);
-    board.fnHint(50);
+    host().hint(50);
+    host().hint(50);
+    host().hint(50);
     EXPECT_EQ(saved().m_nCoin, 0) << "the hint that solves is charged too";
     EXPECT_EQ(saved().stageState(VUVERIDUR, 0, 2), 1);
     saved().m_nCoin = 50;
-    board.fnHint(50);
+    host().hint(50);
     EXPECT_EQ(saved().m_nCoin, 50) << "a solved board takes no hint";
+}
+
+TEST_F(GamePlayTest, ABoughtHintCountsOnceInTheHistoryOverThreeRestarts) {
+    stages({fiveRows(1), fiveRows(2)});
+    startAndSettle();
+    saved().m_nCoin = 100;
+    const GamePlay& board = play(0, 2);
+    const int history = hub().getHistoryHintCount();
+    ASSERT_TRUE(host().hint(50));
+    for (int restart = 0; restart < 3; ++restart) {
+        host().restartStage();
+        game->wait(0.6F);
+    }
+    EXPECT_EQ(board.rules()->fnConnectLineCount(), 1) << "the bought line is drawn again";
+    EXPECT_EQ(saved().m_nCoin, 50);
+    EXPECT_EQ(hub().getUseHintCount(), 1);
+    expectHintCountedOnce(history);
 }
 
 TEST_F(GamePlayTest, AMissingOrBrokenStageIsLoggedWithItsFileAndStageAndLeavesTheBoardEmpty) {
@@ -168,7 +197,7 @@ TEST_F(GamePlayTest, AMissingOrBrokenStageIsLoggedWithItsFileAndStageAndLeavesTh
 
     play(0, 40);
     EXPECT_THAT(game->takeErrors(), ElementsAre(HasSubstr("data/linkdata.csv has no stage 40")));
-    host().Delete_Game();
+    host().leaveStage();
     EXPECT_EQ(host().getRunningGame(), nullptr) << "the empty stage can be left";
 }
 

@@ -45,11 +45,11 @@ protected:
         return double_;
     }
 
-    FillOneLineGamePlay& play(int stage, eGAME_TYPE mode = eGAME_TYPE::Normal) {
+    FillOneLineGamePlay& play(int stage, eGAME_TYPE mode = eGAME_TYPE::Normal, EN_PACKAGE_NAME package = 0) {
         GameData::getShareGameData()->fnLoadStageTable(FILL_ONE_LINE);
         // The result screen of the last clear leaves as its continue makes it.
         popups().setShowGameResultUI(false);
-        startStage(FILL_ONE_LINE, 0, stage, mode);
+        startStage(FILL_ONE_LINE, package, stage, mode);
         game->advance(1);
         auto* running = dynamic_cast<FillOneLineGamePlay*>(host().getRunningGame());
         EXPECT_NE(running, nullptr);
@@ -123,19 +123,19 @@ TEST_F(FillBoardTest, TouchesExtendCutBackAndAnyCoveringPathClearsAtItsEnd) {
     drag(board, {{2, 0}, {2, 1}});
     ASSERT_TRUE(board.fnIsSolved());
     EXPECT_EQ(panel.clears, 1);
-    EXPECT_EQ(saved().stageState(FILL_ONE_LINE, 0, 2), 0) << "the clear is recorded when the path has lit";
+    EXPECT_EQ(saved().stageState(FILL_ONE_LINE, 0, 2), 1) << "the clear is recorded at the solve";
+    EXPECT_TRUE(hub().getbIsFirstStageClear());
 
-    // Touches, a hint and a replay on the solved board change nothing and charge nothing.
+    // Touches, a hint and a restart on the solved board change nothing and charge nothing.
     const int coins = saved().m_nCoin = 100;
     drag(board, {{0, 0}});
-    board.fnHint(50);
-    board.fnRestart();
+    host().hint(50);
+    host().restartStage();
+    game->wait(0.6F);
     EXPECT_EQ(board.rules()->path().size(), 8U);
     EXPECT_EQ(saved().m_nCoin, coins);
 
-    game->wait(2);
-    EXPECT_EQ(saved().stageState(FILL_ONE_LINE, 0, 2), 1);
-    EXPECT_TRUE(hub().getbIsFirstStageClear());
+    game->wait(1.4F);
     EXPECT_NEAR(board.board()->getScale(), 0.65F, 1e-4F);
     EXPECT_FLOAT_EQ(board.board()->getPosition().y, popups().fResultUICenterValue());
     EXPECT_TRUE(popups().isShown(Popup::GameResult));
@@ -148,7 +148,7 @@ TEST_F(FillBoardTest, HintsRevealFiveCellsChargeOnceAndStayOverAReplay) {
     FillOneLineGamePlay& board = play(3);
     saved().m_nCoin = 200;
     drag(board, {{0, 0}, {1, 0}, {2, 0}});
-    board.fnHint(50);
+    host().hint(50);
     EXPECT_EQ(board.rules()->revealed(), 6);
     EXPECT_EQ(board.rules()->path().size(), 1U) << "a hint starts the path again";
     EXPECT_EQ(saved().m_nCoin, 150);
@@ -163,11 +163,50 @@ TEST_F(FillBoardTest, HintsRevealFiveCellsChargeOnceAndStayOverAReplay) {
     EXPECT_EQ(board.rules()->revealed(), 6) << "a replay keeps what was bought";
     EXPECT_EQ(shownHints(board), 6);
     EXPECT_EQ(saved().m_nCoin, 150);
-    board.fnHint(50);
+    host().hint(50);
     EXPECT_EQ(board.rules()->revealed(), 8);
     EXPECT_EQ(saved().m_nCoin, 100);
-    board.fnHint(50);
+    host().hint(50);
     EXPECT_EQ(saved().m_nCoin, 100) << "nothing left to reveal: no charge";
+}
+
+TEST_F(FillBoardTest, ABoughtHintCountsOnceInTheHistoryOverThreeRestarts) {
+    stages({kRow});
+    startAndSettle();
+    saved().m_nCoin = 100;
+    const FillOneLineGamePlay& board = play(3);
+    const int history = hub().getHistoryHintCount();
+    ASSERT_TRUE(host().hint(50));
+    for (int restart = 0; restart < 3; ++restart) {
+        host().restartStage();
+        game->wait(0.6F);
+    }
+    EXPECT_EQ(board.rules()->revealed(), 6) << "the bought cells are shown again";
+    EXPECT_EQ(saved().m_nCoin, 50);
+    EXPECT_EQ(hub().getUseHintCount(), 1);
+    expectHintCountedOnce(history);
+}
+
+TEST_F(FillBoardTest, BackPressedAsTheLastCellIsDrawnKeepsTheClearAndItsExperience) {
+    // Stage 29 of the second package: a long row, whose path takes long to light.
+    stages({"79,12,1,0#1#2#3#4#5#6#7#8#9#10#11"});
+    startAndSettle();
+    const FillOneLineGamePlay& board = play(29, eGAME_TYPE::Normal, 1);
+    const int exp = saved().m_nExp;
+    const auto at = [&board](int col) {
+        const Size pitch = board.tileSize();
+        return HeadlessGame::toDesign(board.mapNode()->convertToWorldSpace(
+            {(static_cast<float>(col) + 0.5F) * pitch.width, 0.5F * pitch.height}));
+    };
+    game->press(at(0));
+    game->moveHeld(at(11));
+    ASSERT_TRUE(board.fnIsSolved());
+    // Back in the very frame of the last cell, before the finger lifts.
+    game->back();
+    EXPECT_EQ(host().getRunningGame(), nullptr) << "the stage was left";
+    EXPECT_EQ(saved().stageState(FILL_ONE_LINE, 1, 29), 1);
+    EXPECT_EQ(saved().m_nExp, exp + hub().GetAddExp()) << "the first clear's experience is earned at the solve";
+    game->release();
 }
 
 TEST_F(FillBoardTest, TheTutorialHandTracesTheSolutionAndTheStageGivesNoHint) {
@@ -181,11 +220,18 @@ TEST_F(FillBoardTest, TheTutorialHandTracesTheSolutionAndTheStageGivesNoHint) {
     game->wait(0.35F);
     EXPECT_NE(board.tutorialHand()->getPosition(), first) << "the hand moves on along the solution";
     saved().m_nCoin = 100;
-    board.fnHint(0);
+    host().hint(0);
     EXPECT_EQ(board.rules()->revealed(), 0);
     drag(board, {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}, {0, 2}, {1, 2}, {2, 2}});
     EXPECT_TRUE(board.fnIsSolved());
     EXPECT_EQ(board.tutorialHand(), nullptr) << "the hand goes with the clear";
+
+    // The screens rebuilt over the solved board (a skin or language change) neither bring the hand back nor lay
+    // fresh cell backs over the lit path.
+    board.fnTutorialAction();
+    board.fnSkinChange();
+    EXPECT_EQ(board.tutorialHand(), nullptr);
+    EXPECT_EQ(shownBacks(board), std::vector<bool>(9, false));
 }
 
 TEST_F(FillBoardTest, AStageThatCannotBePlayedIsLoggedNeverClearsAndChargesNothing) {
@@ -210,7 +256,7 @@ TEST_F(FillBoardTest, AStageThatCannotBePlayedIsLoggedNeverClearsAndChargesNothi
         EXPECT_TRUE(board.stageTiles().empty()) << c.name;
         saved().m_nCoin = 100;
         drag(board, {{0, 0}, {1, 0}, {2, 0}});
-        board.fnHint(50);
+        host().hint(50);
         game->wait(2);
         EXPECT_FALSE(board.fnIsSolved()) << c.name;
         EXPECT_EQ(saved().m_nCoin, 100) << c.name;

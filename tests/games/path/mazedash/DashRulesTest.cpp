@@ -144,6 +144,25 @@ TEST(DashRulesTest, TheHintFollowsTheLowestOrderNextToTheFace) {
     EXPECT_TRUE(rules.solved());
 }
 
+TEST(DashRulesTest, TheDashThatCoversTheMazeIsKnownAsItStarts) {
+    struct Case {
+        std::vector<std::string> maze;
+        eMAZEDASH_DIRECT direct;
+        bool covers;
+    };
+    for (const Case& c :
+         {Case{{"S###"}, kDirectRight, true}, Case{{"S#B#"}, kDirectRight, false}, Case{{"SW.W#"}, kDirectRight, true},
+          Case{{"S##", "..#"}, kDirectRight, false}, Case{{"S#v", "..#"}, kDirectRight, true}}) {
+        DashRules rules(drawnMaze(c.maze));
+        rules.startDash(c.direct, true);
+        EXPECT_EQ(rules.cleared(), c.covers) << c.maze.front();
+        EXPECT_FALSE(rules.solved()) << "no step has been taken yet";
+        while (rules.moving()) rules.step();
+        EXPECT_EQ(rules.solved(), c.covers) << c.maze.front();
+        EXPECT_EQ(rules.cleared(), c.covers) << c.maze.front();
+    }
+}
+
 TEST(DashRulesTest, ARecordWithoutCellsIsNoMaze) {
     DashRules rules(tagMAZEDASHDATA{});
     EXPECT_FALSE(rules.valid());

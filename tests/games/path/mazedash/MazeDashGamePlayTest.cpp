@@ -129,12 +129,46 @@ TEST_F(MazeDashGamePlayTest, AClearIsRecordedOnlyInNormalPlay) {
         EXPECT_FALSE(board.fnIsSolved()) << "a short swipe starts nothing";
         swipe({200, 0});
         EXPECT_TRUE(board.fnIsSolved());
-        board.fnRestart();
-        EXPECT_TRUE(board.fnIsSolved()) << "a reset after the solve is ignored";
+        host().restartStage();
         game->wait(2);
+        EXPECT_TRUE(board.fnIsSolved()) << "a restart after the solve is ignored";
         EXPECT_EQ(saved().stageState(MAZEDASH, 0, 9), c.digit) << static_cast<int>(c.mode);
         EXPECT_TRUE(popups().isShown(Popup::GameResult));
     }
+}
+
+TEST_F(MazeDashGamePlayTest, TheSolvingSwipeIsKeptWhenTheStageIsLeftWhileTheFaceStillDashes) {
+    startAndSettle();
+    MazeDashGamePlay& board = play(9);
+    const int exp = saved().m_nExp;
+    const int gain = hub().GetAddExp();
+    const std::array points{Vec2{360, 700}, Vec2{560, 700}};
+    game->drag(points);
+    ASSERT_TRUE(board.moving()) << "the face is still on its way to the last cell";
+    EXPECT_TRUE(board.fnIsSolved()) << "the rules know the dash covers the maze";
+    game->back();
+    ASSERT_EQ(host().getRunningGame(), nullptr) << "Back left the stage";
+    EXPECT_EQ(saved().stageState(MAZEDASH, 0, 9), 1);
+    EXPECT_EQ(saved().m_nExp, exp + gain);
+    EXPECT_EQ(store().getInt("UserExpData"), exp + gain);
+}
+
+TEST_F(MazeDashGamePlayTest, ARestartReplaysABoughtHintForNothing) {
+    startAndSettle();
+    saved().m_nCoin = 1000;
+    MazeDashGamePlay& board = play(8);
+    const int history = hub().getHistoryHintCount();
+    host().hint(50);
+    game->wait(1.5F);
+    for (int restart = 0; restart < 3; ++restart) {
+        host().restartStage();
+        game->wait(1.5F);
+        EXPECT_EQ(board.rules().faceSequence(), 2) << "the hinted dash replays";
+    }
+    EXPECT_EQ(board.hintCount(), 1);
+    EXPECT_EQ(saved().m_nCoin, 950);
+    EXPECT_EQ(hub().getUseHintCount(), 1);
+    expectHintCountedOnce(history);
 }
 
 TEST_F(MazeDashGamePlayTest, RepeatedHintsAloneSolveAStageWithEveryObject) {
@@ -142,14 +176,14 @@ TEST_F(MazeDashGamePlayTest, RepeatedHintsAloneSolveAStageWithEveryObject) {
     saved().m_nCoin = 1000;
     MazeDashGamePlay& board = play(8);
     for (int hint = 1; hint <= 4; ++hint) {
-        board.fnHint(50);
+        host().hint(50);
         EXPECT_EQ(board.hintCount(), hint);
         game->wait(1.5F);
         EXPECT_EQ(board.rules().faceSequence(), hint + 1) << "hint " << hint;
     }
     EXPECT_TRUE(board.fnIsSolved());
     EXPECT_EQ(saved().m_nCoin, 800);
-    board.fnHint(50);
+    host().hint(50);
     EXPECT_EQ(saved().m_nCoin, 800) << "no hint and no charge once solved";
 }
 
@@ -157,17 +191,17 @@ TEST_F(MazeDashGamePlayTest, AHintDuringTheReplayRevealsOneMore) {
     startAndSettle();
     saved().m_nCoin = 1000;
     MazeDashGamePlay& board = play(8);
-    board.fnHint(0);
+    host().hint(0);
     EXPECT_EQ(saved().m_nCoin, 1000) << "the gift's free hint charges nothing";
     EXPECT_EQ(hub().getUseHintCount(), 1);
     game->wait(1.5F);
-    board.fnHint(50);
+    host().hint(50);
     game->wait(1.5F);
     ASSERT_EQ(board.hintCount(), 2);
-    board.fnHint(50);
+    host().hint(50);
     game->advance(1);
     ASSERT_TRUE(board.moving()) << "the revealed dashes replay";
-    board.fnHint(50);
+    host().hint(50);
     EXPECT_EQ(board.hintCount(), 4) << "the second press adds one, wherever the replay has got to";
     EXPECT_EQ(saved().m_nCoin, 850);
     game->wait(2);
@@ -181,7 +215,7 @@ TEST_F(MazeDashGamePlayTest, TheTutorialTakesOnlyItsSwipeAndHintsCostNothingTher
     ASSERT_TRUE(board.fnIsTutorial());
     ASSERT_NE(board.tutorialHand(), nullptr);
     EXPECT_EQ(board.tutorialDirect(), kDirectUp);
-    board.fnHint(50);
+    host().hint(50);
     EXPECT_EQ(saved().m_nCoin, 1000);
     EXPECT_EQ(board.hintCount(), 0);
     swipe({200, 0});
@@ -241,7 +275,7 @@ TEST_F(MazeDashGamePlayTest, AMissingStageShowsNothingAndNeverClears) {
                 testing::AllOf(HasSubstr("MazeRun.csv"), HasSubstr("30")));
     EXPECT_TRUE(board.tiles().empty());
     swipe({200, 0});
-    board.fnHint(50);
+    host().hint(50);
     game->wait(1);
     EXPECT_FALSE(board.fnIsSolved());
     EXPECT_EQ(saved().m_nCoin, 1000);

@@ -113,6 +113,9 @@ TEST_F(GamePlayOneLineTest, ASwipePastAJoinedBulbLightsTheLineWithNoTouchOnTheBu
     swipe(board, {GamePlayOneLine::cellCentre(kA), GamePlayOneLine::cellCentre(kBeyondB)});
     EXPECT_TRUE(lit(board, 0));
     EXPECT_TRUE(board.fnIsSolved());
+    // The swipe came straight to the layer; the host sees the solve in the next frame.
+    game->advance(1);
+    EXPECT_EQ(saved().stageState(ONELINE, 0, 3), 1);
     EXPECT_FALSE(popups().isTouchEnabled()) << "input waits for the result screen";
 }
 
@@ -135,14 +138,14 @@ TEST_F(GamePlayOneLineTest, TwoHintsSurviveARestartFreeAndNoHintIsTakenOnceSolve
     startAndSettle();
     saved().m_nCoin = 250;
     GamePlayOneLine& board = play(4);
-    board.fnHint(50);
+    host().hint(50);
     game->wait(1.5F);
-    board.fnHint(50);
+    host().hint(50);
     game->wait(1.5F);
     EXPECT_EQ(saved().m_nCoin, 150);
     EXPECT_EQ(hub().getUseHintCount(), 2);
 
-    host().ResetGame_NowStage();
+    host().restartStage();
     game->wait(3);
     ASSERT_EQ(&board, dynamic_cast<GamePlayOneLine*>(host().getRunningGame())) << "a restart keeps the layer";
     EXPECT_EQ(saved().m_nCoin, 150) << "bought hints come back free";
@@ -154,12 +157,40 @@ TEST_F(GamePlayOneLineTest, TwoHintsSurviveARestartFreeAndNoHintIsTakenOnceSolve
     }
     EXPECT_EQ(shown, 6) << "steps 1 to 6";
 
-    board.fnHint(50);
+    host().hint(50);
     EXPECT_EQ(saved().m_nCoin, 150) << "a hint past the last step is not charged";
     game->back();
     game->wait(1);
     drag(board, {kA, kB, kD, kE, kA, kD});
     EXPECT_TRUE(board.fnIsSolved());
+}
+
+TEST_F(GamePlayOneLineTest, ABoughtHintCountsOnceInTheHistoryOverThreeRestarts) {
+    startAndSettle();
+    saved().m_nCoin = 100;
+    const GamePlayOneLine& board = play(4);
+    const int history = hub().getHistoryHintCount();
+    ASSERT_TRUE(host().hint(50));
+    for (int restart = 0; restart < 3; ++restart) {
+        game->wait(1.5F);
+        host().restartStage();
+    }
+    game->wait(1.5F);
+    EXPECT_EQ(board.rules()->hintsGiven(), 1) << "the bought numbers are shown again";
+    EXPECT_EQ(saved().m_nCoin, 50);
+    EXPECT_EQ(hub().getUseHintCount(), 1);
+    expectHintCountedOnce(history);
+}
+
+TEST_F(GamePlayOneLineTest, LeavingRightAfterTheLastPassKeepsTheClearAndItsExperience) {
+    startAndSettle();
+    const GamePlayOneLine& board = play(3);
+    const int exp = saved().m_nExp;
+    drag(board, {kA, kB});
+    hub().deleteRunningStages();
+    EXPECT_EQ(host().getRunningGame(), nullptr);
+    EXPECT_EQ(saved().stageState(ONELINE, 0, 3), 1);
+    EXPECT_EQ(saved().m_nExp, exp + hub().GetAddExp()) << "the first clear's experience is earned at the solve";
 }
 
 TEST_F(GamePlayOneLineTest, TheTutorialTakesOnlyItsLineInTurnAndUndoGivesTheLineBackToTheHand) {
@@ -181,7 +212,7 @@ TEST_F(GamePlayOneLineTest, TheTutorialTakesOnlyItsLineInTurnAndUndoGivesTheLine
     drag(board, {kA, kB, kC, kA});
     EXPECT_TRUE(board.fnIsSolved());
     EXPECT_EQ(board.tutorialHand(), nullptr);
-    EXPECT_EQ(saved().stageState(ONELINE, 0, 1), 0) << "try-out play writes nothing";
+    EXPECT_TRUE(host().solved());
 }
 
 TEST_F(GamePlayOneLineTest, AClearInDailyPlayWritesNoDigitAndANormalClearWritesItOnce) {
@@ -197,12 +228,13 @@ TEST_F(GamePlayOneLineTest, AClearInDailyPlayWritesNoDigitAndANormalClearWritesI
     EXPECT_EQ(saved().stageState(ONELINE, 0, 3), 1);
     EXPECT_TRUE(hub().getbIsFirstStageClear());
     saved().m_nCoin = 100;
-    normal.fnHint(0);
-    normal.fnHint(50);
+    host().hint(0);
+    host().hint(50);
     EXPECT_EQ(normal.rules()->hintsGiven(), 0);
     EXPECT_EQ(saved().m_nCoin, 100) << "a solved board takes no hint, nor the gift's";
-    normal.fnRestart();
-    EXPECT_TRUE(normal.fnIsSolved()) << "a reset after the solve is ignored";
+    host().restartStage();
+    game->wait(0.6F);
+    EXPECT_TRUE(normal.fnIsSolved()) << "a restart after the solve is refused";
     game->wait(3);
     EXPECT_TRUE(popups().isShown(Popup::GameResult));
 }
@@ -229,19 +261,25 @@ TEST_F(GamePlayOneLineTest, AMissingOrBrokenStageIsLoggedLeavesTheBoardEmptyAndN
     startAndSettle();
     game->takeErrors();
     saved().m_nCoin = 100;
-    const GamePlayOneLine& broken = play(5);
+    GamePlayOneLine& broken = play(5);
     EXPECT_THAT(game->takeErrors(), testing::ElementsAre(HasSubstr("stage 5 of data/OneLine.csv cannot be played")));
     EXPECT_THAT(broken.lines(), IsEmpty());
+    // Its bulbs still stand, but no stroke between them ever counts as a solve.
+    drag(broken, {kA, kB});
+    host().hint(50);
+    EXPECT_FALSE(broken.fnIsSolved());
+    EXPECT_EQ(saved().stageState(ONELINE, 0, 5), 0);
+    EXPECT_TRUE(popups().isTouchEnabled());
     GamePlayOneLine& board = play(40);
     EXPECT_THAT(game->takeErrors(), testing::ElementsAre(HasSubstr("data/OneLine.csv has no stage 40")));
     EXPECT_THAT(board.bulbs(), IsEmpty());
-    board.fnHint(50);
+    host().hint(50);
     game->drag(std::vector<Vec2>{{100, 500}, {300, 500}});
     game->wait(2);
     EXPECT_EQ(saved().m_nCoin, 100);
     EXPECT_FALSE(board.fnIsSolved());
     EXPECT_EQ(saved().stageState(ONELINE, 0, 40), 0);
-    host().Delete_Game();
+    host().leaveStage();
     EXPECT_EQ(host().getRunningGame(), nullptr) << "the empty stage can be left";
 }
 

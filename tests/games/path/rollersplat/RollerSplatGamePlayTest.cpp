@@ -109,11 +109,11 @@ TEST_F(RollerSplatGamePlayTest, AHintWipesThePlayersPaintRollsTheNextMoveAndIsRe
     swipe(kUp);
     swipe(kRight);
     ASSERT_EQ(shownPaint(board), 9);
-    EXPECT_TRUE(board.Use_Hint(50));
+    EXPECT_TRUE(host().hint(50));
     EXPECT_EQ(saved().m_nCoin, 150);
     EXPECT_EQ(board.moveState(), kSplatUp) << "the first move rolls again from the start";
     EXPECT_LE(shownPaint(board), 2) << "the player's paint is wiped";
-    EXPECT_FALSE(board.Use_Hint(50)) << "refused while the ball rolls";
+    EXPECT_FALSE(host().hint(50)) << "refused while the ball rolls";
     EXPECT_EQ(saved().m_nCoin, 150);
     EXPECT_EQ(board.hintCount(), 1);
     game->wait(0.6F);
@@ -121,23 +121,55 @@ TEST_F(RollerSplatGamePlayTest, AHintWipesThePlayersPaintRollsTheNextMoveAndIsRe
     EXPECT_EQ(shownPaint(board), 5);
 }
 
-TEST_F(RollerSplatGamePlayTest, ARestartAfterTwoHintsReplaysThemWithoutCharging) {
+TEST_F(RollerSplatGamePlayTest, TheSolvingSwipeIsKeptWhenTheStageIsLeftWhileTheBallStillRolls) {
+    stages({kRing, kRing});
+    startAndSettle();
+    RollerSplatGamePlay& board = play(2);
+    swipe(kUp);
+    swipe(kRight);
+    const int exp = saved().m_nExp;
+    const int gain = hub().GetAddExp();
+    const Vec2 from{360, 640};
+    game->press(from);
+    game->moveHeld(from + kDown * 120);
+    ASSERT_EQ(board.moveState(), kSplatDown) << "the ball is still on its way down";
+    EXPECT_TRUE(board.fnIsSolved()) << "the rules know the roll paints the last cells";
+    hub().deleteRunningStages();
+    game->release();
+    EXPECT_EQ(saved().stageState(ROLLER_SPLAT, 0, 2), 1);
+    EXPECT_EQ(saved().m_nExp, exp + gain);
+    EXPECT_EQ(store().getInt("UserExpData"), exp + gain);
+}
+
+TEST_F(RollerSplatGamePlayTest, RestartsReplayTheBoughtHintsForNothing) {
     stages({kRing, kRing});
     startAndSettle();
     saved().m_nCoin = 200;
     RollerSplatGamePlay& board = play(2);
-    EXPECT_TRUE(board.Use_Hint(50));
+    const int history = hub().getHistoryHintCount();
+    EXPECT_TRUE(host().hint(50));
     game->wait(0.6F);
-    EXPECT_TRUE(board.Use_Hint(50));
+    for (int restart = 0; restart < 3; ++restart) {
+        host().restartStage();
+        game->wait(1.2F);
+        EXPECT_EQ(ballCell(board), (SplatCell{0, 4})) << "the hinted move rolls again";
+        EXPECT_EQ(shownPaint(board), 5);
+    }
+    EXPECT_EQ(board.hintCount(), 1);
+    EXPECT_EQ(saved().m_nCoin, 150);
+    EXPECT_EQ(hub().getUseHintCount(), 1);
+    expectHintCountedOnce(history);
+
+    EXPECT_TRUE(host().hint(50));
     game->wait(0.6F);
-    const int used = hub().getUseHintCount();
-    board.fnRestart();
-    EXPECT_EQ(board.hintCount(), 2);
-    EXPECT_EQ(board.moveState(), kSplatRight) << "the second hinted move rolls again";
-    EXPECT_EQ(saved().m_nCoin, 100);
-    EXPECT_EQ(hub().getUseHintCount(), used + 1);
+    host().restartStage();
+    game->wait(0.55F);
+    EXPECT_EQ(board.moveState(), kSplatRight) << "the first hinted move is painted and the second rolls again";
     game->wait(0.6F);
     EXPECT_EQ(shownPaint(board), 9);
+    EXPECT_EQ(board.hintCount(), 2);
+    EXPECT_EQ(saved().m_nCoin, 100);
+    EXPECT_EQ(hub().getHistoryHintCount(), history + 2);
 }
 
 TEST_F(RollerSplatGamePlayTest, AMissingOrBrokenStageNeverRollsClearsOrSaves) {
@@ -153,7 +185,7 @@ TEST_F(RollerSplatGamePlayTest, AMissingOrBrokenStageNeverRollsClearsOrSaves) {
         EXPECT_THAT(fmt::format("{}", fmt::join(game->takeErrors(), "; ")),
                     testing::AllOf(HasSubstr("rollersplat.csv"), HasSubstr(fmt::format("stage {}", stage))));
         swipe(kUp);
-        EXPECT_FALSE(board.Use_Hint(50));
+        EXPECT_FALSE(host().hint(50));
         game->wait(2);
         EXPECT_FALSE(board.fnIsSolved()) << stage;
         EXPECT_EQ(saved().stageState(ROLLER_SPLAT, 0, stage), 0) << stage;
@@ -189,7 +221,7 @@ TEST_F(RollerSplatGamePlayTest, ANormalClearSavesOnceAndIgnoresAResetAndOtherMod
     EXPECT_EQ(board.moveState(), kSplatCleared);
     EXPECT_EQ(saved().stageState(ROLLER_SPLAT, 0, 2), 1);
     EXPECT_TRUE(hub().getbIsFirstStageClear());
-    host().ResetGame_NowStage();
+    host().restartStage();
     game->wait(4);
     EXPECT_TRUE(board.fnIsSolved()) << "the reset came after the solve and is ignored";
     EXPECT_TRUE(popups().isShown(Popup::GameResult));

@@ -92,6 +92,17 @@ TEST(SplatRulesTest, ARollEndsAtTheLastFloorCellAndPaintsOnlyItsPath) {
         << "the cell below the path stays unpainted";
     EXPECT_FALSE(rules.solved());
     EXPECT_EQ(rules.cellNear(rules.centreOf(3, 2) + Vec2{20, 20}), (SplatCell{3, 2}));
+
+    // The roll paints as it starts exactly what the ball's strides reach on its way.
+    SplatRules rolled(readSplatLine(lineOf("5,5", kRing, "0#0#0^0#4#3^4#4#1")), kCell);
+    EXPECT_EQ(rolled.roll({0, 4}, kSplatRight), (SplatCell{4, 4}));
+    for (std::size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(rolled.isPainted(i), rules.isPainted(i)) << i;
+    EXPECT_EQ(rolled.roll({4, 4}, kSplatUp), (SplatCell{4, 4})) << "blocked at once: the ball stays";
+    EXPECT_EQ(rolled.roll({4, 4}, kSplatDown), (SplatCell{4, 0}));
+    EXPECT_EQ(rolled.roll({4, 0}, kSplatIdle), (SplatCell{4, 0}));
+    EXPECT_FALSE(rolled.solved()) << "the lower left column is still to paint";
+    EXPECT_EQ(rolled.roll({0, 4}, kSplatDown), (SplatCell{0, 0}));
+    EXPECT_TRUE(rolled.solved());
 }
 
 TEST(SplatRulesTest, OtherFloorIsRolledOverButNeedsNoPaint) {

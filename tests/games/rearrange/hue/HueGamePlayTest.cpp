@@ -109,9 +109,9 @@ TEST_F(HueGamePlayTest, AClearIsRecordedOnceInNormalPlayAndAResetAfterTheSolveIs
         settle(board);
         solveByDrags(board);
         EXPECT_TRUE(board.fnIsSolved());
-        board.fnRestart();
-        EXPECT_TRUE(board.fnIsSolved()) << "a reset after the solve is ignored";
+        host().restartStage();
         game->wait(3);
+        EXPECT_TRUE(board.fnIsSolved()) << "a reset after the solve is ignored";
         EXPECT_EQ(saved().stageState(HUE, 0, 2), c.digit) << static_cast<int>(c.mode);
         EXPECT_TRUE(popups().isShown(Popup::GameResult));
         EXPECT_EQ(board.completeState(), 2) << "the wave runs";
@@ -123,10 +123,10 @@ TEST_F(HueGamePlayTest, AHintFixesOneRowForOneChargeAndTheRowSurvivesRestart) {
     saved().m_nCoin = 1000;
     HueGamePlay& board = play(2);
     settle(board);
-    board.fnHint(50);
+    host().hint(50);
     ASSERT_NE(board.hintRow(), -1);
     const int row = board.hintRow();
-    board.fnHint(50);
+    host().hint(50);
     EXPECT_EQ(saved().m_nCoin, 950) << "a press while the hint runs only shows its marks";
     game->wait(2.5F);
     ASSERT_EQ(board.hintRow(), -1);
@@ -175,7 +175,7 @@ TEST_F(HueGamePlayTest, AMissingStageShowsNothingAndNeverClears) {
     EXPECT_TRUE(board.tiles().empty());
     const std::array points{Vec2{300, 700}, Vec2{420, 700}};
     game->drag(points);
-    board.fnHint(50);
+    host().hint(50);
     game->wait(1);
     EXPECT_FALSE(board.fnIsSolved());
     EXPECT_EQ(saved().m_nCoin, 1000);

@@ -1,7 +1,7 @@
 #include "core/CoreFixture.h"
 
 #include "core/GameBase.h"
-#include "core/StageSequences.h"
+#include "core/StageClear.h"
 #include "data/GameData.h"
 #include "games/rearrange/pipe/PipeGamePlay.h"
 #include "present/GameImageMgr.h"
@@ -47,9 +47,9 @@ protected:
         assets.write("data/pipedata.csv", text);
     }
 
-    PipeGamePlay& play(int stage, eGAME_TYPE mode = eGAME_TYPE::Normal) {
+    PipeGamePlay& play(int stage, eGAME_TYPE mode = eGAME_TYPE::Normal, EN_PACKAGE_NAME package = 0) {
         GameData::getShareGameData()->fnLoadStageTable(PIPE);
-        startStage(PIPE, 0, stage, mode);
+        startStage(PIPE, package, stage, mode);
         game->advance(1);
         auto* running = dynamic_cast<PipeGamePlay*>(host().getRunningGame());
         EXPECT_NE(running, nullptr);
@@ -82,7 +82,7 @@ TEST_F(PipeGamePlayTest, ATapTurnsUndoTurnsBackAndTheSolvingTapSavesOnceAndIgnor
     EXPECT_FALSE(board.fnIsSolved());
     tap(board, 1, 0);
     ASSERT_TRUE(board.fnIsSolved());
-    host().ResetGame_NowStage();
+    host().restartStage();
     game->wait(4);
     EXPECT_TRUE(board.fnIsSolved()) << "the reset came after the solve and is ignored";
     EXPECT_TRUE(popups().isShown(Popup::GameResult));
@@ -99,6 +99,20 @@ TEST_F(PipeGamePlayTest, ATapTurnsUndoTurnsBackAndTheSolvingTapSavesOnceAndIgnor
     }
 }
 
+TEST_F(PipeGamePlayTest, TheClearAndItsExperienceAreKeptWhenTheStageIsLeftAtTheSolvingTap) {
+    // Package 1 stage 1 is stage 51; the tile still turns when the stage goes.
+    stages(std::vector<std::string>(51, kLine));
+    startAndSettle();
+    PipeGamePlay& board = play(1, eGAME_TYPE::Normal, 1);
+    const int exp = saved().m_nExp;
+    game->press(HeadlessGame::toDesign(board.cellCentre(board.rules().tileAt(1, 0))));
+    EXPECT_TRUE(board.fnIsSolved()) << "solved from the tap, before the tile has turned";
+    hub().deleteRunningStages();
+    game->release();
+    EXPECT_EQ(saved().stageState(PIPE, 1, 1) & ownDigitOf(1), ownDigitOf(1));
+    expectExperiencePaidOnce(exp);
+}
+
 TEST_F(PipeGamePlayTest, AHintedTileIgnoresTapsLosesItsUndoEntriesAndSurvivesRestart) {
     stages({kLine, kJunction});
     startAndSettle();
@@ -107,7 +121,7 @@ TEST_F(PipeGamePlayTest, AHintedTileIgnoresTapsLosesItsUndoEntriesAndSurvivesRes
     tap(board, 1, 1);
     tap(board, 1, 1);
     EXPECT_EQ(board.undoCount(), 2U);
-    board.fnHint(50);
+    host().hint(50);
     game->wait(0.3F);
     EXPECT_EQ(saved().m_nCoin, 150);
     EXPECT_EQ(rotAt(board, 1, 1), 0);
@@ -116,14 +130,21 @@ TEST_F(PipeGamePlayTest, AHintedTileIgnoresTapsLosesItsUndoEntriesAndSurvivesRes
     tap(board, 1, 1);
     EXPECT_EQ(rotAt(board, 1, 1), 0) << "a fixed tile takes no tap";
     // Nothing else is wrong in the hint's eyes: the junction's straight lies right, its branch does not.
-    board.fnHint(50);
+    host().hint(50);
     game->wait(0.3F);
     EXPECT_EQ(saved().m_nCoin, 150);
 
-    board.fnRestart();
-    game->advance(1);
+    // Restarts bring the bought hint back without charge and without counting it again.
+    const int history = hub().getHistoryHintCount();
+    for (int restart = 0; restart < 3; ++restart) {
+        host().restartStage();
+        game->wait(0.6F);
+    }
     EXPECT_EQ(rotAt(board, 1, 1), 0);
-    EXPECT_EQ(saved().m_nCoin, 150) << "the bought hint comes back without charge";
+    EXPECT_TRUE(board.rules().tiles()[board.rules().tileAt(1, 1)].hint);
+    EXPECT_EQ(saved().m_nCoin, 150);
+    EXPECT_EQ(hub().getHistoryHintCount(), history);
+    EXPECT_EQ(hub().getUseHintCount(), 1);
     tap(board, 2, 1);
     tap(board, 2, 1);
     EXPECT_TRUE(board.fnIsSolved());
@@ -142,7 +163,7 @@ TEST_F(PipeGamePlayTest, TheTutorialHandPassesOverAHintedTile) {
     EXPECT_EQ(board.tutorialStep(), 1);
     tap(board, 2, 1);
     EXPECT_EQ(rotAt(board, 2, 1), 2) << "only the tile under the hand turns";
-    board.fnHint(0);
+    host().hint(0);
     game->wait(0.3F);
     EXPECT_EQ(board.tutorialStep(), 0);
     board.fnRestart();
@@ -163,7 +184,7 @@ TEST_F(PipeGamePlayTest, TheClearBringsTheTilesBoxNotTheBoardToTheResultCentre) 
     PipeGamePlay& board = play(2);
     const Vec2 before = board.board()->getPosition();
     const float left = board.tileInfo()[0].vPos.x, right = board.tileInfo()[3].vPos.x;
-    const float scale = resultBoardScale(kGameTable[PIPE].result);
+    const float scale = resultBoardScale(gameRow(PIPE).result);
     const float shift = (board.board()->getContentSize().width / 2 - (left + right) / 2) * scale;
     const float lift = (board.board()->getContentSize().height / 2 - board.tileInfo()[0].vPos.y) * scale;
     ASSERT_GT(shift, 0);
@@ -194,7 +215,7 @@ TEST_F(PipeGamePlayTest, AMissingStageTakesNoTapNoHintAndNeverClears) {
     PipeGamePlay& board = play(4);
     EXPECT_FALSE(board.hasStage());
     board.onTouchBegan({{360, 700}, {}});
-    board.fnHint(50);
+    host().hint(50);
     game->wait(2);
     EXPECT_FALSE(board.fnIsSolved());
     EXPECT_EQ(saved().m_nCoin, 200);

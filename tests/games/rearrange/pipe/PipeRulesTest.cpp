@@ -131,7 +131,13 @@ TEST(PipeRulesTest, TurningMovesPipesOnlyAndGoalsSoundOnce) {
     EXPECT_FALSE(rules.turn(rules.tileAt(0, 0)));
     EXPECT_FALSE(rules.turn(rules.tileAt(2, 0)));
     EXPECT_FALSE(rules.check(true).solved);
+    EXPECT_FALSE(rules.solved());
     EXPECT_TRUE(rules.turn(rules.tileAt(1, 0)));
+    EXPECT_TRUE(rules.solved()) << "solved from the turn on, before a check repaints anything";
+    rules.setRotations(rules.tileAt(1, 0), 1, 0);
+    EXPECT_FALSE(rules.solved()) << "and no longer once it is turned back";
+    rules.fixTile(rules.tileAt(1, 0));
+    EXPECT_TRUE(rules.solved());
     FlowResult first = rules.check();
     EXPECT_TRUE(first.solved);
     EXPECT_TRUE(first.firstLit);

@@ -1,5 +1,6 @@
 #include "core/CoreFixture.h"
 
+#include "data/CGameDataMgr.h"
 #include "data/GameData.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
@@ -68,16 +69,34 @@ TEST_F(SlideGamePlayTest, AMoveIntoTheGapClearsOnceAndASolvedBoardTakesNoHintNor
     EXPECT_TRUE(light->isVisible());
     EXPECT_EQ(light->getPercentage(), 100);
     saved().m_nCoin = 100;
-    board.fnHint(0);
-    board.fnHint(50);
+    host().hint(0);
+    host().hint(50);
     EXPECT_EQ(saved().m_nCoin, 100) << "a solved board takes no hint, nor the gift's";
     EXPECT_EQ(board.hintCount(), 0);
     board.fnUndo();
     EXPECT_EQ(board.moveCount(), 1) << "no undo during the clear";
-    board.fnRestart();
-    EXPECT_TRUE(board.fnIsSolved()) << "a reset after the solve is ignored";
+    host().restartStage();
     game->wait(3);
+    EXPECT_TRUE(board.fnIsSolved()) << "a restart after the solve is ignored";
     EXPECT_TRUE(popups().isShown(Popup::GameResult));
+}
+
+TEST_F(SlideGamePlayTest, TheSolvingMoveIsKeptWhenTheStageIsLeftAsTheLineLights) {
+    startAndSettle();
+    SlideGamePlay& board = play(2);
+    const int exp = saved().m_nExp;
+    const int gain = hub().GetAddExp();
+    const auto at = [&](int cell) {
+        return HeadlessGame::toDesign(
+            board.board()->convertToWorldSpace(board.tiles()[static_cast<std::size_t>(cell)].posScreen));
+    };
+    game->drag(std::vector<Vec2>{at(3), at(4)});
+    ASSERT_TRUE(board.fnIsSolved());
+    EXPECT_FALSE(popups().isShown(Popup::GameResult)) << "the line is still lighting";
+    hub().deleteRunningStages();
+    EXPECT_EQ(saved().stageState(SLIDE, 0, 2), 1);
+    EXPECT_EQ(saved().m_nExp, exp + gain);
+    EXPECT_EQ(store().getInt("UserExpData"), exp + gain);
 }
 
 TEST_F(SlideGamePlayTest, TheClosedSideOfTheEndBulbNeverClearsAndUndoTakesTheMoveBack) {
@@ -97,26 +116,33 @@ TEST_F(SlideGamePlayTest, AHintRewindsEveryMoveTakesASpareForGoodAndSaysWhenNone
     startAndSettle();
     saved().m_nCoin = 200;
     SlideGamePlay& board = play(2);
+    const int history = hub().getHistoryHintCount();
     slide(board, 3, 6);
     ASSERT_EQ(board.moveCount(), 1);
-    board.fnHint(50);
+    host().hint(50);
     EXPECT_EQ(board.rules()->tiles()[3].piece.lineType, kSlideStraight) << "the move was rewound";
     EXPECT_TRUE(board.rules()->undoList().empty());
     EXPECT_EQ(board.moveCount(), 1);
     EXPECT_EQ(board.rules()->hintCandidates().size(), 1U);
     EXPECT_EQ(saved().m_nCoin, 150);
-    board.fnRestart();
-    EXPECT_EQ(board.rules()->hintCandidates().size(), 1U) << "the removed spare stays gone";
-    board.fnHint(50);
+    for (int restart = 0; restart < 3; ++restart) {
+        host().restartStage();
+        game->wait(kSettle + 0.1F);
+        EXPECT_EQ(board.rules()->hintCandidates().size(), 1U) << "the removed spare stays gone";
+    }
+    EXPECT_EQ(hub().getHistoryHintCount(), history + 1) << "a restart takes nothing for the hint it keeps";
+    host().hint(50);
     EXPECT_EQ(board.hintCount(), 2);
     EXPECT_EQ(saved().m_nCoin, 100);
-    board.fnHint(50);
+    EXPECT_EQ(store().getInt("HistoryHint"), history + 2);
+    host().hint(50);
     EXPECT_EQ(saved().m_nCoin, 100) << "no spare left, nothing charged";
     EXPECT_TRUE(popups().isShown(Popup::MessageBox));
     EXPECT_EQ(board.rules()->tiles()[3].piece.lineType, kSlideStraight) << "the needed piece is never taken";
 }
 
-TEST_F(SlideGamePlayTest, TheTutorialMovesOnlyItsPieceTakesNoHintAndTryOutWritesNothing) {
+TEST_F(SlideGamePlayTest, TheTutorialMovesOnlyItsPieceTakesNoHintAndATryOutRecordsOnlyItsTrial) {
+    gameTable({{SLIDE, 5}});
     startAndSettle();
     saved().m_nCoin = 100;
     SlideGamePlay& board = play(1, eGAME_TYPE::TryOut);
@@ -124,12 +150,14 @@ TEST_F(SlideGamePlayTest, TheTutorialMovesOnlyItsPieceTakesNoHintAndTryOutWrites
     ASSERT_NE(board.tutorialHand(), nullptr);
     slide(board, 8, 5);
     EXPECT_EQ(board.moveCount(), 0) << "only the taught piece moves";
-    board.fnHint(0);
+    host().hint(0);
     EXPECT_EQ(board.hintCount(), 0);
     slide(board, 3, 4);
     EXPECT_TRUE(board.fnIsSolved());
     EXPECT_EQ(board.tutorialHand(), nullptr);
-    EXPECT_EQ(saved().stageState(SLIDE, 0, 1), 0) << "try-out play writes nothing";
+    EXPECT_EQ(saved().stageState(SLIDE, 0, 1), 0) << "try-out play writes no digit";
+    EXPECT_EQ(CGameDataMgr::getShareGameDataManager()->getGameInfoData_at_GameType(SLIDE)->experienceClearStage, 1)
+        << "the trial stage is recorded at the solve";
 }
 
 TEST_F(SlideGamePlayTest, ANonSquareBoardHasSizeHColumnsAndAMissingStageIsLoggedAndNeverClears) {
@@ -150,13 +178,13 @@ TEST_F(SlideGamePlayTest, ANonSquareBoardHasSizeHColumnsAndAMissingStageIsLogged
     SlideGamePlay& board = play(40);
     EXPECT_THAT(game->takeErrors(), testing::ElementsAre(HasSubstr("data/Slide.csv has no stage 40")));
     EXPECT_TRUE(board.tiles().empty());
-    board.fnHint(50);
+    host().hint(50);
     board.fnUndo();
     game->drag(std::vector<Vec2>{{200, 600}, {400, 600}});
     EXPECT_EQ(saved().m_nCoin, 100);
     EXPECT_FALSE(board.fnIsSolved());
     EXPECT_EQ(saved().stageState(SLIDE, 0, 40), 0);
-    host().Delete_Game();
+    host().leaveStage();
     EXPECT_EQ(host().getRunningGame(), nullptr) << "the empty stage can be left";
 }
 

@@ -34,9 +34,9 @@ protected:
         assets.write("data/unblock.csv", text);
     }
 
-    UnblockGamePlay& play(int stage, eGAME_TYPE mode = eGAME_TYPE::Normal) {
+    UnblockGamePlay& play(int stage, eGAME_TYPE mode = eGAME_TYPE::Normal, EN_PACKAGE_NAME package = 0) {
         GameData::getShareGameData()->fnLoadStageTable(UNBLOCK);
-        startStage(UNBLOCK, 0, stage, mode);
+        startStage(UNBLOCK, package, stage, mode);
         game->advance(1);
         auto* running = dynamic_cast<UnblockGamePlay*>(host().getRunningGame());
         EXPECT_NE(running, nullptr);
@@ -125,10 +125,10 @@ TEST_F(UnblockGamePlayTest, TheExitNeedsEveryCellUpToItFreeAndTheClearSavesOnceA
     const std::size_t undos = board.undoCount();
     board.fnUndo();
     saved().m_nCoin = 200;
-    board.fnHint(0);
+    host().hint(0);
     EXPECT_EQ(board.undoCount(), undos) << "no undo once solved";
     EXPECT_TRUE(board.hintBlocks().empty()) << "no hint once solved";
-    host().ResetGame_NowStage();
+    host().restartStage();
     game->wait(4);
     EXPECT_TRUE(board.fnIsSolved()) << "the reset came after the solve and is ignored";
     EXPECT_TRUE(popups().isShown(Popup::GameResult));
@@ -138,13 +138,58 @@ TEST_F(UnblockGamePlayTest, TheExitNeedsEveryCellUpToItFreeAndTheClearSavesOnceA
     for (const eGAME_TYPE mode : {eGAME_TYPE::TryOut, eGAME_TYPE::DailyMission}) {
         popups().setShowGameResultUI(false);
         UnblockGamePlay& other = play(3, mode);
-        other.fnHint(0); // the one ordinary block, in the goal block's way, goes
+        host().hint(0); // the one ordinary block, in the goal block's way, goes
         drag(other, {3, 2}, {{-0.6F, 0}});
         EXPECT_TRUE(other.fnIsSolved());
         game->wait(4);
         EXPECT_EQ(saved().stageState(UNBLOCK, 0, 3), 0) << static_cast<int>(mode);
         EXPECT_FALSE(popups().isNextStageLocked());
     }
+}
+
+TEST_F(UnblockGamePlayTest, TheClearAndItsExperienceAreKeptWhenTheStageIsLeftAsTheGoalBlockGoes) {
+    // Package 1 stage 1 is stage 51.
+    stages(std::vector<std::string>(51, kTeaching));
+    startAndSettle();
+    UnblockGamePlay& board = play(1, eGAME_TYPE::Normal, 1);
+    drag(board, {2, 2}, {{0, -2}});
+    const int exp = saved().m_nExp;
+    const Vec2 from = centre(board, {1, 2}), next = centre(board, {2, 2});
+    game->press(HeadlessGame::toDesign(from));
+    game->moveHeld(HeadlessGame::toDesign(from + (next - from) * 0.55F));
+    ASSERT_TRUE(board.fnIsSolved()) << "the goal block is on its way out";
+    hub().deleteRunningStages();
+    game->release();
+    EXPECT_EQ(saved().stageState(UNBLOCK, 1, 1) & ownDigitOf(1), ownDigitOf(1));
+    expectExperiencePaidOnce(exp);
+}
+
+TEST_F(UnblockGamePlayTest, TheResultBoardShowsTheGoalBlockAtTheExitItLeftBy) {
+    stages({kTeaching, kTeaching});
+    startAndSettle();
+    UnblockGamePlay& board = play(2);
+    drag(board, {2, 2}, {{0, -2}});
+    // Let out from the far end of its row: its cells run up to the exit on the right.
+    drag(board, {1, 2}, {{0.6F, 0}});
+    ASSERT_TRUE(board.fnIsSolved());
+    EXPECT_THAT(cellsOf(board, 1), testing::ElementsAre(UnblockPoint{4, 2}, UnblockPoint{5, 2}));
+    for (const UnblockPoint start : {UnblockPoint{0, 2}, UnblockPoint{1, 2}})
+        EXPECT_EQ(board.tileAt(start)->pBlockSprite, nullptr);
+    // The result screen is up and the block comes back into sight where it left the board, never at its start.
+    game->wait(2);
+    ASSERT_TRUE(popups().isShown(Popup::GameResult));
+    bool seen = false;
+    for (float waited = 0; waited < 3; waited += 0.25F) {
+        for (const UnblockPoint cell : {UnblockPoint{4, 2}, UnblockPoint{5, 2}}) {
+            const Sprite* piece = board.tileAt(cell)->pBlockSprite;
+            ASSERT_NE(piece, nullptr);
+            const float out = piece->getPosition().x - board.tileAt(cell)->vPos.x;
+            EXPECT_GE(out, -0.01F) << "at " << waited << " s the piece stands " << out << " from its exit cell";
+            seen = seen || (out < 0.01F && piece->getOpacity() > 0);
+        }
+        game->wait(0.25F);
+    }
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(UnblockGamePlayTest, WithTheRouletteDueTheResultOpensLockedAndTheLockIsReleased) {
@@ -199,17 +244,24 @@ TEST_F(UnblockGamePlayTest, AHintTakesAnOrdinaryBlockWithItsUndoEntriesAndKeepsI
     drag(board, {3, 2}, {{-1, 0}});
     drag(board, {1, 1}, {{0, -1}});
     ASSERT_EQ(board.undoCount(), 2U);
-    board.fnHint(25);
-    board.fnHint(0);
+    host().hint(25);
+    host().hint(0);
     EXPECT_EQ(saved().m_nCoin, 175);
     EXPECT_THAT(board.hintBlocks(), testing::UnorderedElementsAre(2, 3));
     EXPECT_EQ(board.undoCount(), 1U) << "block 2's move is gone, the goal block's stays";
     EXPECT_EQ(board.tileAt({1, 0})->pBlockSprite, nullptr);
-    board.fnHint(50);
+    host().hint(50);
     EXPECT_EQ(saved().m_nCoin, 175) << "the goal block is never taken";
     EXPECT_EQ(cellsOf(board, 1).size(), 2U);
-    board.fnRestart();
-    game->advance(1);
+    // Restarts keep the blocks away without charging or counting them again.
+    const int history = hub().getHistoryHintCount();
+    for (int restart = 0; restart < 3; ++restart) {
+        host().restartStage();
+        game->wait(0.6F);
+    }
+    EXPECT_EQ(hub().getHistoryHintCount(), history);
+    EXPECT_EQ(hub().getUseHintCount(), 2);
+    EXPECT_EQ(saved().m_nCoin, 175);
     EXPECT_EQ(board.undoCount(), 0U);
     EXPECT_TRUE(cellsOf(board, 2).empty());
     EXPECT_TRUE(cellsOf(board, 3).empty());
@@ -218,7 +270,7 @@ TEST_F(UnblockGamePlayTest, AHintTakesAnOrdinaryBlockWithItsUndoEntriesAndKeepsI
     saved().m_nCoin = 20;
     UnblockGamePlay& fresh = play(2);
     EXPECT_EQ(cellsOf(fresh, 3).size(), 3U) << "a new start shows every block again";
-    fresh.fnHint(50);
+    host().hint(50);
     EXPECT_EQ(cellsOf(fresh, 3).size(), 3U) << "a hint the purse cannot pay changes nothing";
     EXPECT_EQ(saved().m_nCoin, 20);
 }
@@ -243,7 +295,7 @@ TEST_F(UnblockGamePlayTest, TheTutorialShowsBlockTwoThenTheGoalBlockAlsoWhenAHin
 
     // In try-out play the hint is open on the teaching stage; it takes block 2, and the hand goes on to the goal block.
     UnblockGamePlay& tryOut = play(1, eGAME_TYPE::TryOut);
-    tryOut.fnHint(0);
+    host().hint(0);
     game->wait(1.5F);
     EXPECT_EQ(tryOut.tutorialStep(), 1);
     ASSERT_NE(tryOut.tutorialHand(), nullptr);
@@ -258,7 +310,7 @@ TEST_F(UnblockGamePlayTest, AMissingStageTakesNoTouchNoHintAndNeverClears) {
     board.onTouchBegan({{360, 700}, {}});
     board.onTouchMoved({{460, 700}, {}});
     board.onTouchEnded({{460, 700}, {}});
-    board.fnHint(50);
+    host().hint(50);
     board.fnUndo();
     game->wait(2);
     EXPECT_FALSE(board.fnIsSolved());

@@ -87,6 +87,35 @@ TEST(UnblockRulesTest, EveryExitSideOpensOnlyWithAFreeLine) {
     EXPECT_FALSE(held.exitOpen(1));
 }
 
+TEST(UnblockRulesTest, TheGoalBlockLeavesOnlyThroughAnOpenExitAndEndsOnTheCellsByIt) {
+    struct Case {
+        const char* name;
+        Vec2 goal;
+        tagUNBLOCKONEBLOCKINFO goalBlock;
+        std::vector<UnblockPoint> last; ///< the cells it held last, by the exit
+    };
+    const Case cases[] = {
+        {"right", {5, 2}, block(kRoleGoal, kAxisHorizontal, {{0, 2}, {1, 2}}), {{4, 2}, {5, 2}}},
+        {"left", {0, 2}, block(kRoleGoal, kAxisHorizontal, {{3, 2}, {4, 2}}), {{0, 2}, {1, 2}}},
+        {"top", {3, 5}, block(kRoleGoal, kAxisVertical, {{3, 1}, {3, 2}, {3, 3}}), {{3, 3}, {3, 4}, {3, 5}}},
+        {"bottom, already by it", {3, 0}, block(kRoleGoal, kAxisVertical, {{3, 0}, {3, 1}}), {{3, 0}, {3, 1}}},
+    };
+    for (const Case& c : cases) {
+        UnblockBoard board(stageOf(c.goal, {c.goalBlock, block(kRoleOrdinary, kAxisHorizontal, {{0, 5}, {1, 5}})}));
+        EXPECT_FALSE(board.leave(2)) << c.name << ": an ordinary block never leaves";
+        EXPECT_FALSE(board.solved()) << c.name;
+        EXPECT_TRUE(board.leave(1)) << c.name;
+        EXPECT_TRUE(board.solved()) << c.name;
+        EXPECT_EQ(board.cellsOf(1), c.last) << c.name;
+        EXPECT_EQ(board.at(c.last.front()).part, kPartEnd) << c.name;
+    }
+    UnblockBoard shut = teachingBoard();
+    const UnblockBoard before = shut;
+    EXPECT_FALSE(shut.leave(1)) << "block 2 stands in the way";
+    EXPECT_FALSE(shut.solved());
+    EXPECT_EQ(shut.cells(), before.cells());
+}
+
 TEST(UnblockRulesTest, UndoTakesAThreeCellSlideBackInOneStep) {
     UnblockBoard board(stageOf({5, 2}, {block(kRoleGoal, kAxisHorizontal, {{0, 2}, {1, 2}}),
                                         block(kRoleOrdinary, kAxisHorizontal, {{3, 4}, {4, 4}, {5, 4}})}));

@@ -31,9 +31,9 @@ protected:
         assets.write("data/uncross.csv", text);
     }
 
-    UnCrossGamePlay& play(int stage, eGAME_TYPE mode = eGAME_TYPE::Normal) {
+    UnCrossGamePlay& play(int stage, eGAME_TYPE mode = eGAME_TYPE::Normal, EN_PACKAGE_NAME package = 0) {
         GameData::getShareGameData()->fnLoadStageTable(UNCROSS);
-        startStage(UNCROSS, 0, stage, mode);
+        startStage(UNCROSS, package, stage, mode);
         game->advance(1);
         auto* running = dynamic_cast<UnCrossGamePlay*>(host().getRunningGame());
         EXPECT_NE(running, nullptr);
@@ -90,7 +90,7 @@ TEST_F(UnCrossGamePlayTest, TheTutorialDragSolvesTheRingOnReleaseOnlyAndSavesOnc
         right = std::max(right, at.x);
     }
     const float boardX = board.board()->getPosition().x, boardY = board.board()->getPosition().y;
-    host().ResetGame_NowStage();
+    host().restartStage();
     game->wait(3);
     EXPECT_NEAR(board.board()->getPosition().y, popups().fResultUICenterValue() + boardY - (low + high) / 2, 0.01F);
     EXPECT_NEAR(board.board()->getPosition().x, 2 * boardX - (left + right) / 2, 0.01F)
@@ -98,6 +98,23 @@ TEST_F(UnCrossGamePlayTest, TheTutorialDragSolvesTheRingOnReleaseOnlyAndSavesOnc
     EXPECT_TRUE(board.fnIsSolved()) << "the reset came after the solve and is ignored";
     EXPECT_TRUE(popups().isShown(Popup::GameResult));
     EXPECT_EQ(saved().stageState(UNCROSS, 0, 1), 1);
+}
+
+TEST_F(UnCrossGamePlayTest, TheClearAndItsExperienceAreKeptWhenTheStageIsLeftRightAfterTheSolvingRelease) {
+    // Package 1 stage 1 is stage 51.
+    stages(std::vector<std::string>(51, kRing));
+    startAndSettle();
+    UnCrossGamePlay& board = play(1, eGAME_TYPE::Normal, 1);
+    const int exp = saved().m_nExp;
+    const Vec2 from = board.points()[3]->getPosition();
+    game->press(HeadlessGame::toDesign(at(board, from).location));
+    game->moveHeld(HeadlessGame::toDesign(at(board, from + Vec2{342, 184}).location));
+    game->release();
+    ASSERT_TRUE(board.fnIsSolved());
+    hub().deleteRunningStages();
+    game->advance(1);
+    EXPECT_EQ(saved().stageState(UNCROSS, 1, 1) & ownDigitOf(1), ownDigitOf(1));
+    expectExperiencePaidOnce(exp);
 }
 
 TEST_F(UnCrossGamePlayTest, ADraggedPointStopsInsideTheBoardAndDroppingOnAPointIsNoCrossing) {
@@ -123,17 +140,25 @@ TEST_F(UnCrossGamePlayTest, AHintTakesTheBusiestPointEndsADragAndIsReplayedFreeO
     // A drag is running when the hint comes; the hint removes the dragged point.
     dragPoint(board, 0, {5, 0}, false);
     ASSERT_NE(board.touchPoint(), nullptr);
-    EXPECT_TRUE(board.Use_Hint(50));
+    const int history = hub().getHistoryHintCount();
+    EXPECT_TRUE(host().hint(50));
     EXPECT_EQ(board.touchPoint(), nullptr);
     board.onTouchMoved(at(board, {200, 200}));
     EXPECT_EQ(board.points().size(), 4U) << "the point and the far ends of its two lines went";
     EXPECT_EQ(saved().m_nCoin, 150);
     EXPECT_FALSE(board.fnIsSolved());
     EXPECT_EQ(board.hintCount(), 1);
-    board.fnRestart();
-    EXPECT_EQ(board.points().size(), 4U);
+    EXPECT_EQ(hub().getHistoryHintCount(), history + 1);
+    // Each restart takes the same point away again, for nothing and without counting it as a hint.
+    for (int restart = 0; restart < 3; ++restart) {
+        host().restartStage();
+        game->wait(0.6F);
+        EXPECT_EQ(board.points().size(), 4U);
+    }
     EXPECT_EQ(saved().m_nCoin, 150);
     EXPECT_EQ(board.hintCount(), 1);
+    expectHintCountedOnce(history);
+    EXPECT_EQ(hub().getUseHintCount(), 1);
     EXPECT_EQ(redLines(board), 2);
     EXPECT_FALSE(board.fnIsSolved());
 }
@@ -144,9 +169,9 @@ TEST_F(UnCrossGamePlayTest, AHintThatLeavesNoCrossingClearsAndASolvedBoardGivesN
     startAndSettle();
     saved().m_nCoin = 200;
     UnCrossGamePlay& board = play(2);
-    EXPECT_TRUE(board.Use_Hint(50));
+    EXPECT_TRUE(host().hint(50));
     EXPECT_TRUE(board.fnIsSolved());
-    EXPECT_FALSE(board.Use_Hint(50));
+    EXPECT_FALSE(host().hint(50));
     EXPECT_EQ(saved().m_nCoin, 150);
     game->wait(0.2F);
     EXPECT_EQ(saved().stageState(UNCROSS, 0, 2), 1);
@@ -165,7 +190,7 @@ TEST_F(UnCrossGamePlayTest, AMissingOrBrokenStageNeverClearsOrSaves) {
                     testing::AllOf(HasSubstr("uncross.csv"), HasSubstr(fmt::format("stage {}", stage))));
         EXPECT_TRUE(board.onTouchBegan(at(board, {100, 100})));
         board.onTouchEnded(at(board, {100, 100}));
-        EXPECT_FALSE(board.Use_Hint(50));
+        EXPECT_FALSE(host().hint(50));
         game->wait(3);
         EXPECT_FALSE(board.fnIsSolved()) << stage;
         EXPECT_EQ(saved().stageState(UNCROSS, 0, stage), 0) << stage;

@@ -1,11 +1,16 @@
-// The stage-clear record, the hint charge and the result production that every game runs, with per-game parameters.
+// What differs between the games that the game host runs: one row a game, kept in the game's own folder and
+// registered at start, so that the host knows no game by name.
 #pragma once
 
 #include "data/GameTypes.h"
 
+#include <memory>
+
 namespace lumidor {
 
-class Node;
+class GameLayer;
+class Layer;
+class StageHost;
 
 /// How a game's hint treats a short purse and an exhausted stage.
 struct HintRules {
@@ -38,29 +43,24 @@ struct ResultMotion {
     bool scalesFromItsOwn = false;
 };
 
-/// The progress digit of a stage: which of the two tabs have cleared it.
-constexpr int ownDigitOf(EN_PACKAGE_NAME package) {
-    return package < kPackagesPerTab ? 1 : 2;
-}
+/// One game's row. A game with a host of its own has no creator and is never started by the game host.
+struct GameRow {
+    EN_GAME_NAME game = NO_GAME;
+    std::unique_ptr<GameLayer> (*create)() = nullptr;
+    /// Makes the game's own host as a child of the hub, once at start-up.
+    StageHost* (*ownHost)(Layer& hub) = nullptr;
+    /// The background behind the board; null picks one by the stage.
+    const char* background = nullptr;
+    HintRules hint;
+    ResultMotion result;
+};
 
-/// Writes the clear of the selected stage into the progress and sets the package-clear and first-clear flags (normal
-/// play), reports a daily mission (daily play), or does nothing (try-out, whose result screen records it).
-void recordStageClear(EN_GAME_NAME game);
-
-/// The first step of a hint: false, with the shop opened, when the game checks the purse and it is short.
-bool hintAffordable(const HintRules& rules, int cost);
-/// Tells the player that the stage has no hint left, for games that say so. Nothing is charged.
-void hintNoneLeft(const HintRules& rules);
-/// Takes the cost and counts the hint, once per hint given; a cost of 0 is counted too.
-void chargeHint(int cost);
+/// Puts a game's row in the table; the start of the application registers every game before the scene is made.
+void registerGameRow(const GameRow& row);
+/// The row of a game; an empty one for a game that no row was registered for.
+const GameRow& gameRow(EN_GAME_NAME game);
 
 /// The scale a cleared board ends at.
 float resultBoardScale(const ResultMotion& motion);
-/// The HUD's in-stage buttons leave and the win sound plays, at the moment each game gives.
-void runClearAction();
-/// Counts the clear for the roulette offers and asks whether the result screen offers the roulette.
-bool countClearForRoulette();
-/// Moves the board to the result height and opens the result screen, and the roulette after it when offered.
-void runResultProduction(Node& board, const ResultMotion& motion, bool roulette);
 
 } // namespace lumidor
