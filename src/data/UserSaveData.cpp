@@ -112,8 +112,9 @@ void UserSaveData::fnRaiseCoins10Times() {
         m_nLastPackage = kNoPackage;
         m_nLastStage = kNoStage;
         fnLastGameSave(NO_GAME, kNoPackage, kNoStage);
-        m_nCoin = dataHost().buildCategory() == eBUILD_CATEGORY::Television ? kTelevisionStartCoins
-                                                                            : m_nCoin * kCoinMigrationFactor;
+        m_nCoin = dataHost().buildCategory() == eBUILD_CATEGORY::Television
+                      ? kTelevisionStartCoins
+                      : saturatingTimes(m_nCoin, kCoinMigrationFactor);
         Save_UserDataLight();
         store().setBool("Coins10Times", true);
         store().setInt("RetentionCount", 1);

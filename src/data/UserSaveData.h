@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/DesignRecords.h"
+#include "engine/base/Saturating.h"
 
 #include <algorithm>
 #include <array>
@@ -43,6 +44,9 @@ public:
     static UserSaveData* getInstance();
 
     void Get_UserGameData();
+    /// Coins and experience gained; a purse or experience at the top stays there.
+    void addCoins(int coins) { m_nCoin = saturatingAdd(m_nCoin, coins); }
+    void addExperience(int experience) { m_nExp = saturatingAdd(m_nExp, experience); }
     void Save_UserDataLight();
     void Save_UserGameData(EN_GAME_NAME game, const std::string& text);
     void Save_Now_GameData();

@@ -4,6 +4,7 @@
 #include "data/UserSaveData.h"
 #include "engine/Services.h"
 #include "engine/action/Actions.h"
+#include "engine/base/Saturating.h"
 #include "platform/GameJniHelper.h"
 #include "present/GameImageMgr.h"
 #include "present/GameLabelMgr.h"
@@ -225,7 +226,7 @@ void UIAskBox::menuCloseCallback_WeekReward() {
     const int counted = store().getInt("StaticWeekRewardNumber");
     const int coins = coinsFor(next);
     payWeekGift(coins, next == kLastDay);
-    const int paidDays = (counted != 0 ? counted : next) + 1;
+    const int paidDays = saturatingAdd(counted != 0 ? counted : next, 1);
     GameJniHelper::getShareGameJniHelper()->FirebaseAnalytics_SendLog("DailyGift", "DailyGift",
                                                                       fmt::format("{}_{}", paidDays, coins));
     store().setInt("StaticWeekRewardNumber", paidDays);

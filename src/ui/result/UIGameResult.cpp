@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/Services.h"
 #include "engine/action/Actions.h"
+#include "engine/base/Saturating.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
@@ -196,12 +197,12 @@ void UIGameResult::addStageExperience() {
     const int before = saved.m_nExp;
     const int gain = manager.GetAddExp();
     const int from = tables.getLevel_at_Exp(before);
-    const int to = tables.getLevel_at_Exp(before + gain);
+    const int to = tables.getLevel_at_Exp(saturatingAdd(before, gain));
     for (int level = from + 1; level <= to; ++level) manager.gainedLevels().push_back(level);
     // The top level is never left, so the count of levels gained never goes below none.
     m_gauge.levelsLeft = std::max(0, to - from);
     m_bAddExp = true;
-    saved.m_nExp = before + gain;
+    saved.addExperience(gain);
     store().setInt("UserExpData", saved.m_nExp);
     store().commit();
     m_gauge.percent = tables.getPercent_at_Exp(before);
@@ -411,7 +412,7 @@ void UIGameResult::payDailyReward() {
         if (progress.count == 0 || progress.done % progress.count == 0) continue;
         const bool event = eventRuns();
         UserSaveData& saved = *UserSaveData::getInstance();
-        saved.m_nCoin += event ? 2 * row->m_nRewardCoin : row->m_nRewardCoin;
+        saved.addCoins(event ? saturatingTimes(row->m_nRewardCoin, 2) : row->m_nRewardCoin);
         saved.Save_UserDataLight();
         UIManager& ui = *popups();
         ui.fnUpdateCoinLock();
