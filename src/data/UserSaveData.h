@@ -71,6 +71,7 @@ public:
     void Save_AchieveData();
     static int fnGetGameNameFromAchievementID(std::string_view id, int kind);
     static int fnGetGameNameFromAchievementID1(std::string_view id, int kind);
+    /// Marks the packages of the host's unlocked achievements cleared, stores them and sends the whole up.
     void fnCheckAchievementDataSetting(const char* ids);
 
     /// The digit of a package from 0 and a stage from 1; 0 outside the board.
