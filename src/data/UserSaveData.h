@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,10 @@ EN_GAME_NAME gameOfSnapshot(std::string_view name);
 constexpr int kWeekGiftDays = 7;
 /// The day of the weekly gift to be paid next, 0 to 6; a damaged store's value outside the week starts it again.
 int storedWeekGiftDay();
+/// Whether the weekly gift is due: the calendar date of now is not that of the last day it was taken.
+bool weekGiftDue(std::time_t now);
+/// Records now's date as the day the gift was taken, and now as the latest time seen when it is.
+void markWeekGiftTaken(std::time_t now);
 
 class UserSaveData {
 public:

@@ -57,10 +57,6 @@ constexpr int kDoubleCaption = 63;
 constexpr int kHeadlineText = 64;
 constexpr int kAttendanceWhere = 1;
 
-int today() {
-    return localTime(wallTime()).tm_mday;
-}
-
 int coinsFor(int day) {
     return day == kLastDay ? kLastDayCoins : kDayCoins;
 }
@@ -203,9 +199,7 @@ void UIAskBox::Week_Reward_VisibleControll(bool show) {
 }
 
 void UIAskBox::markVisited() const {
-    store().setInt("LastLoginDay", today());
-    const auto now = static_cast<int>(wallTime());
-    if (now > store().getInt("LastLoginTimestamp")) store().setInt("LastLoginTimestamp", now);
+    markWeekGiftTaken(wallTime());
     store().commit();
 }
 
