@@ -78,6 +78,8 @@ std::vector<int> giftDates() {
 } // namespace
 
 bool weekGiftDue(std::time_t now) {
+    // A clock that was never set tells no date.
+    if (now <= 0) return false;
     const std::tm today = localTime(now);
     if (const std::vector<int> dates = giftDates(); !dates.empty())
         return std::ranges::count(dates, dateNumber(today)) == 0;
