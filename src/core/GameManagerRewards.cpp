@@ -7,6 +7,7 @@
 #include "data/GameData.h"
 #include "data/UserSaveData.h"
 #include "engine/Services.h"
+#include "engine/base/Saturating.h"
 #include "platform/GameJniHelper.h"
 
 #include <fmt/format.h>
@@ -117,7 +118,7 @@ void GameManager::finishDailyStep() {
         }
     const int event = data.fnGetCurrentEventInfo();
     const bool doubled = event == 1 || event == 2;
-    UserSaveData::getInstance()->m_nCoin += doubled ? 2 * amount : amount;
+    UserSaveData::getInstance()->addCoins(doubled ? saturatingTimes(amount, 2) : amount);
     UserSaveData::getInstance()->Save_UserDataLight();
     if (m_pUIManager) {
         m_pUIManager->fnUpdateCoinLock();

@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "data/UserSaveData.h"
 #include "engine/Services.h"
+#include "engine/base/Saturating.h"
 #include "platform/GameJniHelper.h"
 #include "platform/Host.h"
 
@@ -91,14 +92,14 @@ void GameManager::fnRewardADSFirstGoogleLogin() {
     const bool lastDay = day == kWeekGiftDays - 1;
     const int coins = lastDay ? kLastDayCoins : kAttendanceCoins;
     if (m_pUIManager) m_pUIManager->Make_Get_Action(nullptr, coins, false, false, 0);
-    UserSaveData::getInstance()->m_nCoin += coins;
+    UserSaveData::getInstance()->addCoins(coins);
     UserSaveData::getInstance()->Save_UserDataLight();
     store().setInt("WeekRewardNumber", lastDay ? 0 : day + 1);
     store().commit();
     fnFireBaseCoinChange(eFIREBASE_COIN_CHANGE::Get, eFIREBASE_COIN_CHANGE_KIND::Attendance, coins);
     GameJniHelper::getShareGameJniHelper()->FirebaseAnalytics_SendLog("DailyGift", "DailyGift",
                                                                       fmt::format("{}_{}", base + 1, coins));
-    store().setInt("StaticWeekRewardNumber", base + 1);
+    store().setInt("StaticWeekRewardNumber", saturatingAdd(base, 1));
     store().commit();
     if (m_pUIManager) {
         m_pUIManager->showPopup(Popup::AskBox, false);
@@ -148,9 +149,11 @@ void GameManager::fnFirstADSStageCheck() {
 
 void GameManager::Increase_HistoryCount(int which) {
     if (which == 0) {
-        store().setInt("HistoryHint", ++m_nHistoryHintCount);
+        m_nHistoryHintCount = saturatingAdd(m_nHistoryHintCount, 1);
+        store().setInt("HistoryHint", m_nHistoryHintCount);
     } else if (which == 1) {
-        store().setInt("HistoryShowAD", ++m_nHistoryShowAdCount);
+        m_nHistoryShowAdCount = saturatingAdd(m_nHistoryShowAdCount, 1);
+        store().setInt("HistoryShowAD", m_nHistoryShowAdCount);
     } else {
         return;
     }
@@ -163,7 +166,7 @@ void GameManager::get_AD_Reward_Type(int rewardType) {
     if (routeVideoReward()) return;
     // Only a reward that is paid is shown and reported.
     if (rewardType < 0 || rewardType > kLastVideoRewardType) return;
-    UserSaveData::getInstance()->m_nCoin += kVideoCoins;
+    UserSaveData::getInstance()->addCoins(kVideoCoins);
     GameJniHelper::getShareGameJniHelper()->fnGameAnalyticsResourceEventJNI(GAME_ANALYTICS_FLOW_TYPE::Source, "Coin",
                                                                             kVideoCoins, "reward", "videoAd");
     UserSaveData::getInstance()->Save_UserDataLight();

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 namespace lumidor {
 namespace {
@@ -41,9 +40,8 @@ std::array<GameRow, kGameCount>& rows() {
 void addExperience(ClearRecord& record, int gain) {
     UserSaveData& saved = *UserSaveData::getInstance();
     record.expBefore = saved.m_nExp;
-    const int room = std::numeric_limits<int>::max() - std::max(0, saved.m_nExp);
-    record.expGained = std::clamp(gain, 0, room);
-    saved.m_nExp += record.expGained;
+    saved.addExperience(std::max(0, gain));
+    record.expGained = saved.m_nExp - record.expBefore;
     saved.Save_UserDataLight();
 }
 

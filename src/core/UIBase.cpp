@@ -12,6 +12,11 @@ void UIBase::setVisible(bool visible) {
     Node::setVisible(visible);
 }
 
+bool UIBase::passesTouchToChildren(Vec2 /*world*/) const {
+    const UIManager* popups = UIManager::_sm_SharedUIManager;
+    return !popups || getParent() != popups || !popups->isBeneathModal(this);
+}
+
 float UIBase::fnGameLayerCenterValue() const {
     // The result screen keeps the middle of the visible area free for the board.
     return director().getVisibleOrigin().y + director().getVisibleSize().height / 2;

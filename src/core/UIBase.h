@@ -122,6 +122,8 @@ public:
     virtual void fnPhotoInfoInit() {}
 
     void setVisible(bool visible) override;
+    /// A popup beneath a modal one passes no touch to its buttons.
+    bool passesTouchToChildren(Vec2 world) const override;
 
 private:
     FrontLift m_lift;

@@ -238,10 +238,27 @@ bool UIManager::isPassedOverByTouches(const Node* child) const {
     return child == popup(P::MainHud) || child == m_pCutImage || child == m_pCutDimmer;
 }
 
+bool UIManager::isBeneathModal(const Node* child) const {
+    bool above = false;
+    for (const Node* other : const_cast<UIManager*>(this)->getChildren()) {
+        if (other == child) {
+            above = true;
+            continue;
+        }
+        if (!above || !other->isVisible()) continue;
+        const bool holds = std::ranges::any_of(kPopupTable, [this, other](const PopupRow& row) {
+            const UIBase* shown = popup(row.popup);
+            return row.modal && shown == other && shown->holdsTouchesWhileVisible();
+        });
+        if (holds) return true;
+    }
+    return false;
+}
+
 bool UIManager::onTouchBegan(const Touch& touch) {
     // Removal frees a node only at the frame's end, so the copy stays valid while handlers hide or remove popups.
     for (Node* child : getChildren()) {
-        if (!child->isVisible() || isPassedOverByTouches(child)) continue;
+        if (!child->isVisible() || isPassedOverByTouches(child) || isBeneathModal(child)) continue;
         auto* offered = dynamic_cast<UIBase*>(child);
         if (offered && offered->UITouchBegan(touch)) break;
     }
@@ -250,7 +267,7 @@ bool UIManager::onTouchBegan(const Touch& touch) {
 
 void UIManager::onTouchEnded(const Touch& touch) {
     for (Node* child : getChildren()) {
-        if (!child->isVisible() || isPassedOverByTouches(child)) continue;
+        if (!child->isVisible() || isPassedOverByTouches(child) || isBeneathModal(child)) continue;
         if (auto* offered = dynamic_cast<UIBase*>(child)) offered->UITouchEnded(touch);
     }
 }

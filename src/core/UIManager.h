@@ -139,6 +139,9 @@ public:
     bool isShown(Popup which) const;
 
     bool IsPopupTouched() const;
+    /// Whether a modal popup that holds touches is drawn above the child: then neither the child nor its buttons
+    /// take any, so that only the topmost modal popup, and what stands above it, is touched.
+    bool isBeneathModal(const Node* child) const;
     void fnUIFrontSetting(Node* node);
     bool fnUIFrontCheckTouch(const Node* node) const;
     bool getPossible_ChildUIOpen(const UIBase* popup) const;

@@ -358,15 +358,17 @@ void UIManager::fnCoinActionTick(float dt) {
 }
 
 void UIManager::setShowAskBox_WeekReward(bool show) {
-    const auto now = static_cast<int>(wallTime());
+    const std::time_t now = wallTime();
+    // Asked before the latest time moves on, as a store that kept only the gift's day of the month needs it.
+    const bool due = weekGiftDue(now);
     if (now > store().getInt("LastLoginTimestamp")) {
-        store().setInt("LastLoginTimestamp", now);
+        store().setInt("LastLoginTimestamp", static_cast<int>(now));
         store().commit();
-        // The day of the month alone decides, as the weekly box itself records it.
-        if (store().getInt("LastLoginDay") != localTime(now).tm_mday) {
-            setShowAskBox(AskMode::WeekReward, show);
-            return;
-        }
+    }
+    // The calendar date decides, so a clock set back or a month's gap still finds the gift, once a date.
+    if (due) {
+        setShowAskBox(AskMode::WeekReward, show);
+        return;
     }
     fnLastGameStartPopup();
 }

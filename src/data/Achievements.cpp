@@ -135,6 +135,7 @@ void UserSaveData::fnCheckAchievementDataSetting(const char* ids) {
     }
     const std::vector<std::string_view> list = splitList(ids, '#');
     logDebug("### fnCheckAchievementDataSetting vtmp.size() = {} ###", list.size());
+    std::array<bool, kGameCount> restored{};
     for (const std::string_view id : list) {
         int game = fnGetGameNameFromAchievementID(id, eASK_GAME);
         int package = fnGetGameNameFromAchievementID(id, eASK_PACKAGE);
@@ -147,8 +148,17 @@ void UserSaveData::fnCheckAchievementDataSetting(const char* ids) {
         const signed char tab = package < kPackagesPerTab ? eCLEAR_FIRST_TAB : eCLEAR_SECOND_TAB;
         for (int cell = 0; cell < kStagesPerPackage; ++cell)
             m_cStageState[game][package % kPackagesPerTab][cell] |= tab;
+        restored[static_cast<std::size_t>(game)] = true;
     }
-    dataHost().refreshGameSelect();
+    if (std::ranges::none_of(restored, std::identity())) {
+        dataHost().refreshGameSelect();
+        return;
+    }
+    // Stored and sent up at once, as after a merge, so that a restart or another device finds the packages cleared.
+    for (const EN_GAME_NAME game : kAllGames)
+        if (restored[static_cast<std::size_t>(game)]) Save_GameProgress(game);
+    Save_All_Data();
+    dataHost().uploadProgress();
     logDebug("### fnCheckAchievementDataSetting END ###");
 }
 

@@ -57,7 +57,11 @@ void UserSaveData::GetUserMapdata_from_Cloud(EN_GAME_NAME game, const char* data
     Save_GameProgress(game);
     if (game == VUVERIDUR) dataHost().loadOtherSnapshots();
     Save_All_Data();
-    if (game == HONEYCELL) dataHost().uploadProgress();
+    // HONEYCELL's snapshot is the last of a sign-in's and sends the whole up, which refreshes the game list too.
+    if (game == HONEYCELL)
+        dataHost().uploadProgress();
+    else
+        dataHost().refreshGameSelect();
     dataHost().refreshMissions();
 }
 

@@ -3,10 +3,15 @@
 #include "data/CGameDataMgr.h"
 #include "data/DataHost.h"
 #include "data/ProgressDigits.h"
+#include "data/TextParse.h"
 #include "engine/Services.h"
 #include "engine/base/Log.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace lumidor {
 
@@ -37,6 +42,61 @@ int storedCount(std::string_view key) {
 }
 
 } // namespace
+
+namespace {
+
+constexpr const char* kGiftDatesKey = "WeekGiftDates";
+constexpr const char* kGiftDayKey = "LastLoginDay";
+constexpr const char* kLatestTimeKey = "LastLoginTimestamp";
+// The dates of the last month of gifts are kept, so that a clock moved back and forth pays no date twice.
+constexpr std::size_t kKeptGiftDates = 31;
+
+/// A calendar date as one number, such as 20240305.
+int dateNumber(const std::tm& at) {
+    constexpr int kYearDigits = 10000, kMonthDigits = 100;
+    return (at.tm_year + 1900) * kYearDigits + (at.tm_mon + 1) * kMonthDigits + at.tm_mday;
+}
+
+/// The date of the last gift, from a store that kept only its day of the month and the latest time seen, which a
+/// gift also moved: that time's date when its day is the gift's. Nothing when no date can be told.
+std::optional<int> keptGiftDate() {
+    const int day = store().getInt(kGiftDayKey);
+    const std::time_t latest = store().getInt(kLatestTimeKey);
+    if (day == 0 || latest <= 0) return std::nullopt;
+    const std::tm at = localTime(latest);
+    return at.tm_mday == day ? std::optional(dateNumber(at)) : std::nullopt;
+}
+
+/// The dates on which the gift was taken, oldest first.
+std::vector<int> giftDates() {
+    std::vector<int> dates = parseIntList(store().getString(kGiftDatesKey), ',');
+    if (dates.empty())
+        if (const auto kept = keptGiftDate()) dates.push_back(*kept);
+    return dates;
+}
+
+} // namespace
+
+bool weekGiftDue(std::time_t now) {
+    // A clock that was never set tells no date.
+    if (now <= 0) return false;
+    const std::tm today = localTime(now);
+    if (const std::vector<int> dates = giftDates(); !dates.empty())
+        return std::ranges::count(dates, dateNumber(today)) == 0;
+    // Without a date to go by, the day of the month is all there is.
+    return store().getInt(kGiftDayKey) != today.tm_mday;
+}
+
+void markWeekGiftTaken(std::time_t now) {
+    const std::tm today = localTime(now);
+    std::vector<int> dates = giftDates();
+    if (std::ranges::count(dates, dateNumber(today)) == 0) dates.push_back(dateNumber(today));
+    if (dates.size() > kKeptGiftDates) dates.erase(dates.begin(), dates.end() - kKeptGiftDates);
+    store().setString(kGiftDatesKey, fmt::format("{}", fmt::join(dates, ",")));
+    // Kept as well, for what an older version reads.
+    store().setInt(kGiftDayKey, today.tm_mday);
+    if (now > store().getInt(kLatestTimeKey)) store().setInt(kLatestTimeKey, static_cast<int>(now));
+}
 
 int storedWeekGiftDay() {
     const int day = store().getInt("WeekRewardNumber");
@@ -112,8 +172,9 @@ void UserSaveData::fnRaiseCoins10Times() {
         m_nLastPackage = kNoPackage;
         m_nLastStage = kNoStage;
         fnLastGameSave(NO_GAME, kNoPackage, kNoStage);
-        m_nCoin = dataHost().buildCategory() == eBUILD_CATEGORY::Television ? kTelevisionStartCoins
-                                                                            : m_nCoin * kCoinMigrationFactor;
+        m_nCoin = dataHost().buildCategory() == eBUILD_CATEGORY::Television
+                      ? kTelevisionStartCoins
+                      : saturatingTimes(m_nCoin, kCoinMigrationFactor);
         Save_UserDataLight();
         store().setBool("Coins10Times", true);
         store().setInt("RetentionCount", 1);

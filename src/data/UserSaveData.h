@@ -2,9 +2,11 @@
 #pragma once
 
 #include "data/DesignRecords.h"
+#include "engine/base/Saturating.h"
 
 #include <algorithm>
 #include <array>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +38,10 @@ EN_GAME_NAME gameOfSnapshot(std::string_view name);
 constexpr int kWeekGiftDays = 7;
 /// The day of the weekly gift to be paid next, 0 to 6; a damaged store's value outside the week starts it again.
 int storedWeekGiftDay();
+/// Whether the weekly gift is due: the calendar date of now is not that of the last day it was taken.
+bool weekGiftDue(std::time_t now);
+/// Records now's date as the day the gift was taken, and now as the latest time seen when it is.
+void markWeekGiftTaken(std::time_t now);
 
 class UserSaveData {
 public:
@@ -43,6 +49,9 @@ public:
     static UserSaveData* getInstance();
 
     void Get_UserGameData();
+    /// Coins and experience gained; a purse or experience at the top stays there.
+    void addCoins(int coins) { m_nCoin = saturatingAdd(m_nCoin, coins); }
+    void addExperience(int experience) { m_nExp = saturatingAdd(m_nExp, experience); }
     void Save_UserDataLight();
     void Save_UserGameData(EN_GAME_NAME game, const std::string& text);
     void Save_Now_GameData();
@@ -67,6 +76,7 @@ public:
     void Save_AchieveData();
     static int fnGetGameNameFromAchievementID(std::string_view id, int kind);
     static int fnGetGameNameFromAchievementID1(std::string_view id, int kind);
+    /// Marks the packages of the host's unlocked achievements cleared, stores them and sends the whole up.
     void fnCheckAchievementDataSetting(const char* ids);
 
     /// The digit of a package from 0 and a stage from 1; 0 outside the board.

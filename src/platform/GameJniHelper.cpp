@@ -2,6 +2,7 @@
 
 #include "engine/Services.h"
 #include "engine/base/Log.h"
+#include "engine/base/Saturating.h"
 #include "platform/Host.h"
 
 #include <algorithm>
@@ -173,7 +174,7 @@ void GameJniHelper::fnAppsFlyerRetention() {
     if (now <= last || sameDay(today, localTime(last))) return;
 
     store().setInt(kRetentionTimeKey, static_cast<int>(now));
-    store().setInt(kRetentionCountKey, count + 1);
+    store().setInt(kRetentionCountKey, saturatingAdd(count, 1));
     if (std::ranges::count(kReportedRetentionCounts, count) > 0)
         callHost(host_method::fnAPpsFlyerRetentionJNI, today.tm_year + 1900, today.tm_mon + 1, today.tm_mday, count);
 }

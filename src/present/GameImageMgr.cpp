@@ -35,7 +35,17 @@ GameImageMgr* GameImageMgr::getShareGameImageMgr() {
 GameImageMgr::GameImageMgr() : m_bFirstSkinPopup(store().getBool(kFirstSkinKey)) {
     fnReadSkindInfo();
     const auto stored = std::ranges::find(m_vecSkinInfo, store().getInt(kCurrentSkinKey), &tagSKININFO::index);
-    if (stored != m_vecSkinInfo.end()) m_pCurrentSkin = &*stored;
+    if (stored != m_vecSkinInfo.end()) {
+        m_pCurrentSkin = &*stored;
+        return;
+    }
+    // A stored skin that the table does not hold would leave every picture unfound, the skin chooser's button too,
+    // so the player could never choose again: the night skin takes its place, and is stored.
+    const auto night = std::ranges::find(m_vecSkinInfo, kNightSkin, &tagSKININFO::index);
+    if (night == m_vecSkinInfo.end()) return;
+    logInfo("### stored skin \"{}\" is not in the skin table; the night skin is taken ###",
+            store().getString(kCurrentSkinKey));
+    fnChangeSkinInfo(&*night);
 }
 
 void GameImageMgr::fnReadSkindInfo() {

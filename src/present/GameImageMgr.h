@@ -51,7 +51,7 @@ public:
 
     void fnReadSkindInfo();
     const std::vector<tagSKININFO>& getSkinList() const { return m_vecSkinInfo; }
-    /// Null when the stored skin is not in the table.
+    /// A stored skin that the table does not hold gives way to the night skin; null only without that.
     const tagSKININFO* getCurrentSkin() const { return m_pCurrentSkin; }
     /// No skin counts as the night skin.
     int getSkinIndex() const { return m_pCurrentSkin ? m_pCurrentSkin->index : kNightSkin; }

@@ -67,7 +67,7 @@ CoinGrant grantCoins(int base, bool withEventBonus) {
         .base = base,
         .bonus = withEventBonus && rewardEventRuns() ? GameData::getShareGameData()->fnEventPercentValue(base) : 0};
     UserSaveData& saved = *UserSaveData::getInstance();
-    saved.m_nCoin += grant.total();
+    saved.addCoins(grant.total());
     saved.Save_UserDataLight();
     return grant;
 }

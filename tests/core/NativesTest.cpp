@@ -92,6 +92,27 @@ TEST_F(NativesTest, AFinishedMergeUploadsForASignedInPlayerAndStopsTheFallback) 
     EXPECT_THAT(run.host().callsTo(host_method::DismissProgress), IsEmpty());
 }
 
+TEST_F(NativesTest, AnUnlockedAchievementsPackageIsStoredAndSentUpWithTheWhole) {
+    HeadlessGame& run = startAndSettle();
+    run.host().signedIn = true;
+    run.host().takeCalls();
+    callNative("fnAchievementUnlock", {std::string("lumidor-ach-g00p12")});
+    run.advance(1);
+    EXPECT_EQ(saved().stageState(VUVERIDUR, 12, 1), eCLEAR_SECOND_TAB);
+    const std::string digits = store().getString("Brisko_0");
+    ASSERT_EQ(digits.size(), static_cast<std::size_t>(kProgressLength));
+    EXPECT_EQ(digits.substr(3 * kStagesPerPackage, kStagesPerPackage), std::string(kStagesPerPackage, '2'));
+    const auto uploads = run.host().callsTo(host_method::SaveGame1);
+    ASSERT_EQ(uploads.size(), 1U);
+    const std::string& whole = std::get<std::string>(uploads[0].arguments[0]);
+    EXPECT_EQ(whole, store().getString("AllDataSave"));
+    EXPECT_EQ(whole.substr(whole.find('@') + 1, kProgressLength), digits) << "the whole holds the package too";
+
+    callNative("fnAchievementUnlock", {std::string("no-such-achievement")});
+    run.advance(1);
+    EXPECT_EQ(run.host().callsTo(host_method::SaveGame1).size(), 1U) << "nothing restored, nothing sent";
+}
+
 TEST_F(NativesTest, TheSupportMailNamesBothVersionsAndTheEdition) {
     HeadlessGame& run = startAndSettle();
     run.host().takeCalls();

@@ -36,23 +36,49 @@ TEST_F(CoreTest, EveryPopupSlotButTheHudStartsEmptyAndTheOverlaysWaitHidden) {
 TEST_F(CoreTest, TheLowestVisiblePopupThatClaimsATouchGetsItAndAllGetItsEnd) {
     startAndSettle();
     TestPopup& gameSelect = attach(Popup::GameSelect);
-    TestPopup& options = attach(Popup::PopupOption);
+    TestPopup& result = attach(Popup::GameResult);
     TestPopup& hud = attach(Popup::MainHud);
     const Touch touch{{10, 10}, {10, 10}};
     EXPECT_TRUE(popups().onTouchBegan(touch));
     popups().onTouchEnded(touch);
     EXPECT_EQ(gameSelect.began, 1);
-    EXPECT_EQ(options.began, 0);
+    EXPECT_EQ(result.began, 0);
     EXPECT_EQ(hud.began + hud.ended, 0) << "the HUD has its own buttons";
-    EXPECT_EQ(gameSelect.ended + options.ended, 2);
+    EXPECT_EQ(gameSelect.ended + result.ended, 2);
 
     // One that does not claim passes the touch up; a hidden one is passed over.
     gameSelect.setVisible(false);
     TestPopup& passing = attach(Popup::SelectPackage, true, false);
     popups().onTouchBegan(touch);
     EXPECT_EQ(passing.began, 1);
-    EXPECT_EQ(options.began, 1);
+    EXPECT_EQ(result.began, 1);
     EXPECT_EQ(gameSelect.began, 1);
+}
+
+TEST_F(CoreTest, AModalPopupKeepsTouchesAndButtonPressesFromThoseBeneathIt) {
+    startAndSettle();
+    TestPopup& gameSelect = attach(Popup::GameSelect);
+    TestPopup& mission = attach(Popup::Mission);
+    TestPopup& blue = attach(Popup::BluePopupBox);
+    TestPopup& theme = attach(Popup::ThemeChange);
+    const Touch touch{{10, 10}, {10, 10}};
+    popups().onTouchBegan(touch);
+    popups().onTouchEnded(touch);
+    EXPECT_EQ(gameSelect.began + gameSelect.ended + mission.began + mission.ended, 0);
+    EXPECT_EQ(blue.began, 1) << "the topmost modal popup";
+    EXPECT_EQ(theme.began + theme.ended, 0) << "nor a popup beneath it that is not modal";
+    EXPECT_TRUE(popups().isBeneathModal(&mission));
+    EXPECT_FALSE(mission.passesTouchToChildren({10, 10})) << "nor do its buttons take the touch";
+    EXPECT_TRUE(blue.passesTouchToChildren({10, 10}));
+
+    // A modal popup that holds no touches while it shows, such as the roulette at rest, blocks nothing.
+    blue.holds = false;
+    EXPECT_FALSE(popups().isBeneathModal(&mission));
+    blue.holds = true;
+    blue.setVisible(false);
+    EXPECT_FALSE(popups().isBeneathModal(&mission));
+    EXPECT_TRUE(popups().isBeneathModal(&gameSelect));
+    EXPECT_TRUE(mission.passesTouchToChildren({10, 10}));
 }
 
 TEST_F(CoreTest, TheFrontPopupShownLastIsDrawnAboveTheOthers) {

@@ -51,8 +51,9 @@ TEST_F(AchievementTest, ReportedAchievementsRestoreTheirPackages) {
     EXPECT_EQ(save.stageState(UNCROSS, 0, 5), eCLEAR_BOTH);
     EXPECT_EQ(save.stageState(UNCROSS, 0, 50), eCLEAR_FIRST_TAB);
     EXPECT_EQ(save.stageState(SLIDE, 2, 1), eCLEAR_NONE);
-    // Nothing is stored until the next save of that game.
-    EXPECT_EQ(store().getString(progressKey(VUVERIDUR))[150], '0');
+    // Stored at once, so that a restart keeps them.
+    EXPECT_EQ(store().getString(progressKey(VUVERIDUR))[150], '3');
+    EXPECT_EQ(store().getString(progressKey(UNCROSS))[4], '3');
 
     // Ids whose row names no game or package are known to neither lookup and mark nothing.
     for (const char* broken : {"no-game", "no-package"})

@@ -99,6 +99,39 @@ TEST_F(StoreFaults, AStoreOfAnotherShapeIsSetAsideRatherThanRefusingEverySave) {
     EXPECT_EQ(firstClears(), "01");
 }
 
+TEST_F(StoreFaults, AStoreThatIsAnotherProgramsDatabaseIsSetAsideUntouchedWhileAnEmptyFileIsTakenIn) {
+    const TempFolder elsewhere;
+    const std::filesystem::path other = elsewhere.path() / "photos.db";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE photos (id INTEGER, name TEXT); INSERT INTO photos VALUES (1, 'bay')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const std::string before = readFile(other).value_or("");
+    std::filesystem::create_symlink(other, profile.path() / "store.db");
+
+    const Outcome shown = run("texts\n");
+    ASSERT_TRUE(shown.started) << shown.startError;
+    EXPECT_THAT(shown.out, HasSubstr("another program"));
+    EXPECT_THAT(shown.out, HasSubstr("store.db.foreign-1"));
+    EXPECT_TRUE(readFile(other) == before) << "nothing is written into the other program's database";
+    EXPECT_TRUE(std::filesystem::is_symlink(profile.path() / "store.db.foreign-1"));
+    run(kClearSecond);
+    EXPECT_EQ(firstClears(), "01");
+    EXPECT_TRUE(readFile(other) == before);
+
+    // A file that holds nothing yet is a new store, not another program's.
+    const TempFolder fresh;
+    fresh.write("store.db", "");
+    HeadlessGame game(packedGame(fresh.path()));
+    ASSERT_TRUE(game.launchTheGame()) << game.startError();
+    const ScriptRun played = runScriptText(game, std::string(kClearFirst) + "texts\nget Brisko_0\n");
+    EXPECT_EQ(played.status, 0) << played.err;
+    EXPECT_THAT(played.out, testing::Not(HasSubstr("kept as")));
+    EXPECT_THAT(played.out, HasSubstr("Brisko_0=10"));
+}
+
 TEST_F(StoreFaults, AStoreFromALaterVersionStopsTheStartAndIsLeftUntouched) {
     run(kClearFirst);
     alter("PRAGMA user_version = 99");

@@ -1,5 +1,8 @@
 #include "engine/storage/Files.h"
+#include "support/LoggedLines.h"
 #include "support/TempFolder.h"
+
+#include <fmt/format.h>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,24 @@ TEST(Files, AnEarlierFolderStandsInForSingleFilesOfALaterOne) {
     EXPECT_FALSE(files.exists("data/missing.csv"));
     EXPECT_EQ(files.read("data/missing.csv"), "");
     EXPECT_FALSE(files.exists("data"));
+}
+
+TEST(Files, ANameThatWouldLeaveTheFoldersIsRefusedWithALogLine) {
+    const TempFolder root;
+    root.write("assets/img/a.png", "inside");
+    root.write("assets/img/a..b.png", "dots in a name");
+    root.write("secret.txt", "outside");
+    const Files files({root.path() / "assets"});
+    EXPECT_EQ(files.read("img/a.png"), "inside");
+    EXPECT_EQ(files.read("img/a..b.png"), "dots in a name");
+    for (const std::string& name : {std::string("../secret.txt"), std::string("img/../../secret.txt"),
+                                    (root.path() / "secret.txt").string(), std::string("img/../a.png")}) {
+        const LoggedLines logged;
+        EXPECT_EQ(files.fullPath(name), std::filesystem::path()) << name;
+        EXPECT_EQ(files.read(name), "") << name;
+        ASSERT_FALSE(logged.lines.empty()) << name;
+        EXPECT_EQ(logged.lines.front(), fmt::format("{} leaves the assets folder and is not read", name));
+    }
 }
 
 TEST(Files, WritesWholeFilesIntoNewFoldersAndLeavesNoPartBehind) {

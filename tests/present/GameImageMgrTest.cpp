@@ -79,10 +79,11 @@ struct UnknownSkinTest : GameImageMgrTest {
     UnknownSkinTest() : GameImageMgrTest(7) {}
 };
 
-TEST_F(UnknownSkinTest, LeavesEveryPathAsItIs) {
-    EXPECT_EQ(images().getCurrentSkin(), nullptr);
-    EXPECT_EQ(images().fnTransformToFitTheTheme("ui/bg_color_red.png"), "ui/bg_color_red.png");
-    EXPECT_EQ(images().fnTransformToFitTheTheme("game/pipeplay/pipe_bg_01.png"), "game/pipeplay/pipe_bg_01.png");
+TEST_F(UnknownSkinTest, TakesTheNightSkinAndStoresIt) {
+    ASSERT_NE(images().getCurrentSkin(), nullptr);
+    EXPECT_EQ(images().getCurrentSkin()->index, kNightSkin);
+    EXPECT_EQ(store().getString("CurrentSkin"), "0");
+    EXPECT_EQ(images().fnTransformToFitTheTheme("ui/bg_color_red.png"), "img/night/ui/bg_color_red.png");
 }
 
 TEST_F(GameImageMgrTest, DropsTheTexturesOfGamesOnly) {

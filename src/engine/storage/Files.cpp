@@ -1,8 +1,19 @@
 #include "engine/storage/Files.h"
 
+#include "engine/base/Log.h"
+
+#include <algorithm>
 #include <fstream>
 
 namespace lumidor {
+namespace {
+
+/// A name that could reach outside the folders: one from the root, or one that steps up anywhere along its way.
+bool leavesTheFolders(const std::filesystem::path& name) {
+    return name.has_root_path() || std::ranges::any_of(name, [](const auto& part) { return part == ".."; });
+}
+
+} // namespace
 
 std::optional<std::string> readFile(const std::filesystem::path& path) {
     std::error_code error;
@@ -31,6 +42,11 @@ bool writeFile(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 std::filesystem::path Files::fullPath(std::string_view name) const {
+    if (leavesTheFolders(name)) {
+        // Names come from tables and the host; none of them may open a file elsewhere on the device.
+        logError("{} leaves the assets folder and is not read", name);
+        return {};
+    }
     for (const auto& folder : m_folders) {
         std::error_code error;
         auto path = folder / name;

@@ -20,7 +20,7 @@ public:
     /// A name is looked for in each folder in turn, so an earlier folder can stand in for single files of a later one.
     explicit Files(std::vector<std::filesystem::path> folders) : m_folders(std::move(folders)) {}
 
-    /// Empty when no folder holds the file.
+    /// Empty when no folder holds the file, and for a name from the root or with a step up, which is logged.
     std::filesystem::path fullPath(std::string_view name) const;
     bool exists(std::string_view name) const { return !fullPath(name).empty(); }
     /// Empty for a missing file.

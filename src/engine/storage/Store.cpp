@@ -41,11 +41,15 @@ void Store::open(const std::filesystem::path& profile) {
 
     auto file = std::make_unique<StoreFile>(profile / "store.db");
     auto result = file->load(m_values);
-    if (result == StoreFile::Result::Damaged) {
-        if (const auto kept = file->setAside(); !kept.empty()) {
-            report(Status::Recovered, fmt::format("The saved progress was damaged and could not be read. "
-                                                  "The file has been kept as {}.",
-                                                  kept.string()));
+    if (result == StoreFile::Result::Damaged || result == StoreFile::Result::Foreign) {
+        const bool damaged = result == StoreFile::Result::Damaged;
+        if (const auto kept = file->setAside(damaged ? "damaged" : "foreign"); !kept.empty()) {
+            report(Status::Recovered,
+                   fmt::format("{} The file has been kept as {}.",
+                               damaged ? "The saved progress was damaged and could not be read."
+                                       : "The saved progress file held another program's data, so nothing was "
+                                         "written into it.",
+                               kept.string()));
             result = file->load(m_values);
         }
     }

@@ -15,6 +15,8 @@ namespace {
 constexpr int kLayout = 1;
 // No SQLite code: the file has a layout that a later version wrote, and it stays as it is.
 constexpr int kNewerLayout = -1;
+// No SQLite code: the file holds other tables and not ours, so it belongs to someone else.
+constexpr int kForeign = -2;
 // Each column of the table as "name type notnull pk".
 const std::vector<std::string> kColumns{"key TEXT 0 1", "value TEXT 1 0"};
 
@@ -77,12 +79,14 @@ StoreFile::Result StoreFile::load(Values& values) {
     if (code == SQLITE_OK) return Result::Ok;
 
     m_lastError = code == kNewerLayout ? "a later version of the game wrote it"
+                  : code == kForeign   ? "it holds another program's tables"
                                        : failureReason(code, m_pDb ? sqlite3_system_errno(m_pDb) : 0);
     values.clear();
     // Closing would fold the journal into the file, and a damaged file must stay as it was found.
     if (m_pDb) sqlite3_db_config(m_pDb, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     close();
     if (code == kNewerLayout) return Result::Newer;
+    if (code == kForeign) return Result::Foreign;
     // Our statements are fixed, so a plain error means that the schema is not ours any more.
     const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
     return damaged ? Result::Damaged : Result::Failed;
@@ -93,12 +97,22 @@ int StoreFile::openAndRead(Values& values) {
     if (const int code = checkIntegrity(m_pDb)) return code;
     // Only once the header has been read does the connection know whether the file may be written.
     if (sqlite3_db_readonly(m_pDb, "main") == 1) return SQLITE_READONLY;
+    if (const int code = checkOwnership()) return code;
     if (const int code = checkLayout()) return code;
 
     Statement rows(m_pDb, "SELECT key, value FROM store");
     int code = SQLITE_ROW;
     while ((code = rows.step()) == SQLITE_ROW) values.emplace(rows.column(0), rows.column(1));
     return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+int StoreFile::checkOwnership() {
+    // A new file holds nothing yet and becomes ours; one that holds tables but not ours is another program's, and
+    // nothing may be written into it.
+    Statement others(m_pDb, "SELECT count(*) = 0 AND EXISTS (SELECT 1 FROM sqlite_master) FROM sqlite_master "
+                            "WHERE type = 'table' AND name = 'store'");
+    if (const int code = others.step(); code != SQLITE_ROW) return code;
+    return others.number(0) != 0 ? kForeign : SQLITE_OK;
 }
 
 int StoreFile::checkLayout() {
@@ -146,13 +160,13 @@ int StoreFile::writeRows(const Values& changes) {
     return SQLITE_OK;
 }
 
-std::filesystem::path StoreFile::setAside() {
+std::filesystem::path StoreFile::setAside(std::string_view reason) {
     std::error_code error;
     std::string target;
     int number = 1;
     do {
-        target = fmt::format("{}.damaged-{}", m_path.string(), number++);
-    } while (std::filesystem::exists(target, error));
+        target = fmt::format("{}.{}-{}", m_path.string(), reason, number++);
+    } while (std::filesystem::exists(std::filesystem::symlink_status(target, error)));
 
     for (const char* journal : {"-wal", "-shm"})
         std::filesystem::rename(m_path.string() + journal, target + journal, error);

@@ -12,8 +12,9 @@ namespace lumidor {
 class StoreFile {
 public:
     using Values = std::map<std::string, std::string, std::less<>>;
-    /// Newer: the file holds a layout that a later version of the game wrote.
-    enum class Result { Ok, Damaged, Newer, Failed };
+    /// Newer: the file holds a layout that a later version of the game wrote. Foreign: it is a database of other
+    /// tables, such as a link to another program's.
+    enum class Result { Ok, Damaged, Newer, Foreign, Failed };
 
     explicit StoreFile(std::filesystem::path path) : m_path(std::move(path)) {}
     ~StoreFile() { close(); }
@@ -24,8 +25,9 @@ public:
     Result load(Values& values);
     /// One transaction.
     bool write(const Values& changes);
-    /// Renames the file and its journal to a name not yet taken, and returns that name; empty when it cannot.
-    std::filesystem::path setAside();
+    /// Renames the file (a link itself, not what it points to) and its journal to a name not yet taken, marked with
+    /// the reason, and returns that name; empty when it cannot.
+    std::filesystem::path setAside(std::string_view reason);
 
     /// Why the last load or write failed, in words for the player.
     const std::string& lastError() const { return m_lastError; }
@@ -33,6 +35,7 @@ public:
 private:
     int openAndRead(Values& values);
     int checkLayout();
+    int checkOwnership();
     int writeRows(const Values& changes);
     int execute(const char* sql);
     void close();

@@ -4,6 +4,7 @@
 #include "data/UserSaveData.h"
 #include "engine/Services.h"
 #include "engine/action/Actions.h"
+#include "engine/base/Saturating.h"
 #include "platform/GameJniHelper.h"
 #include "present/GameImageMgr.h"
 #include "present/GameLabelMgr.h"
@@ -55,10 +56,6 @@ constexpr int kDoubleText = 42;
 constexpr int kDoubleCaption = 63;
 constexpr int kHeadlineText = 64;
 constexpr int kAttendanceWhere = 1;
-
-int today() {
-    return localTime(wallTime()).tm_mday;
-}
 
 int coinsFor(int day) {
     return day == kLastDay ? kLastDayCoins : kDayCoins;
@@ -202,9 +199,7 @@ void UIAskBox::Week_Reward_VisibleControll(bool show) {
 }
 
 void UIAskBox::markVisited() const {
-    store().setInt("LastLoginDay", today());
-    const auto now = static_cast<int>(wallTime());
-    if (now > store().getInt("LastLoginTimestamp")) store().setInt("LastLoginTimestamp", now);
+    markWeekGiftTaken(wallTime());
     store().commit();
 }
 
@@ -225,7 +220,7 @@ void UIAskBox::menuCloseCallback_WeekReward() {
     const int counted = store().getInt("StaticWeekRewardNumber");
     const int coins = coinsFor(next);
     payWeekGift(coins, next == kLastDay);
-    const int paidDays = (counted != 0 ? counted : next) + 1;
+    const int paidDays = saturatingAdd(counted != 0 ? counted : next, 1);
     GameJniHelper::getShareGameJniHelper()->FirebaseAnalytics_SendLog("DailyGift", "DailyGift",
                                                                       fmt::format("{}_{}", paidDays, coins));
     store().setInt("StaticWeekRewardNumber", paidDays);

@@ -130,7 +130,7 @@ bool anyClaimable() {
 
 void claim(const MissionData& tier) {
     UserSaveData& saved = *UserSaveData::getInstance();
-    saved.m_nCoin += tier.RewardCount;
+    saved.addCoins(tier.RewardCount);
     saved.Save_UserDataLight();
     const int kind = tier.MissionType;
     if (isKind(kind))

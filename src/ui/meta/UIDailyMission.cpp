@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/Services.h"
 #include "engine/action/Actions.h"
+#include "engine/base/Saturating.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
@@ -433,7 +434,7 @@ void UIDailyMission::CBDailyMissionStartBtn() {
         GameData::getShareGameData()->fnSetDailuMissionRewardNumber(day->reached());
         const bool doubled = eventDoubles();
         UserSaveData& saved = *UserSaveData::getInstance();
-        saved.m_nCoin += doubled ? 2 * reward->m_nRewardCoin : reward->m_nRewardCoin;
+        saved.addCoins(doubled ? saturatingTimes(reward->m_nRewardCoin, 2) : reward->m_nRewardCoin);
         saved.Save_UserDataLight();
         UIManager* ui = popups();
         ui->fnUpdateCoinLock();

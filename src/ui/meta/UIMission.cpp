@@ -6,6 +6,7 @@
 #include "engine/Director.h"
 #include "engine/Services.h"
 #include "engine/action/Actions.h"
+#include "engine/base/Saturating.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
@@ -497,7 +498,7 @@ bool UIMission::claimNext() {
         const MissionData* tier = mission::currentTier(kind);
         if (!tier || !mission::complete(*tier)) continue;
         sendMissionEvent(*tier);
-        m_nGetAllCoins += tier->RewardCount;
+        m_nGetAllCoins = saturatingAdd(m_nGetAllCoins, tier->RewardCount);
         mission::claim(*tier);
         return true;
     }

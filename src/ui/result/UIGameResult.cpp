@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/Services.h"
 #include "engine/action/Actions.h"
+#include "engine/base/Saturating.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
@@ -382,7 +383,7 @@ void UIGameResult::payDailyReward() {
         if (progress.count == 0 || progress.done % progress.count == 0) continue;
         const bool event = eventRuns();
         UserSaveData& saved = *UserSaveData::getInstance();
-        saved.m_nCoin += event ? 2 * row->m_nRewardCoin : row->m_nRewardCoin;
+        saved.addCoins(event ? saturatingTimes(row->m_nRewardCoin, 2) : row->m_nRewardCoin);
         saved.Save_UserDataLight();
         UIManager& ui = *popups();
         ui.fnUpdateCoinLock();

@@ -259,7 +259,7 @@ void UIMainHud::CBStageClearRewardBtn() {
                                  "ui/giftbox_event_big_popup.png");
         return;
     }
-    saved.m_nCoin += kRewardWhenFull;
+    saved.addCoins(kRewardWhenFull);
     saved.Save_UserDataLight();
     saved.fnStageClearCountInit();
     if (ui) ui->fnUpdateCoinLock();

@@ -268,6 +268,12 @@ float UISelectPackage::tabBarHeight() const {
     return (m_pList ? m_pList->getPosition().y : 0) + kListHeight + half + kTabBarGap;
 }
 
+bool UISelectPackage::passesTouchToChildren(Vec2 world) const {
+    const auto onTab = [world](const Button* tab) { return tab && tab->isVisible() && tab->covers(world); };
+    return UIBase::passesTouchToChildren(world) || onTab(m_pTab1Button) || onTab(m_pTab2Button) ||
+           onTab(m_pTab1Selected) || onTab(m_pTab2Selected);
+}
+
 bool UISelectPackage::questionOpen() const {
     return m_pCover && m_pCover->isVisible();
 }

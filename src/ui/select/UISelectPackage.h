@@ -49,6 +49,8 @@ public:
     /// The popup manager's reset when another game is chosen: the next showing starts on the first tab.
     void fnPackageTapInit() override { m_nCurrentTab = kFirstTab; }
     bool fnPackageUnlockBuyCheck(bool confirmed) override;
+    /// The tabs take touches also under a question, which a change of tab ends.
+    bool passesTouchToChildren(Vec2 world) const override;
     /// The screen shows no coins.
     void fnHodingCoinUpdate() override {}
     void Resetting_Position() override;

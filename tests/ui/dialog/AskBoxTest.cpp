@@ -2,6 +2,7 @@
 
 #include "data/Addresses.h"
 #include "data/GameData.h"
+#include "ui/result/UIEffect_GiftAd.h"
 
 #include <map>
 #include <set>
@@ -224,6 +225,10 @@ TEST_F(AskBoxTest, TheTimeOutsYesStartsAVideoAndTurnsTheBoxIntoItsFollowUp) {
     EXPECT_EQ(box.getPopupType(), UIAskBox::kTimeOutOk);
     EXPECT_EQ(box.title()->getString(), "text 61");
     EXPECT_EQ(box.body()->getString(), "text 62");
+    // The video's coins show over the box first, until their OK.
+    const auto* gift = dynamic_cast<UIEffect_GiftAd*>(popups().popup(Popup::EffectGiftAd));
+    ASSERT_TRUE(gift && gift->isVisible());
+    press(gift->okButton());
     press(box.rightYes());
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(callsTo(host_method::ShowADs), 1U) << "the follow-up only closes";

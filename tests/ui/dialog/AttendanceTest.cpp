@@ -17,6 +17,7 @@ protected:
     HeadlessGame& startOnANewDay(int nextDay, int paidDays = 0) {
         runOptions.settings = {{"LastLoginDay", "4"},
                                {"LastLoginTimestamp", "0"},
+                               {"WeekGiftDates", ""},
                                {"WeekRewardNumber", std::to_string(nextDay)},
                                {"StaticWeekRewardNumber", std::to_string(paidDays)}};
         return startGame();
@@ -163,7 +164,7 @@ TEST_F(AttendanceTest, BackPaysThePlainAmountAndLightsTheMissionMark) {
     }
 }
 
-TEST_F(AttendanceTest, ASameDayRestartOrAClockSetBackShowsNoBoardAndKeepsTheCoins) {
+TEST_F(AttendanceTest, ASameDayRestartShowsNoBoardAndKeepsTheCoinsWhileAClockSetBackToAnotherDateShowsIt) {
     startOnANewDay(0);
     press(slot(0).button);
     const int coins = saved().m_nCoin;
@@ -174,7 +175,8 @@ TEST_F(AttendanceTest, ASameDayRestartOrAClockSetBackShowsNoBoardAndKeepsTheCoin
     EXPECT_EQ(store().getInt("UserCoinData"), coins);
 
     restart(mondayMorning() - 2 * 86400);
-    EXPECT_FALSE(shown(Popup::AskBox)) << "a clock set back two days";
+    EXPECT_TRUE(shown(Popup::AskBox)) << "a clock set back two days finds a date not paid yet";
+    EXPECT_TRUE(slot(1).highlight->isVisible());
     EXPECT_EQ(saved().m_nCoin, coins);
 
     restart(mondayMorning() + 86400 + 3600);

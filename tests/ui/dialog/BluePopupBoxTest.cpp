@@ -245,6 +245,11 @@ TEST_F(BluePopupBoxTest, AGameDeclinedGoesHome) {
     request(eBLUE_GAME_UNLOCK, "Locked", kGame);
     tapVideo();
     EXPECT_TRUE(shown(Popup::BluePopupBox)) << "short of coins, and no shop yet";
+    // The shop opens over the offer, and the player leaves it before the offer beneath takes a tap.
+    ASSERT_TRUE(shown(Popup::PopupShop));
+    tapClose();
+    EXPECT_TRUE(shown(Popup::BluePopupBox));
+    popups().popup(Popup::PopupShop)->setVisible(false);
     tapClose();
     EXPECT_FALSE(shown(Popup::BluePopupBox));
     EXPECT_TRUE(shown(Popup::GameSelect));

@@ -3,15 +3,19 @@
 
 #include "data/DesignRecords.h"
 #include "data/GameData.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ScrollView.h"
 #include "present/GameImageMgr.h"
+#include "support/TempFolder.h"
 #include "ui/dialog/UIBluePopupBox.h"
 #include "ui/meta/UIAlbum.h"
 #include "ui/result/UIEffect_GiftAd.h"
+
+#include <fmt/format.h>
 
 namespace lumidor {
 namespace {
@@ -75,6 +79,20 @@ protected:
         return values;
     }
 };
+
+TEST_F(AlbumTest, APhotoWhoseFolderReachesOutOfTheAssetsShowsNoPictureFromThere) {
+    const TempFolder outside;
+    for (int layer = 1; layer <= 4; ++layer)
+        for (const char* lit : {"on", "off"})
+            ASSERT_TRUE(Image({8, 8}, kWhite).save(outside.path() / fmt::format("001_{:02d}_{}.png", layer, lit)));
+    const std::string escape = "../../../" + outside.path().filename().string();
+    table("data/AlbumData.csv", {kAlbumHeader, "1,0,1,640,100#200#300#400,147#450,388#294,492#484,20,50,0," + escape});
+    startAt(kLevelTenExp, 0);
+    game->takeErrors();
+    openAlbum();
+    EXPECT_TRUE(cell(1).m_vecLayers.empty());
+    EXPECT_THAT(game->takeErrors(), testing::Contains(testing::HasSubstr("leaves the assets folder")));
+}
 
 TEST_F(AlbumTest, FivePhotosFillThreeRowsInSortOrderAndThoseAboveTheLevelStayLocked) {
     startAt(kLevelTenExp, 0);

@@ -6,6 +6,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widget/Button.h"
+#include "ui/dialog/UIBluePopupBox.h"
 #include "ui/meta/UIDailyMission.h"
 
 namespace lumidor {
@@ -63,6 +64,11 @@ TEST_F(DailyMissionTest, AtThreeDoneTheFirstPressPaysTwentyAndTheSecondStartsASt
     EXPECT_TRUE(daily().markers()[0].check->isVisible()) << "the refreshed popup shows the reward paid";
     EXPECT_EQ(daily().caption()->getString(), "text 353");
     EXPECT_TRUE(shown(Popup::DailyMission));
+    // The reward's notice stands over the popup until it is closed.
+    const auto* notice = dynamic_cast<UIBluePopupBox*>(popups().popup(Popup::BluePopupBox));
+    ASSERT_TRUE(notice && notice->isVisible());
+    tapOn(*notice->closeButton());
+    ASSERT_FALSE(notice->isVisible());
 
     press();
     EXPECT_EQ(saved().m_nCoin, coins + 20) << "nothing is paid twice";

@@ -129,6 +129,22 @@ TEST_F(MissionsTest, OneClaimOpensItsRewardBelowTheCentreAndPutsOutTheTabMarkWit
     EXPECT_FALSE(popup.tabBar().mark->isVisible()) << "nothing is left to claim";
 }
 
+TEST_F(MissionsTest, WhileARewardShowsOverTheListTheButtonsBeneathTakeNoTap) {
+    startGame();
+    hub().setHistoryShowAdCount(3);
+    open();
+    ASSERT_EQ(row(0).kind, 1);
+    tapOn(*row(0).slot);
+    ASSERT_TRUE(shown(Popup::BluePopupBox));
+    const int before = saved().m_nCoin;
+    ASSERT_TRUE(missions().getAllButton()->isEnabled());
+    tapOn(*missions().getAllButton());
+    tapOn(*row(1).slot);
+    game->wait(1);
+    EXPECT_EQ(saved().m_nCoin, before) << "the reward on top takes the taps";
+    EXPECT_TRUE(shown(Popup::BluePopupBox));
+}
+
 TEST_F(MissionsTest, TheTabBarSwingsInAndSwitchesBetweenTheDailyViewAndTheList) {
     startGame();
     open();

@@ -130,6 +130,12 @@ void SlideGamePlay::fnStageCreate(bool /*restart*/) {
         logError("### SLIDE: {} has no stage {} ###", kStageFile, m_nCurrentStageIndex);
         return;
     }
+    if (const std::string problem = slideStageProblem(*stage); !problem.empty()) {
+        // A stage that cannot be played is left empty, as a missing one is.
+        logError("### SLIDE: stage {} of {} cannot be played: {} ###", m_nCurrentStageIndex, kStageFile, problem);
+        m_pStageData = nullptr;
+        return;
+    }
     const float s = GameBase::fnScreenViewSizeScale();
     if (!m_pBackground && paperSkin())
         if (auto background = image(kBackgroundImage)) {

@@ -1,5 +1,7 @@
 #include "games/rearrange/slide/SlideRules.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace lumidor {
@@ -23,6 +25,12 @@ SlideTravel opposite(SlideTravel way) {
 
 } // namespace
 
+std::string slideStageProblem(const tagSLIDESTAGEDATA& stage) {
+    if (stage.SizeW < 1 || stage.SizeH < 1 || stage.SizeW > kSlideMostSide || stage.SizeH > kSlideMostSide)
+        return fmt::format("a board of {} by {} is outside 1 to {}", stage.SizeW, stage.SizeH, kSlideMostSide);
+    return {};
+}
+
 bool SlideTile::occupied() const {
     return piece.lineType == kSlideStartBulb || piece.lineType == kSlideEndBulb ||
            piece.blockType == kSlideMovableBlock || piece.blockType == kSlideLockedBlock;
@@ -45,8 +53,10 @@ std::vector<SlideTravel> SlideRules::openSides(int lineType, int rotate) {
     }
 }
 
-SlideRules::SlideRules(const tagSLIDESTAGEDATA& stage, const std::vector<SlideCell>& removed)
-    : m_rows(std::max(stage.SizeW, 0)), m_columns(std::max(stage.SizeH, 0)) {
+SlideRules::SlideRules(const tagSLIDESTAGEDATA& stage, const std::vector<SlideCell>& removed) {
+    if (!slideStageProblem(stage).empty()) return;
+    m_rows = stage.SizeW;
+    m_columns = stage.SizeH;
     for (int column = 0; column < m_columns; ++column)
         for (int row = 0; row < m_rows; ++row) {
             SlideTile tile{.cell = {row, column}, .answer = {row, column}};

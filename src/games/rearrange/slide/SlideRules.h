@@ -6,9 +6,16 @@
 #include "data/StageRecords.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace lumidor {
+
+/// The most rows or columns a board may have: more would not show as cells a finger can take.
+constexpr int kSlideMostSide = 12;
+
+/// What makes a stage unplayable, in words for the log; empty when it can be played.
+std::string slideStageProblem(const tagSLIDESTAGEDATA& stage);
 
 /// A cell: row from the bottom, column from the left.
 struct SlideCell {
@@ -69,7 +76,8 @@ struct SlideWalk {
 
 class SlideRules {
 public:
-    /// The grid of a stage record, with the pieces of the listed cells taken away by earlier hints.
+    /// The grid of a stage record, with the pieces of the listed cells taken away by earlier hints. A stage that
+    /// cannot be played gives an empty grid.
     SlideRules(const tagSLIDESTAGEDATA& stage, const std::vector<SlideCell>& removed);
 
     int rows() const { return m_rows; }

@@ -27,12 +27,20 @@ constexpr const char* kClosed = "3,Slide 3,3,3,1#1#1#1#2#2#1#1#1#1^0#0#2#1#0#1#3
 constexpr const char* kWide = "4,Slide 4,2,3,1#1#1#1#2#2#1#1#1#1^0#0#2#1#0#1#2#2#0#1^2#1#0#0#1#0#3#3#1#0^"
                               "4#3#4#3#2#2#5#5#1#1";
 
+// Boards that no screen can show, each with the bulbs of the wide stage.
+constexpr const char* kHuge = "5,Huge,2147483647,2147483647,1#1#1#1#2#2#1#1#1#1^4#3#4#3#2#2#5#5#1#1";
+constexpr const char* kLong = "6,Long,3,100000,1#1#1#1#2#2#1#1#1#1^4#3#4#3#2#2#5#5#1#1";
+constexpr const char* kNoRows = "7,No rows,0,3,1#1#1#1#2#2#1#1#1#1^4#3#4#3#2#2#5#5#1#1";
+constexpr const char* kTooWide = "8,Too wide,3,13,1#1#1#1#2#2#1#1#1#1^4#3#4#3#2#2#5#5#1#1";
+
 /// SLIDE over a stage file of the test's own, played through the host and real drags.
 class SlideGamePlayTest : public CoreTest {
 protected:
     SlideGamePlayTest() {
         gameTable();
-        table("data/Slide.csv", {"stage,stageneme,SizeW,SizeH,Data", kTutorial, kSpares, kClosed, kWide}, true);
+        table("data/Slide.csv",
+              {"stage,stageneme,SizeW,SizeH,Data", kTutorial, kSpares, kClosed, kWide, kHuge, kLong, kNoRows, kTooWide},
+              true);
     }
 
     SlideGamePlay& play(int stage, eGAME_TYPE mode = eGAME_TYPE::Normal) {
@@ -186,6 +194,24 @@ TEST_F(SlideGamePlayTest, ANonSquareBoardHasSizeHColumnsAndAMissingStageIsLogged
     EXPECT_EQ(saved().stageState(SLIDE, 0, 40), 0);
     host().leaveStage();
     EXPECT_EQ(host().getRunningGame(), nullptr) << "the empty stage can be left";
+}
+
+TEST_F(SlideGamePlayTest, ABoardTooLargeOrEmptyIsRefusedLikeAMissingStage) {
+    startAndSettle();
+    for (const int stage : {5, 6, 7, 8}) {
+        SCOPED_TRACE(stage);
+        game->takeErrors();
+        saved().m_nCoin = 100;
+        SlideGamePlay& board = play(stage);
+        EXPECT_THAT(game->takeErrors(), testing::ElementsAre(HasSubstr(fmt::format("stage {} of", stage))));
+        EXPECT_TRUE(board.tiles().empty());
+        host().hint(50);
+        game->drag(std::vector<Vec2>{{200, 600}, {400, 600}});
+        EXPECT_EQ(saved().m_nCoin, 100);
+        EXPECT_FALSE(board.fnIsSolved());
+        EXPECT_EQ(saved().stageState(SLIDE, 0, stage), 0);
+        host().leaveStage();
+    }
 }
 
 TEST_F(SlideGamePlayTest, DailyPlayOnlyCompletesTheMissionAndTheRouletteLockIsReleased) {

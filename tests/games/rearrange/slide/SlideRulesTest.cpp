@@ -2,6 +2,7 @@
 
 #include "data/TextParse.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -50,6 +51,21 @@ TEST(SlideRulesTest, ANonSquareBoardHasSizeHColumnsAndNumbersCellsByRows) {
     EXPECT_EQ(rules.tiles()[static_cast<std::size_t>(*at)].piece.lineType, kSlideStraight);
     EXPECT_FALSE(rules.tileAt({2, 0}));
     EXPECT_FALSE(rules.tileAt({0, 3}));
+}
+
+TEST(SlideRulesTest, ABoardOutsideOneToTheMostSideIsEmptyAndNamedAsTheProblem) {
+    const std::pair<int, int> refused[] = {
+        {2147483647, 2147483647}, {3, 100000}, {0, 3}, {3, -1}, {kSlideMostSide + 1, 3}};
+    for (const auto& [rows, columns] : refused) {
+        const tagSLIDESTAGEDATA record = stage(rows, columns, "0#0#2#1#0#1#3#3#0#1");
+        EXPECT_THAT(slideStageProblem(record), testing::HasSubstr(fmt::format("{} by {}", rows, columns)));
+        const SlideRules rules(record, {});
+        EXPECT_THAT(rules.tiles(), IsEmpty());
+        EXPECT_FALSE(rules.walk().joined);
+    }
+    const tagSLIDESTAGEDATA largest = stage(kSlideMostSide, kSlideMostSide, "");
+    EXPECT_EQ(slideStageProblem(largest), "");
+    EXPECT_EQ(SlideRules(largest, {}).tiles().size(), static_cast<std::size_t>(kSlideMostSide * kSlideMostSide));
 }
 
 TEST(SlideRulesTest, TheLineJoinsOnlyThroughTheEndBulbsOpenSide) {
