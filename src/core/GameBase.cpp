@@ -107,7 +107,7 @@ void GameBase::fnChangeState(eGAME_STATE state) {
     manager->setbIsNowPackageClear(false);
     manager->setbIsFirstStageClear(false);
     if (UIManager* ui = popups())
-        if (UIBase* hud = ui->popup(Popup::MainHud)) {
+        if (Hud* hud = ui->hud()) {
             hud->Undo_Controller(false);
             hud->StartAction_HintBtn();
         }

@@ -132,7 +132,7 @@ void ClearCues::winSound() {
 
 void ClearCues::clearAction() {
     if (UIManager* ui = popups())
-        if (UIBase* hud = ui->popup(Popup::MainHud)) hud->Clear_Action();
+        if (Hud* hud = ui->hud()) hud->Clear_Action();
     winSound();
 }
 

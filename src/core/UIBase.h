@@ -52,10 +52,6 @@ public:
     virtual void fnGoHome() {}
     /// True while the popup lets the back key do nothing, as the result screen does during its level-up.
     virtual bool fnHoldsBackKey() const { return false; }
-    /// The HUD's roulette button, offered when a stage starts.
-    virtual void fnRouleteBtnShow(bool /*show*/) {}
-    /// The HUD's flight of coin icons to its counter; an empty icon is the coin.
-    virtual void fnPlayCoinFly(const std::string& /*icon*/, int /*count*/, bool /*bonus*/, int /*extra*/) {}
     /// Brings the popup's figures (coins, progress, album) up to date with the saved data.
     virtual void fnRefresh() {}
     /// Readies the popup's content before an opener sets its visibility: the page of the how-to-play popup, the
@@ -67,34 +63,6 @@ public:
     virtual void Resetting_Position() {}
 
     // Steps that the openers and forwarders ask of one screen or popup; each class overrides those that it has.
-    /// HUD: holds its coin counter at the old value until the first flying coin lands.
-    virtual void fnSetCoinLock() {}
-    /// HUD: its undo button, and the attention animation of its hint button as a stage starts.
-    virtual void Undo_Controller(bool /*enabled*/) {}
-    virtual void StartAction_HintBtn() {}
-    /// HUD: puts the coin icon beside its counter again after the hint count or the coins changed.
-    virtual void setting_ReFlash_Hint_Count() {}
-    /// HUD: restarts the running stage in the new skin, after the interface was rebuilt.
-    virtual void fnGameReset() {}
-    /// HUD: its in-stage buttons leave the screen as a stage is cleared.
-    virtual void Clear_Action() {}
-    /// HUD: the hands that blink on the help button.
-    virtual void fnHelpHandAction(bool /*show*/) {}
-    /// HUD: shows it with the element set of a screen: 0 game select, 1 package list, 2 stage list, 3 in a stage.
-    virtual void setShow_MainHud(int /*mode*/) {}
-    /// HUD: the caption over a tutorial board by its code, 0 for none; the code is kept over rebuilds.
-    virtual void Tutorial_LB_setting(int /*code*/) {}
-    virtual int getTutorialIndex() const { return 0; }
-    /// HUD: the line of text that a tutorial writes under its caption.
-    virtual void fnTutorialTextInit() {}
-    virtual void fnSetStringTutorialText(const std::string& /*text*/) {}
-    virtual void fnTutorialTextDestroy() {}
-    virtual void fnLevelUpImgVisible(bool /*show*/) {}
-    virtual void fnAlbumIndicatorVisible() {}
-    /// HUD: the album button, once the cloud data arrived.
-    virtual void fnAlbumActivate() {}
-    /// HUD: the height of its progress bar's background; 0 without one.
-    virtual float fnProgressBackImagePosY() const { return 0; }
     /// Game-select screen: redraws the lock state of the games.
     virtual void fnGameOpenCheckUI() {}
     virtual void fnDailyMissionShow(bool /*show*/) {}

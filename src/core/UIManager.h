@@ -1,6 +1,7 @@
 // The popup manager: the one table of screens and popups, their creation, front lift, touches, gates and the cut.
 #pragma once
 
+#include "core/Hud.h"
 #include "core/UIBase.h"
 #include "data/GameTypes.h"
 #include "engine/scene/Layer.h"
@@ -130,6 +131,8 @@ public:
 
     /// The popup in the slot, or null when it was never made.
     UIBase* popup(Popup which) const { return m_popups[index(which)]; }
+    /// The HUD over every screen; null before it is made.
+    Hud* hud() const { return dynamic_cast<Hud*>(popup(Popup::MainHud)); }
     /// The popup in the slot, made and attached at its z-order on first use; null while its class does not exist.
     UIBase* createPopup(Popup which, bool hidden = true);
     /// Attaches a popup made elsewhere (the terms popup has no creator).

@@ -198,14 +198,14 @@ void UIManager::returnToTheClear(int mode) {
     const GameManager* manager = hub();
     const StageHost* host = manager ? manager->stageHost() : nullptr;
     if (mode != kInStageMode || !host || !host->solved()) return;
-    if (UIBase* hud = popup(P::MainHud)) hud->Clear_Action();
+    if (Hud* panel = hud()) panel->Clear_Action();
     showPopup(P::GameResult, true);
 }
 
 void UIManager::restoreHud(int mode, int caption) {
     setHudMode(mode);
     if (mode != kInStageMode || caption == 0) return;
-    if (UIBase* hud = popup(P::MainHud)) hud->Tutorial_LB_setting(caption);
+    if (Hud* panel = hud()) panel->Tutorial_LB_setting(caption);
 }
 
 void UIManager::fnLanguageChange(bool recreateLanguageList) {
@@ -213,7 +213,7 @@ void UIManager::fnLanguageChange(bool recreateLanguageList) {
     const bool listShown = isShown(P::LanguageChange);
     const bool themeShown = isShown(P::ThemeChange);
     const int mode = m_nScreenViewType;
-    const int caption = popup(P::MainHud) ? popup(P::MainHud)->getTutorialIndex() : 0;
+    const int caption = hud() ? hud()->getTutorialIndex() : 0;
     for (const RebuildRow& row : kLanguageRebuild) {
         if (!popup(row.popup)) continue;
         if (row.after == AfterRebuild::Removed ||
@@ -246,7 +246,7 @@ void UIManager::fnSkinChange() {
     m_bSkinChanging = true;
     logDebug("### fnSkinChange start ###");
     const int mode = m_nScreenViewType;
-    const int caption = popup(P::MainHud) ? popup(P::MainHud)->getTutorialIndex() : 0;
+    const int caption = hud() ? hud()->getTutorialIndex() : 0;
     for (const Popup each : kRemovedBySkinChange) removePopup(each);
     showPopup(P::SkinChange, true);
     if (UIBase* gameSelect = createPopup(P::GameSelect, mode != kGameSelectMode)) gameSelect->fnRefresh();
@@ -255,10 +255,10 @@ void UIManager::fnSkinChange() {
     createPopup(P::Mission);
     restoreHud(mode, caption);
     if (mode == kInStageMode) {
-        if (UIBase* hud = popup(P::MainHud)) hud->fnGameReset();
+        if (Hud* panel = hud()) panel->fnGameReset();
         setShowMainWnd(true);
         if (GameBase* host = GameBase::getShareGameBase()) host->fnSkinChange();
-        if (UIBase* hud = popup(P::MainHud)) hud->Undo_Controller(false);
+        if (Hud* panel = hud()) panel->Undo_Controller(false);
     }
     returnToTheClear(mode);
     createCutOverlays();

@@ -7,7 +7,7 @@
 namespace lumidor {
 
 void UIManager::fnUpdateCoinLock() {
-    if (UIBase* hud = popup(Popup::MainHud)) hud->fnSetCoinLock();
+    if (Hud* panel = hud()) panel->fnSetCoinLock();
 }
 
 void UIManager::Refrech_Coins_UI() {
@@ -21,19 +21,19 @@ void UIManager::fnHodingCoinUpdate() {
 }
 
 void UIManager::fnMainHudRouleteShow(bool show) {
-    if (UIBase* hud = popup(Popup::MainHud)) hud->fnRouleteBtnShow(show);
+    if (Hud* panel = hud()) panel->fnRouleteBtnShow(show);
 }
 
 void UIManager::fnLevelUpImgVisible(bool show) {
-    if (UIBase* hud = popup(Popup::MainHud)) hud->fnLevelUpImgVisible(show);
+    if (Hud* panel = hud()) panel->fnLevelUpImgVisible(show);
 }
 
 void UIManager::fnHelpHandAction(bool show) {
-    if (UIBase* hud = popup(Popup::MainHud)) hud->fnHelpHandAction(show);
+    if (Hud* panel = hud()) panel->fnHelpHandAction(show);
 }
 
 void UIManager::fnAlbumActivate() {
-    if (UIBase* hud = popup(Popup::MainHud)) hud->fnAlbumActivate();
+    if (Hud* panel = hud()) panel->fnAlbumActivate();
 }
 
 void UIManager::fnUpdateGameSelectUnlock() {
@@ -79,8 +79,9 @@ void UIManager::fnDailyMissionAllClearAction() {
 }
 
 float UIManager::fnMainHUDProgressBackImagePosY() {
-    const UIBase* hud = createPopup(Popup::MainHud, false);
-    return hud ? hud->fnProgressBackImagePosY() : 0;
+    createPopup(Popup::MainHud, false);
+    const Hud* panel = hud();
+    return panel ? panel->fnProgressBackImagePosY() : 0;
 }
 
 void UIManager::Resetting_Position() {

@@ -166,7 +166,7 @@ void UIManager::fnAlbumShow(bool show) {
         showVisibleFirst(Popup::Album, true);
         return;
     }
-    if (UIBase* hud = popup(Popup::MainHud)) hud->fnAlbumIndicatorVisible();
+    if (Hud* panel = hud()) panel->fnAlbumIndicatorVisible();
     album->fnPhotoInfoInit();
     album->setVisible(false);
 }
@@ -208,15 +208,13 @@ void UIManager::showVisibleFirst(Popup which, bool show) {
 
 void UIManager::setShowMainWnd(bool show) {
     m_nScreenViewType = kInStageMode;
-    if (UIBase* hud = createPopup(Popup::MainHud, false)) {
-        hud->setVisible(show);
-        hud->setShow_MainHud(kInStageMode);
-    }
+    if (UIBase* shown = createPopup(Popup::MainHud, false)) shown->setVisible(show);
+    if (Hud* panel = hud()) panel->setShow_MainHud(kInStageMode);
 }
 
 void UIManager::setHudMode(int mode) {
     m_nScreenViewType = mode;
-    if (UIBase* hud = popup(Popup::MainHud)) hud->setShow_MainHud(mode);
+    if (Hud* panel = hud()) panel->setShow_MainHud(mode);
 }
 
 void UIManager::fnNextStageLock(bool lock) {
@@ -326,12 +324,12 @@ void UIManager::fn_Effect_GiftAdUILoading() {
 
 void UIManager::Make_Get_Action(const char* icon, int count, bool queued, bool bonus, int extra) {
     const std::string name = icon ? icon : "";
-    UIBase* hud = popup(Popup::MainHud);
+    Hud* panel = hud();
     if (!queued) {
-        if (hud) hud->fnPlayCoinFly(name, count, bonus, extra);
+        if (panel) panel->fnPlayCoinFly(name, count, bonus, extra);
         return;
     }
-    if (hud) hud->fnSetCoinLock();
+    if (panel) panel->fnSetCoinLock();
     const auto same = std::ranges::count(m_vecCoinEffect, name, &tagCOINEFFECT::icon);
     m_vecCoinEffect.push_back({.count = count,
                                .delay = static_cast<int>(kCoinFlyStagger * static_cast<float>(same + 1)),
@@ -352,8 +350,8 @@ void UIManager::fnCoinActionTick(float dt) {
         return false;
     });
     for (const tagCOINEFFECT& flight : due)
-        if (UIBase* hud = popup(Popup::MainHud); hud && flight.count > 0)
-            hud->fnPlayCoinFly(flight.icon, flight.count, flight.bonus, flight.extra);
+        if (Hud* panel = hud(); panel && flight.count > 0)
+            panel->fnPlayCoinFly(flight.icon, flight.count, flight.bonus, flight.extra);
     if (m_vecCoinEffect.empty()) unschedule("fnCoinActionTick");
 }
 

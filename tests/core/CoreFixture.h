@@ -4,6 +4,7 @@
 
 #include "core/GameBase.h"
 #include "core/GameManager.h"
+#include "core/Hud.h"
 #include "core/UIManager.h"
 #include "data/UserSaveData.h"
 #include "data/cipher/CHMXMLEncryptHelper.h"
@@ -44,6 +45,30 @@ public:
 
 private:
     bool m_claims;
+};
+
+/// A HUD of the test's own, which answers every HUD step with nothing; a test's double overrides what it watches.
+class TestHud : public UIBase, public Hud {
+public:
+    void setShow_MainHud(int) override {}
+    void Clear_Action() override {}
+    void fnGameReset() override {}
+    void Undo_Controller(bool) override {}
+    void StartAction_HintBtn() override {}
+    void setting_ReFlash_Hint_Count() override {}
+    void fnSetCoinLock() override {}
+    void fnPlayCoinFly(const std::string&, int, bool, int) override {}
+    void fnRouleteBtnShow(bool) override {}
+    void fnHelpHandAction(bool) override {}
+    void Tutorial_LB_setting(int) override {}
+    int getTutorialIndex() const override { return 0; }
+    void fnTutorialTextInit() override {}
+    void fnSetStringTutorialText(const std::string&) override {}
+    void fnTutorialTextDestroy() override {}
+    void fnLevelUpImgVisible(bool) override {}
+    void fnAlbumIndicatorVisible() override {}
+    void fnAlbumActivate() override {}
+    float fnProgressBackImagePosY() const override { return 0; }
 };
 
 /// A game of the test's own that records what the host asks of it.

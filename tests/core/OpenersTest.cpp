@@ -13,7 +13,7 @@ using testing::IsEmpty;
 
 /// A popup that writes each step the openers ask of it into one journal, under its own name; its shows make it
 /// visible, as every popup's do.
-class StepProbe final : public UIBase {
+class StepProbe final : public TestHud {
 public:
     StepProbe(std::string name, std::vector<std::string>& journal) : m_name(std::move(name)), m_journal(journal) {}
     void UIShow() override {

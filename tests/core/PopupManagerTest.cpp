@@ -384,7 +384,7 @@ TEST_F(CoreTest, TheCutCoversTheWholeScreenButItsOpeningAsItClosesAndOpens) {
 }
 
 /// A HUD that keeps the coin flights it was asked to play.
-class HudProbe final : public UIBase {
+class HudProbe final : public TestHud {
 public:
     void fnPlayCoinFly(const std::string& icon, int count, bool, int) override { flights.emplace_back(icon, count); }
     std::vector<std::pair<std::string, int>> flights;

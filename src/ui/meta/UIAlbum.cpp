@@ -438,7 +438,7 @@ void UIAlbum::CBPhotoUnlockBtn() {
     const int before = albumProgress(*row);
     save.m_nCoin -= price;
     save.Save_UserDataLight();
-    if (UIBase* hud = ui->popup(Popup::MainHud)) hud->setting_ReFlash_Hint_Count();
+    if (Hud* hud = ui->hud()) hud->setting_ReFlash_Hint_Count();
     GameData::getShareGameData()->fnAlbumDataUpdate(row->Index, before + 1);
     GameJniHelper::getShareGameJniHelper()->FirebaseAnalytics_SendLog(
         "Collect", "Collect_Index_Open_Coin", fmt::format("{}_{}_{}", row->Index, albumProgress(*row), save.m_nCoin),

@@ -365,7 +365,7 @@ void UIGameResult::UITouchEnded(const Touch& /*touch*/) {
     if (offerSkinsFirst()) return;
     manager->fnLeaderBoardUpdate(std::string(kTotalClearsBoard), totalClears());
     playClick();
-    if (UIBase* hud = ui->popup(Popup::MainHud)) hud->Tutorial_LB_setting(0);
+    if (Hud* hud = ui->hud()) hud->Tutorial_LB_setting(0);
     continueByPlayMode();
     ui->fnpRouletteShow(false, eROULETE_WHERE_TYPE::None);
     m_bResultExit = true;

@@ -1,6 +1,7 @@
 // The heads-up display over every screen and stage: its bars, counters, captions, reward buttons and coin flight.
 #pragma once
 
+#include "core/Hud.h"
 #include "core/UIBase.h"
 #include "data/GameTypes.h"
 
@@ -22,7 +23,7 @@ struct TutorialCaption {
     Vec2 place;
 };
 
-class UIMainHud final : public UIBase {
+class UIMainHud final : public UIBase, public Hud {
 public:
     UIMainHud() = default;
 

@@ -10,7 +10,7 @@
 namespace lumidor::bluebox {
 
 /// The HUD's coin counter, which only counts the coins that fly to it.
-class CoinCounter final : public UIBase {
+class CoinCounter final : public TestHud {
 public:
     void fnPlayCoinFly(const std::string& /*icon*/, int count, bool /*bonus*/, int /*extra*/) override {
         flown += count;

@@ -14,7 +14,7 @@ namespace lumidor {
 namespace {
 
 /// The HUD as the mission popup sees it: the coin flies that reach it, one by one.
-class FlightCounter final : public UIBase {
+class FlightCounter final : public TestHud {
 public:
     void fnPlayCoinFly(const std::string& /*icon*/, int count, bool /*bonus*/, int /*extra*/) override {
         flights.push_back(count);

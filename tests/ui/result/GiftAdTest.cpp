@@ -8,7 +8,7 @@ namespace lumidor {
 namespace {
 
 /// The HUD's coin counter, which only counts the coins that fly to it.
-class CounterDouble final : public UIBase {
+class CounterDouble final : public TestHud {
 public:
     void fnPlayCoinFly(const std::string& /*icon*/, int count, bool /*bonus*/, int /*extra*/) override {
         flown += count;

@@ -77,7 +77,7 @@ void CLightMap::initLightMap(int stage) {
         manager->setbIsFirstStageClear(false);
     }
     if (UIManager* ui = UIManager::_sm_SharedUIManager)
-        if (UIBase* hud = ui->popup(Popup::MainHud)) {
+        if (Hud* hud = ui->hud()) {
             hud->setting_ReFlash_Hint_Count();
             hud->Undo_Controller(false);
             hud->StartAction_HintBtn();
@@ -316,7 +316,7 @@ int CLightMap::endsAtCell(const MapInfo& cell) const {
 
 void CLightMap::caption(eTUTO_CAPTION code) const {
     if (UIManager* ui = UIManager::_sm_SharedUIManager)
-        if (UIBase* hud = ui->popup(Popup::MainHud)) hud->Tutorial_LB_setting(static_cast<int>(code));
+        if (Hud* hud = ui->hud()) hud->Tutorial_LB_setting(static_cast<int>(code));
 }
 
 } // namespace lumidor

@@ -312,7 +312,7 @@ void CLightMap::clearSelection() {
 
 void CLightMap::refreshUndoButton() const {
     if (UIManager* ui = UIManager::_sm_SharedUIManager)
-        if (UIBase* hud = ui->popup(Popup::MainHud)) hud->Undo_Controller(!m_vecUndoLineInfo.empty());
+        if (Hud* hud = ui->hud()) hud->Undo_Controller(!m_vecUndoLineInfo.empty());
 }
 
 void CLightMap::afterWireChange() {

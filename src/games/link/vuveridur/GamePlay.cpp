@@ -99,9 +99,9 @@ GamePlay::~GamePlay() {
     m_vecTileInfo.clear();
 }
 
-UIBase* GamePlay::hud() {
+Hud* GamePlay::hud() {
     UIManager* ui = UIManager::_sm_SharedUIManager;
-    return ui ? ui->popup(Popup::MainHud) : nullptr;
+    return ui ? ui->hud() : nullptr;
 }
 
 bool GamePlay::paperSkin() const {

@@ -4,6 +4,7 @@
 
 #include "core/GameLayer.h"
 #include "core/GameRow.h"
+#include "core/Hud.h"
 #include "games/link/vuveridur/LinkRules.h"
 
 #include <memory>
@@ -129,7 +130,7 @@ private:
     /// The ring that spreads from a paper bulb; a running ring is left to finish unless restarted.
     void ringBulb(int index, bool restart);
     void fnTailDotHide();
-    static UIBase* hud();
+    static Hud* hud();
     void refresh();
     tagTILEINFO& tile(int index) { return *m_vecTileInfo[static_cast<std::size_t>(index)]; }
 

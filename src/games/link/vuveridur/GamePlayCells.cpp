@@ -337,7 +337,7 @@ void GamePlay::fnConnectBulbEffect(int color) {
         flashBulb(line->cells.front());
         flashBulb(line->cells.back());
     }
-    if (UIBase* panel = hud()) panel->Undo_Controller(true);
+    if (Hud* panel = hud()) panel->Undo_Controller(true);
 }
 
 } // namespace lumidor

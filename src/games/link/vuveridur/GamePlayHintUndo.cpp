@@ -54,7 +54,7 @@ void GamePlay::fnUndo() {
     if (!m_pRules || fnIsSolved()) return;
     const bool givesBackALine = m_pRules->fnUndo();
     fnTailDotHide();
-    if (UIBase* panel = hud()) panel->Undo_Controller(false);
+    if (Hud* panel = hud()) panel->Undo_Controller(false);
     if (givesBackALine) GameSound::getShareGameSound()->fnPlaySoundEffect(kLineSound, m_pRules->fnConnectLineCount());
     refresh();
 }

@@ -141,7 +141,7 @@ void GamePlay::onTouchEnded(const Touch& /*touch*/) {
         solvedStage();
     } else {
         const bool joined = m_pRules->fnAllLineCheck();
-        if (UIBase* panel = hud()) panel->Tutorial_LB_setting(joined ? kAllJoinedCaption : kNoCaption);
+        if (Hud* panel = hud()) panel->Tutorial_LB_setting(joined ? kAllJoinedCaption : kNoCaption);
         if (joined && m_vecNotAllFill.empty() && m_bTouchHit) fnFilDotAction();
         m_pRules->updateTutorialColor();
         if (drag != kNoCell && m_pRules->fnCompleteLineCheck(dragColor)) {
@@ -153,7 +153,7 @@ void GamePlay::onTouchEnded(const Touch& /*touch*/) {
     const bool undoable = m_pRules->settleTouch();
     refresh();
     fnDestinationAction(0, false);
-    if (UIBase* panel = hud()) {
+    if (Hud* panel = hud()) {
         panel->Undo_Controller(false);
         if (undoable) panel->Undo_Controller(true);
     }

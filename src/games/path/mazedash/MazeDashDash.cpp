@@ -243,8 +243,7 @@ bool MazeDashGamePlay::fnCompleteCheck() {
         fnTutorialAction();
         return false;
     }
-    if (UIBase* panel =
-            UIManager::_sm_SharedUIManager ? UIManager::_sm_SharedUIManager->popup(Popup::MainHud) : nullptr)
+    if (Hud* panel = UIManager::_sm_SharedUIManager ? UIManager::_sm_SharedUIManager->hud() : nullptr)
         panel->fnTutorialTextDestroy();
     if (m_pTutorialHand) m_pTutorialHand->removeFromParent();
     m_pTutorialHand = nullptr;

@@ -95,9 +95,9 @@ Action ringGrowth(Sprite* ring) {
                     call([ring] { ringCycle(ring); }));
 }
 
-UIBase* hud() {
+Hud* hud() {
     UIManager* ui = UIManager::_sm_SharedUIManager;
-    return ui ? ui->popup(Popup::MainHud) : nullptr;
+    return ui ? ui->hud() : nullptr;
 }
 
 } // namespace
@@ -182,14 +182,14 @@ void MazeDashGamePlay::fnGameVisible() {
 }
 
 void MazeDashGamePlay::fnDestroy() {
-    if (UIBase* panel = hud()) panel->fnTutorialTextDestroy();
+    if (Hud* panel = hud()) panel->fnTutorialTextDestroy();
     fnStageInit(false);
     if (m_pBoardNode) m_pBoardNode->removeFromParent();
     m_pBoardNode = nullptr;
 }
 
 void MazeDashGamePlay::fnStageInit(bool keepHints) {
-    if (UIBase* panel = hud()) panel->fnTutorialTextDestroy();
+    if (Hud* panel = hud()) panel->fnTutorialTextDestroy();
     if (m_pTutorialHand) m_pTutorialHand->removeFromParent();
     m_pTutorialHand = nullptr;
     stopAllActions();
@@ -265,7 +265,7 @@ void MazeDashGamePlay::fnStageCreate(bool keepHints) {
     fnMapRotateObject(m_pStageData->Rotate);
     if (fnIsTutorial()) {
         m_nTutorialStep = 1;
-        if (UIBase* panel = hud()) panel->fnTutorialTextInit();
+        if (Hud* panel = hud()) panel->fnTutorialTextInit();
         fnTutorialAction();
     } else if (m_nHintPlayed < m_nHintCount) {
         m_bReplay = true;

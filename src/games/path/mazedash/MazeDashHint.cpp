@@ -80,7 +80,7 @@ void MazeDashGamePlay::fnTutorialAction() {
     m_nTutorialDirect = direct;
     const GameManager* manager = GameManager::_sm_SharedGameManager;
     UIManager* ui = UIManager::_sm_SharedUIManager;
-    if (UIBase* panel = ui ? ui->popup(Popup::MainHud) : nullptr; panel && manager)
+    if (Hud* panel = ui ? ui->hud() : nullptr; panel && manager)
         panel->fnSetStringTutorialText(
             manager->textAt(m_pStageData->MapIndex == 1 ? kFirstTutorialText : kSecondTutorialText));
     if (!m_pTutorialHand) return;

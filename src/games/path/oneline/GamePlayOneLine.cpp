@@ -201,7 +201,7 @@ void GamePlayOneLine::fnStageCreate(bool keepHints) {
     if (stage->stage == kTutorialStage) setUpTutorial();
     if (m_nStageNum == kTutorialStage)
         if (UIManager* ui = UIManager::_sm_SharedUIManager)
-            if (UIBase* hud = ui->popup(Popup::MainHud)) hud->Tutorial_LB_setting(stage->stage + kTutorialCaption);
+            if (Hud* hud = ui->hud()) hud->Tutorial_LB_setting(stage->stage + kTutorialCaption);
     centreFigure();
     for (int i = 0; i < replay; ++i) giveHint();
 }

@@ -28,9 +28,9 @@ constexpr float kGlowRise = 0.1F;
 constexpr float kGlowHold = 0.07F;
 constexpr float kGlowSettle = 0.7F;
 
-UIBase* hud() {
+Hud* hud() {
     UIManager* ui = UIManager::_sm_SharedUIManager;
-    return ui ? ui->popup(Popup::MainHud) : nullptr;
+    return ui ? ui->hud() : nullptr;
 }
 
 } // namespace
@@ -119,7 +119,7 @@ bool GamePlayOneLine::extendTo(int index, bool asTouchBegan) {
         glow->runAction(sequence({fadeTo(kGlowRise, asTouchBegan ? kGlowBBegan : kGlowBSettled), delay(kGlowHold),
                                   fadeTo(kGlowSettle, asTouchBegan ? kGlowBSettled : kGlowBMoved)}));
     }
-    if (UIBase* panel = hud()) panel->Undo_Controller(true);
+    if (Hud* panel = hud()) panel->Undo_Controller(true);
     GameSound::getShareGameSound()->fnPlaySoundEffect(kLineSound, static_cast<int>(m_pRules->history().size()));
     return true;
 }

@@ -102,9 +102,9 @@ bool PipeGamePlay::paperSkin() const {
     return GameImageMgr::getShareGameImageMgr()->getSkinIndex() == kPaperSkin;
 }
 
-UIBase* PipeGamePlay::hud() {
+Hud* PipeGamePlay::hud() {
     UIManager* ui = UIManager::_sm_SharedUIManager;
-    return ui ? ui->popup(Popup::MainHud) : nullptr;
+    return ui ? ui->hud() : nullptr;
 }
 
 int PipeGamePlay::img(int colour) const {
@@ -193,7 +193,7 @@ void PipeGamePlay::fnStageInit(bool keep) {
     m_nLitSoundCount = 0;
     m_nTutorialStep = -1;
     m_rules = {};
-    if (UIBase* panel = hud()) panel->Undo_Controller(false);
+    if (Hud* panel = hud()) panel->Undo_Controller(false);
 }
 
 void PipeGamePlay::drawColours(int sources) {

@@ -4,6 +4,7 @@
 
 #include "core/GameLayer.h"
 #include "core/GameRow.h"
+#include "core/Hud.h"
 #include "games/rearrange/pipe/PipeRules.h"
 
 #include <array>
@@ -90,7 +91,7 @@ private:
     std::string litPicture(int type, int colour) const;
     Sprite* addPicture(const std::string& path, int tile, int z, int rot, bool additive = false);
     bool paperSkin() const;
-    static UIBase* hud();
+    static Hud* hud();
 
     // Turning, the flow, hint, undo and tutorial (PipeTurn.cpp)
     void CBPipeActionEnd();

@@ -52,7 +52,7 @@ bool PipeGamePlay::onTouchBegan(const Touch& touch) {
     const tagPIPEUNDOINFO entry{tile, {before.layer[0].rot, before.layer[1].rot}};
     if (m_rules.turn(tile)) {
         m_listUndoInfo.insert(m_listUndoInfo.begin(), entry);
-        if (UIBase* panel = hud()) panel->Undo_Controller(true);
+        if (Hud* panel = hud()) panel->Undo_Controller(true);
         turnPictures(tile, kTurnTime);
         m_bTileTurning = true;
     }
@@ -170,7 +170,7 @@ void PipeGamePlay::fnUseHintTile(int tile, bool instant) {
 
 void PipeGamePlay::fnUndoErase(int tile) {
     std::erase_if(m_listUndoInfo, [tile](const tagPIPEUNDOINFO& entry) { return entry.tile == tile; });
-    if (UIBase* panel = hud()) panel->Undo_Controller(!m_listUndoInfo.empty());
+    if (Hud* panel = hud()) panel->Undo_Controller(!m_listUndoInfo.empty());
 }
 
 void PipeGamePlay::fnUndo() {
@@ -180,7 +180,7 @@ void PipeGamePlay::fnUndo() {
     m_rules.setRotations(entry.tile, entry.nPrevRot[0], entry.nPrevRot[1]);
     turnPictures(entry.tile, kTurnTime);
     m_bTileTurning = true;
-    if (UIBase* panel = hud()) panel->Undo_Controller(!m_listUndoInfo.empty());
+    if (Hud* panel = hud()) panel->Undo_Controller(!m_listUndoInfo.empty());
     runAction(sequence({delay(kTurnTime), call([this] { CBPipeActionEnd(); })}));
 }
 

@@ -23,15 +23,15 @@ constexpr float kDragGain = 2;
 // The drag's own lock, numbered apart from the line's travel.
 enum DragLock { kFree = 0, kRight = 1, kUp = 2, kLeft = 3, kDown = 4 };
 
-UIBase* hud() {
+Hud* hud() {
     UIManager* ui = UIManager::_sm_SharedUIManager;
-    return ui ? ui->popup(Popup::MainHud) : nullptr;
+    return ui ? ui->hud() : nullptr;
 }
 
 } // namespace
 
 void SlideGamePlay::setUndoButton() const {
-    if (UIBase* panel = hud()) panel->Undo_Controller(m_pRules && !m_pRules->undoList().empty());
+    if (Hud* panel = hud()) panel->Undo_Controller(m_pRules && !m_pRules->undoList().empty());
 }
 
 std::optional<int> SlideGamePlay::tileAtPoint(Vec2 p) const {

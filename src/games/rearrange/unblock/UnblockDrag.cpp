@@ -25,9 +25,9 @@ constexpr float kExitDistance = 720;
 constexpr int kTutorialStage = 1;
 constexpr UnblockPoint kTutorialRest[] = {{2, 0}, {2, 1}};
 
-UIBase* hud() {
+Hud* hud() {
     UIManager* ui = UIManager::_sm_SharedUIManager;
-    return ui ? ui->popup(Popup::MainHud) : nullptr;
+    return ui ? ui->hud() : nullptr;
 }
 
 float along(int axis, Vec2 v) {
@@ -47,7 +47,7 @@ void placeAt(Sprite* sprite, Vec2 at) {
 } // namespace
 
 void UnblockGamePlay::setUndoButton() const {
-    if (UIBase* panel = hud()) panel->Undo_Controller(!m_vecUndoInfo.empty());
+    if (Hud* panel = hud()) panel->Undo_Controller(!m_vecUndoInfo.empty());
 }
 
 tagUNBLOCKTILEINFO* UnblockGamePlay::fnFindTileInfoAtTouch(const Touch& touch) {

@@ -12,7 +12,7 @@ namespace {
 using dezadiri::CellPos;
 
 /// The HUD's place, taken by a double that keeps what the board asks of it.
-class HudDouble final : public UIBase {
+class HudDouble final : public TestHud {
 public:
     void Tutorial_LB_setting(int code) override { captions.push_back(code); }
     void Undo_Controller(bool enabled) override { undo = enabled; }

@@ -12,7 +12,7 @@ namespace {
 using testing::HasSubstr;
 
 /// The HUD's place, taken by a double that counts the clear action.
-class HudDouble final : public UIBase {
+class HudDouble final : public TestHud {
 public:
     void Clear_Action() override { ++clears; }
     int clears = 0;
