@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds the fuzz targets, seeds each one's corpus from the content, and runs them, three at a time:
+# Builds the fuzz targets, seeds each one's corpus from the content, and runs them, three at a time (FUZZ_JOBS=N for
+# another number):
 #   scripts/fuzz.sh [SECONDS] [KIND...]        (600 seconds each, every kind, by default)
 # A finding is written to build/fuzz/found/KIND/; each run's last lines go to build/fuzz/logs/KIND.log.
 set -eu
@@ -66,7 +67,7 @@ rm -rf "$profile"
 mkdir -p "$out/logs"
 # As the sanitizer tests run: the system's font and driver libraries keep what they cache.
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0"
-for kind in $kinds; do echo "$kind"; done | xargs -P 3 -I KIND sh -c "
+for kind in $kinds; do echo "$kind"; done | xargs -P "${FUZZ_JOBS:-3}" -I KIND sh -c "
     mkdir -p $out/found/KIND $out/corpus/KIND
     $out/bin/fuzz-KIND -max_total_time=$seconds -print_final_stats=1 -timeout=30 -rss_limit_mb=4096 \
         -artifact_prefix=$out/found/KIND/ $out/corpus/KIND > $out/logs/KIND.log 2>&1

@@ -1,5 +1,7 @@
 #include "engine/render/PictureDecoder.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 namespace lumidor {
@@ -70,6 +72,9 @@ void PictureDecoder::add(const std::shared_ptr<PendingPixels>& pixels) {
 
 void PictureDecoder::work() {
     while (const auto pixels = next()) pixels->makeIfWaiting();
+    // The picture library keeps its error text per thread and frees it only for threads of its own; each game start
+    // would otherwise leave a worker's behind.
+    SDL_TLSCleanup();
 }
 
 std::shared_ptr<PendingPixels> PictureDecoder::next() {
