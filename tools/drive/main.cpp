@@ -118,6 +118,9 @@ int drive(int argc, char** argv) {
     app.add_option("--seed", options.game.seed, "Seed of the random numbers")->capture_default_str();
     app.add_flag(
         "--offline", [&options](std::int64_t) { options.game.network = false; }, "The host reports no network");
+    app.add_flag(
+        "--signed-out", [&options](std::int64_t) { options.game.signedOut = true; },
+        "The player starts signed out; the desktop host signs in at launch");
     app.add_option("--set", settings, "Stores KEY=VALUE before the start; may be repeated")->allow_extra_args(false);
     auto* script = app.add_option("script", options.script, "Script file, or - for standard input");
     auto* playAll = app.add_option("--play-all", options.playAllGame, "Clears every stage of GAME, or of all games")
