@@ -45,6 +45,7 @@ TEST(Drive, StopsAtTheFirstFailingLineAndNamesIt) {
         {"stage 14 0 1", "there is no game 14; games count from 0 to 13"},
         {"stage 3 zero 1", "the game, package and stage are whole numbers"},
         {"solve", "no stage is running"},
+        {"videos maybe", "expected: videos on|off"},
         {"native Reward 1", "there is no native method \"Reward\""},
         {"native fnCurrentCountry KR", "wrong arguments; expected: fnCurrentCountry TEXT TEXT"},
         {"shot picture.jpg", "a screenshot is a .png file"},

@@ -75,6 +75,7 @@ const std::vector<ScriptRunner::CommandInfo> ScriptRunner::kCommands{
     {"home", "home", 0, 0, &ScriptRunner::home},
     {"stage", "stage GAME PACKAGE STAGE", 3, 3, &ScriptRunner::stage},
     {"solve", "solve", 0, 0, &ScriptRunner::solve},
+    {"videos", "videos on|off", 1, 1, &ScriptRunner::videos},
     {"get", "get KEY", 1, 1, &ScriptRunner::get},
     {"texts", "texts", 0, 0, &ScriptRunner::texts},
     {"calls", "calls", 0, 0, &ScriptRunner::calls},
@@ -160,6 +161,12 @@ std::string ScriptRunner::solve(const Words& /*arguments*/) {
     std::string error = playerOf(m_stage->game)->solve(m_game, *m_stage);
     m_stage.reset();
     return error;
+}
+
+std::string ScriptRunner::videos(const Words& arguments) {
+    if (arguments[0] != "on" && arguments[0] != "off") return "expected: videos on|off";
+    m_game.host().videoReady = arguments[0] == "on";
+    return {};
 }
 
 std::string ScriptRunner::get(const Words& arguments) {

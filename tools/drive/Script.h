@@ -38,6 +38,8 @@ private:
     std::string home(const Words& arguments);
     std::string stage(const Words& arguments);
     std::string solve(const Words& arguments);
+    /// Whether the host has a rewarded video ready when the game asks.
+    std::string videos(const Words& arguments);
     std::string get(const Words& arguments);
     std::string texts(const Words& arguments);
     std::string calls(const Words& arguments);

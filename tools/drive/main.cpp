@@ -100,8 +100,8 @@ int drive(int argc, char** argv) {
     CLI::App app(
         "Runs the game headless on a simulated clock of 60 frames a second, with a recording host.\n"
         "Script lines: wait S | tap X Y | drag X Y X Y... | back | home | stage GAME PACKAGE STAGE | solve\n"
-        "| get KEY | texts | calls | native NAME ARG... | shot FILE.png | open POPUP [KIND]. Points are design\n"
-        "points of the 720 by 1280 screen, y up; GAME counts from 0, PACKAGE from 0 and STAGE from 1.",
+        "| videos on|off | get KEY | texts | calls | native NAME ARG... | shot FILE.png | open POPUP [KIND]. Points\n"
+        "are design points of the 720 by 1280 screen, y up; GAME counts from 0, PACKAGE from 0 and STAGE from 1.",
         "lumidor-drive");
     DriveOptions options;
     options.game.assetFolders = {LUMIDOR_ASSETS_DIR};
