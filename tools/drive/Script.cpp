@@ -157,10 +157,12 @@ std::string ScriptRunner::stage(const Words& arguments) {
 }
 
 std::string ScriptRunner::solve(const Words& /*arguments*/) {
-    if (!m_stage) return "no stage is running; start one with a stage line";
-    std::string error = playerOf(m_stage->game)->solve(m_game, *m_stage);
+    const std::optional<StageId> id = m_stage ? m_stage : openStage();
     m_stage.reset();
-    return error;
+    if (!id) return "no stage is running; start one with a stage line or by touches";
+    const GamePlayer* player = playerOf(id->game);
+    if (!player) return fmt::format("no game {} yet", static_cast<int>(id->game));
+    return player->solve(m_game, *id);
 }
 
 std::string ScriptRunner::videos(const Words& arguments) {
