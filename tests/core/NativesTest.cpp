@@ -77,6 +77,7 @@ TEST_F(NativesTest, SnapshotsMergeIntoTheirGameFromAnyThread) {
 }
 
 TEST_F(NativesTest, AFinishedMergeUploadsForASignedInPlayerAndStopsTheFallback) {
+    runOptions.signedOut = true;
     HeadlessGame& run = startAndSettle();
     run.host().takeCalls();
     hub().LoginAfterSave_MapData();

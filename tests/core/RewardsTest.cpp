@@ -252,6 +252,7 @@ TEST_F(RewardsTest, ADayWithoutMissionsReportsNoMissionDone) {
 }
 
 TEST_F(RewardsTest, APackageAchievementIsSentOnceAcrossRestarts) {
+    runOptions.signedOut = true;
     HeadlessGame& run = startAndSettle();
     saved().m_cStageState[PIPE][2][49] = 3;
     saved().m_cStageState[VUVERIDUR][1][49] = 2;

@@ -85,9 +85,10 @@ TEST_F(CoreTest, AHostWithoutTheDialogDoesNotLockTheGame) {
     run.wait(2.1F);
     EXPECT_TRUE(run.director().input().isEnabled());
 
-    // The 40 s fallback runs once more, then stops.
+    // Signed out, no merge ends the start, so the 40 s fallback runs once more, then stops.
     run.host().takeCalls();
     missingMethods.clear();
+    runOptions.signedOut = true;
     start().wait(40.1F);
     EXPECT_EQ(game->host().callsTo(host_method::DismissProgress).size(), 2U);
     game->wait(80);

@@ -4,6 +4,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/Files.h"
+#include "platform/HostMethods.h"
 #include "present/GameMath.h"
 #include "support/TempFolder.h"
 
@@ -44,6 +45,7 @@ TEST(Drive, StopsAtTheFirstFailingLineAndNamesIt) {
         {"stage 14 0 1", "there is no game 14; games count from 0 to 13"},
         {"stage 3 zero 1", "the game, package and stage are whole numbers"},
         {"solve", "no stage is running"},
+        {"videos maybe", "expected: videos on|off"},
         {"native Reward 1", "there is no native method \"Reward\""},
         {"native fnCurrentCountry KR", "wrong arguments; expected: fnCurrentCountry TEXT TEXT"},
         {"shot picture.jpg", "a screenshot is a .png file"},
@@ -120,19 +122,41 @@ TEST(Drive, ListsTheHostCallsOfEachStretchOnce) {
     options.profile = profile.path();
     const auto outcome = drive("calls\nwait 3\ncalls\n", options);
     EXPECT_EQ(outcome.status, 0) << outcome.err;
-    // The start asks for the country and the edition first, and for the snapshots and the sign-in last; the progress
-    // dialog goes 2 s after the interface is up.
+    // The start asks for the country and the edition first, and for the snapshots and the sign-in last; signed in,
+    // the merged snapshot goes up and the achievements are asked for. The progress dialog goes 2 s after the
+    // interface is up.
     EXPECT_THAT(outcome.out, testing::StartsWith("fnGoogleLoginResume()\nfnCurrentCountry()\nfnWhatVersion()\n"));
-    EXPECT_THAT(outcome.out,
-                testing::EndsWith("fnCloudDataLoadJNI()\nGetIsGoogleLogin()\nfnLoadADsJNI()\nDismissProgress()\n"));
+    EXPECT_THAT(outcome.out, HasSubstr("fnCloudDataLoadJNI()\nGetIsGoogleLogin()\nGetIsGoogleLogin()\nSaveGame1(\""));
+    EXPECT_THAT(outcome.out, testing::EndsWith("\")\nfnAchievementCheckJNI()\nfnLoadADsJNI()\nDismissProgress()\n"));
     // Between them the network test and the 28 reminders; the videos are asked for once the game list is in.
-    EXPECT_EQ(std::ranges::count(outcome.out, '\n'), 3 + 28 + 5) << outcome.out;
+    EXPECT_EQ(std::ranges::count(outcome.out, '\n'), 3 + 28 + 8) << outcome.out;
 
     // A player who signed out is not signed in again at the next start.
     options.settings = {{"IsGoogleLogin", "0"}};
     const auto later = drive("calls\n", options);
     EXPECT_EQ(later.status, 0);
     EXPECT_THAT(later.out, testing::StartsWith("fnCurrentCountry()\n"));
+}
+
+TEST(Drive, StartsSignedInAsTheDesktopHostDoesAndSignedOutWhenAsked) {
+    for (const bool signedOut : {false, true}) {
+        const TempFolder profile;
+        auto options = optionsWith();
+        options.profile = profile.path();
+        options.signedOut = signedOut;
+        {
+            HeadlessGame game(options);
+            ASSERT_TRUE(game.launchTheGame()) << game.startError();
+            game.wait(3);
+            EXPECT_EQ(game.host().signedIn, !signedOut) << signedOut;
+            // Only a signed-in player's progress goes up to the cloud.
+            EXPECT_EQ(game.host().callsTo(host_method::SaveGame1).size(), signedOut ? 0U : 1U) << signedOut;
+        }
+        // The next start signs in again only where the first one did.
+        HeadlessGame again(options);
+        ASSERT_TRUE(again.launchTheGame()) << again.startError();
+        EXPECT_EQ(again.host().callsTo(host_method::fnGoogleLoginResume).size(), signedOut ? 0U : 1U) << signedOut;
+    }
 }
 
 TEST(Drive, CallsNativesAndPrintsTheirAnswers) {

@@ -166,13 +166,11 @@ protected:
         return {hub.getEN_Select_Game(), hub.getEN_Select_Package(), hub.getEN_Select_Stage()};
     }
     /// Solves the open stage and taps through the result and whatever follows it up to the next stage: the level-up
-    /// reward, the roulette, the skins offer, notices. A try-out or a daily stage counts for its own list, not as a
-    /// clear of the game. The answer to a game just unlocked is the given button.
-    void play(bool ownList = false, const char* unlocked = "Later") {
+    /// reward, the roulette, the skins offer, notices. The answer to a game just unlocked is the given button.
+    void play(const char* unlocked = "Later") {
         settle();
         const StageId id = openStage();
-        std::string error = playerOf(id.game)->solve(game(), id);
-        if (ownList && error == "the clear was not saved") error.clear();
+        const std::string error = playerOf(id.game)->solve(game(), id);
         ASSERT_EQ(error, "") << "game " << id.game << ", package " << id.package << ", stage " << id.stage << "; "
                              << screen();
         game().wait(4);
@@ -252,7 +250,7 @@ protected:
         tap(last->centre);
     }
     void playUntil(const std::function<bool()>& done, const char* unlocked = "Later") {
-        for (int stage = 0; stage < kMostStagesADay && !done() && !HasFatalFailure(); ++stage) play(false, unlocked);
+        for (int stage = 0; stage < kMostStagesADay && !done() && !HasFatalFailure(); ++stage) play(unlocked);
         ASSERT_TRUE(done());
     }
 
@@ -301,7 +299,7 @@ TEST_F(Journey, ANewPlayerReachesLevelTwelveOverFiveDaysByTouchesAlone) {
     tapText("Try It", 2);
     tapText("1");
     const int clearsBeforeTryOut = m_nCleared;
-    play(true);
+    play();
     EXPECT_TRUE(shows("Spark-2")) << "the try-out goes on to its next stage; " << screen();
     goHome();
     EXPECT_EQ(m_nCleared, clearsBeforeTryOut) << "a try-out is no clear of the game";
@@ -343,7 +341,7 @@ TEST_F(Journey, ANewPlayerReachesLevelTwelveOverFiveDaysByTouchesAlone) {
     const int beforeDaily = coins();
     for (int daily = 1; daily <= 5; ++daily) {
         ASSERT_TRUE(shows(fmt::format("Daily Step 1 ({}/5)", daily))) << screen();
-        play(true);
+        play();
     }
     EXPECT_GT(coins(), beforeDaily);
     goHome();

@@ -17,6 +17,9 @@ grep -q '^.*broken.txt:2: tap 10: expected: tap X Y$' "$folder/err" || fail "the
 [ -s "$folder/out" ] && fail "the lines after the failing one ran"
 
 [ "$(echo 'get Key' | "$drive" --set Key=some=value -)" = "Key=some=value" ] || fail "--set does not reach the store"
+[ "$(printf 'wait 3\nget IsGoogleLogin\n' | "$drive" -)" = "IsGoogleLogin=1" ] || fail "the start does not sign in"
+[ "$(printf 'wait 3\nget IsGoogleLogin\n' | "$drive" --signed-out -)" = "IsGoogleLogin=0" ] ||
+    fail "--signed-out does not start signed out"
 
 "$drive" --size 720 - </dev/null 2>"$folder/err"
 [ $? -eq 2 ] && grep -q -- '--size 720: expected WxH' "$folder/err" || fail "a bad --size is not refused"

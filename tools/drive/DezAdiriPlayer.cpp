@@ -3,7 +3,6 @@
 #include "core/GameManager.h"
 #include "data/TableFile.h"
 #include "data/TextParse.h"
-#include "data/UserSaveData.h"
 #include "games/link/dezadiri/CLightMap.h"
 #include "games/link/dezadiri/DezAdiriGameManager.h"
 
@@ -102,9 +101,7 @@ std::string solve(HeadlessGame& game, const StageId& id) {
     const DezAdiriGameManager* host = DezAdiriGameManager::_sm_SharedDezadiriGameManager;
     if (!host || !host->solved()) return "the board is not solved";
     game.wait(kAfterSolved);
-    if (UserSaveData::getInstance()->stageState(DEZADIRI, id.package, id.stage) == 0)
-        return "the clear was not recorded";
-    return "";
+    return clearRecorded(id);
 }
 
 } // namespace

@@ -1,9 +1,7 @@
 #include "drive/FillOneLinePlayer.h"
 
 #include "core/GameBase.h"
-#include "core/StageClear.h"
 #include "data/GameData.h"
-#include "data/UserSaveData.h"
 #include "engine/scene/Sprite.h"
 #include "games/path/fillonline/FillOneLineGamePlay.h"
 
@@ -40,10 +38,8 @@ std::string solve(HeadlessGame& game, const StageId& id) {
             play->mapNode()->convertToWorldSpace({(cell.x + 0.5F) * pitch.width, (cell.y + 0.5F) * pitch.height})));
     game.drag(points);
     if (!play->fnIsSolved()) return "the board did not clear";
-    const int digit = UserSaveData::getInstance()->stageState(FILL_ONE_LINE, id.package % kPackagesPerTab, id.stage);
-    if ((digit & ownDigitOf(id.package)) == 0) return "the clear was not saved";
     game.wait(kClearTime);
-    return {};
+    return clearRecorded(id);
 }
 
 } // namespace

@@ -1,9 +1,7 @@
 #include "drive/HuePlayer.h"
 
 #include "core/GameBase.h"
-#include "core/StageClear.h"
 #include "data/GameData.h"
-#include "data/UserSaveData.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Sprite.h"
 #include "games/rearrange/hue/HueGamePlay.h"
@@ -100,9 +98,7 @@ std::string solve(HeadlessGame& game, const StageId& id) {
     game.wait(kClearRecorded);
     play = running();
     if (!play || !play->fnIsSolved()) return "the board did not clear";
-    const int digit = UserSaveData::getInstance()->stageState(HUE, id.package % kPackagesPerTab, id.stage);
-    if ((digit & ownDigitOf(id.package)) == 0) return "the clear was not saved";
-    return {};
+    return clearRecorded(id);
 }
 
 } // namespace

@@ -1,10 +1,8 @@
 #include "drive/MazeDashPlayer.h"
 
 #include "core/GameBase.h"
-#include "core/StageClear.h"
 #include "data/TableFile.h"
 #include "data/TextParse.h"
-#include "data/UserSaveData.h"
 #include "present/GameMath.h"
 
 #include <fmt/format.h>
@@ -104,9 +102,7 @@ std::string solve(HeadlessGame& game, const StageId& id) {
     const GameBase* host = GameBase::getShareGameBase();
     const GameLayer* running = host ? host->getRunningGame() : nullptr;
     if (!running || !running->fnIsSolved()) return "the board did not clear";
-    const int digit = UserSaveData::getInstance()->stageState(MAZEDASH, id.package % kPackagesPerTab, id.stage);
-    if ((digit & ownDigitOf(id.package)) == 0) return "the clear was not saved";
-    return {};
+    return clearRecorded(id);
 }
 
 } // namespace

@@ -3,9 +3,7 @@
 #include "drive/Players.h"
 
 #include "core/GameBase.h"
-#include "core/StageClear.h"
 #include "core/UIManager.h"
-#include "data/UserSaveData.h"
 #include "games/path/oneline/GamePlayOneLine.h"
 #include "present/GameMath.h"
 
@@ -67,10 +65,8 @@ std::string solve(HeadlessGame& game, const StageId& id) {
     for (const tagLINEINFO& line : stage->lines) points.push_back(layout.point(to(line)));
     game.drag(points);
     const UIManager* ui = UIManager::_sm_SharedUIManager;
-    const int digit = UserSaveData::getInstance()->stageState(ONELINE, id.package % kPackagesPerTab, id.stage);
     if (ui && ui->isTouchEnabled()) return "the figure did not clear";
-    if ((digit & ownDigitOf(id.package)) == 0) return "the clear was not saved";
-    return {};
+    return clearRecorded(id);
 }
 
 } // namespace

@@ -1,9 +1,7 @@
 #include "drive/PipePlayer.h"
 
 #include "core/GameBase.h"
-#include "core/StageClear.h"
 #include "data/GameData.h"
-#include "data/UserSaveData.h"
 #include "games/rearrange/pipe/PipeGamePlay.h"
 
 #include <algorithm>
@@ -59,9 +57,7 @@ std::string solve(HeadlessGame& game, const StageId& id) {
     PipeGamePlay* play = running();
     if (!play || !play->fnIsSolved()) return "the board did not clear";
     // The host records the clear at the solving tap, before the tile has turned.
-    const int digit = UserSaveData::getInstance()->stageState(PIPE, id.package % kPackagesPerTab, id.stage);
-    if ((digit & ownDigitOf(id.package)) == 0) return "the clear was not saved";
-    return {};
+    return clearRecorded(id);
 }
 
 } // namespace

@@ -16,9 +16,11 @@
 
 #include "core/GameBase.h"
 #include "core/GameManager.h"
+#include "core/StageClear.h"
 #include "core/UIManager.h"
 #include "data/CGameDataMgr.h"
 #include "data/GameData.h"
+#include "data/UserSaveData.h"
 #include "games/link/dezadiri/DezAdiriGameManager.h"
 
 #include <fmt/ostream.h>
@@ -82,6 +84,30 @@ std::string selectAsTheStageListDoes(HeadlessGame& game, const StageId& id) {
     hub->setEN_Select_Stage(id.stage);
     popups->setShow_DailyMissionUI(false);
     return "";
+}
+
+std::optional<StageId> openStage() {
+    const GameManager* hub = GameManager::_sm_SharedGameManager;
+    if (!hub || !isGame(hub->getEN_Select_Game())) return std::nullopt;
+    const StageId id{hub->getEN_Select_Game(), hub->getEN_Select_Package(), hub->getEN_Select_Stage()};
+    const GameBase* host = GameBase::getShareGameBase();
+    const DezAdiriGameManager* dezadiri = DezAdiriGameManager::_sm_SharedDezadiriGameManager;
+    const bool running = id.game == DEZADIRI ? dezadiri && dezadiri->getLightMap()
+                                             : host && host->getRunningGame() && host->getRunningGameName() == id.game;
+    return running ? std::optional(id) : std::nullopt;
+}
+
+std::string clearRecorded(const StageId& id) {
+    const GameManager* hub = GameManager::_sm_SharedGameManager;
+    const StageHost* host = hub ? hub->stageHost() : nullptr;
+    if (!host || !host->solved()) return "the board did not clear";
+    const ClearRecord& record = hub->lastClear();
+    if (record.game != id.game || record.mode == eGAME_TYPE::None) return "the clear was not recorded";
+    // A try-out and a daily stage write no progress digit.
+    if (record.mode != eGAME_TYPE::Normal) return {};
+    const int digit = UserSaveData::getInstance()->stageState(id.game, id.package % kPackagesPerTab, id.stage);
+    const bool saved = id.game == DEZADIRI ? digit != 0 : (digit & ownDigitOf(id.package)) != 0;
+    return saved ? "" : "the clear was not saved";
 }
 
 int packagesOf(EN_GAME_NAME game) {

@@ -35,6 +35,15 @@ std::string startAsTheStageListDoes(HeadlessGame& game, const StageId& id);
 /// All of that but the start itself, which the caller makes through the game manager.
 std::string selectAsTheStageListDoes(HeadlessGame& game, const StageId& id);
 
+/// The stage that the game has open, in whichever mode it plays (a try-out and a daily stage too); none while no
+/// board of the selected game runs.
+std::optional<StageId> openStage();
+
+/// Whether the open stage's clear is recorded, as a player's last step after the touches that solve it: its host
+/// says the board is solved and the hub's record is of this game; in normal play the tab's digit is written too. An
+/// error sentence when it is not.
+std::string clearRecorded(const StageId& id);
+
 /// Null while the game cannot be driven yet.
 const GamePlayer* playerOf(EN_GAME_NAME game);
 

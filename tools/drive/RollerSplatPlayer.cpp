@@ -1,10 +1,8 @@
 #include "drive/RollerSplatPlayer.h"
 
 #include "core/GameBase.h"
-#include "core/StageClear.h"
 #include "data/GameData.h"
 #include "data/TextParse.h"
-#include "data/UserSaveData.h"
 #include "present/GameMath.h"
 
 #include <array>
@@ -83,9 +81,7 @@ std::string solve(HeadlessGame& game, const StageId& id) {
     game.wait(kClearRecorded);
     const GameBase* host = GameBase::getShareGameBase();
     if (!host || !host->getRunningGame() || !host->getRunningGame()->fnIsSolved()) return "the board did not clear";
-    const int digit = UserSaveData::getInstance()->stageState(ROLLER_SPLAT, id.package % kPackagesPerTab, id.stage);
-    if ((digit & ownDigitOf(id.package)) == 0) return "the clear was not saved";
-    return {};
+    return clearRecorded(id);
 }
 
 } // namespace

@@ -75,6 +75,7 @@ const std::vector<ScriptRunner::CommandInfo> ScriptRunner::kCommands{
     {"home", "home", 0, 0, &ScriptRunner::home},
     {"stage", "stage GAME PACKAGE STAGE", 3, 3, &ScriptRunner::stage},
     {"solve", "solve", 0, 0, &ScriptRunner::solve},
+    {"videos", "videos on|off", 1, 1, &ScriptRunner::videos},
     {"get", "get KEY", 1, 1, &ScriptRunner::get},
     {"texts", "texts", 0, 0, &ScriptRunner::texts},
     {"calls", "calls", 0, 0, &ScriptRunner::calls},
@@ -156,10 +157,18 @@ std::string ScriptRunner::stage(const Words& arguments) {
 }
 
 std::string ScriptRunner::solve(const Words& /*arguments*/) {
-    if (!m_stage) return "no stage is running; start one with a stage line";
-    std::string error = playerOf(m_stage->game)->solve(m_game, *m_stage);
+    const std::optional<StageId> id = m_stage ? m_stage : openStage();
     m_stage.reset();
-    return error;
+    if (!id) return "no stage is running; start one with a stage line or by touches";
+    const GamePlayer* player = playerOf(id->game);
+    if (!player) return fmt::format("no game {} yet", static_cast<int>(id->game));
+    return player->solve(m_game, *id);
+}
+
+std::string ScriptRunner::videos(const Words& arguments) {
+    if (arguments[0] != "on" && arguments[0] != "off") return "expected: videos on|off";
+    m_game.host().videoReady = arguments[0] == "on";
+    return {};
 }
 
 std::string ScriptRunner::get(const Words& arguments) {

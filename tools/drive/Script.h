@@ -37,7 +37,10 @@ private:
     std::string back(const Words& arguments);
     std::string home(const Words& arguments);
     std::string stage(const Words& arguments);
+    /// Clears the stage of the last stage line, or else the stage the game has open, a try-out or daily stage too.
     std::string solve(const Words& arguments);
+    /// Whether the host has a rewarded video ready when the game asks.
+    std::string videos(const Words& arguments);
     std::string get(const Words& arguments);
     std::string texts(const Words& arguments);
     std::string calls(const Words& arguments);

@@ -4,10 +4,8 @@
 #include "drive/Players.h"
 
 #include "core/GameBase.h"
-#include "core/StageClear.h"
 #include "core/UIManager.h"
 #include "data/GameData.h"
-#include "data/UserSaveData.h"
 #include "engine/scene/Sprite.h"
 #include "games/rearrange/slide/SlideGamePlay.h"
 
@@ -74,10 +72,8 @@ std::string solve(HeadlessGame& game, const StageId& id) {
         game.wait(kPieceLands);
     }
     const UIManager* ui = UIManager::_sm_SharedUIManager;
-    const int digit = UserSaveData::getInstance()->stageState(SLIDE, id.package % kPackagesPerTab, id.stage);
     if (ui && ui->isTouchEnabled()) return "the line did not join";
-    if ((digit & ownDigitOf(id.package)) == 0) return "the clear was not saved";
-    return {};
+    return clearRecorded(id);
 }
 
 } // namespace

@@ -1,9 +1,7 @@
 #include "drive/TangramPlayer.h"
 
 #include "core/GameBase.h"
-#include "core/StageClear.h"
 #include "data/GameData.h"
-#include "data/UserSaveData.h"
 #include "engine/scene/ClippingNode.h"
 #include "games/fit/tangram/TangramGamePlay.h"
 #include "present/GameMath.h"
@@ -85,9 +83,7 @@ std::string solve(HeadlessGame& game, const StageId& id) {
     }
     play = running();
     if (!play || !play->fnIsSolved()) return "the board did not clear";
-    const int digit = UserSaveData::getInstance()->stageState(TANGRAM, id.package % kPackagesPerTab, id.stage);
-    if ((digit & ownDigitOf(id.package)) == 0) return "the clear was not saved";
-    return {};
+    return clearRecorded(id);
 }
 
 } // namespace

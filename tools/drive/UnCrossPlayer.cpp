@@ -3,10 +3,8 @@
 #include "Untangle.h"
 
 #include "core/GameBase.h"
-#include "core/StageClear.h"
 #include "data/GameData.h"
 #include "data/TextParse.h"
-#include "data/UserSaveData.h"
 
 #include <array>
 #include <string_view>
@@ -82,9 +80,7 @@ std::string solve(HeadlessGame& game, const StageId& id) {
     // The host records the clear at the release that solves the board.
     const GameBase* host = GameBase::getShareGameBase();
     if (!host || !host->getRunningGame() || !host->getRunningGame()->fnIsSolved()) return "the board did not clear";
-    const int digit = UserSaveData::getInstance()->stageState(UNCROSS, id.package % kPackagesPerTab, id.stage);
-    if ((digit & ownDigitOf(id.package)) == 0) return "the clear was not saved";
-    return {};
+    return clearRecorded(id);
 }
 
 } // namespace

@@ -4,9 +4,7 @@
 #include "drive/Players.h"
 
 #include "core/GameBase.h"
-#include "core/StageClear.h"
 #include "data/GameData.h"
-#include "data/UserSaveData.h"
 #include "games/rearrange/unblock/UnblockGamePlay.h"
 
 #include <algorithm>
@@ -106,9 +104,7 @@ std::string solve(HeadlessGame& game, const StageId& id) {
     slide(game, *play, goal, (farExit == toExit ? 1 : -1) * kExitDrag);
     game.wait(kClearTakes);
     if (!play->fnIsSolved()) return "the goal block did not leave";
-    const int digit = UserSaveData::getInstance()->stageState(UNBLOCK, id.package % kPackagesPerTab, id.stage);
-    if ((digit & ownDigitOf(id.package)) == 0) return "the clear was not saved";
-    return {};
+    return clearRecorded(id);
 }
 
 } // namespace

@@ -4,10 +4,8 @@
 
 #include "core/GameBase.h"
 #include "core/GameManager.h"
-#include "core/StageClear.h"
 #include "core/UIManager.h"
 #include "data/GameData.h"
-#include "data/UserSaveData.h"
 #include "games/link/vuveridur/GamePlay.h"
 #include "present/GameMath.h"
 
@@ -46,10 +44,8 @@ std::string solve(HeadlessGame& game, const StageId& id) {
         game.drag(points);
     }
     const UIManager* ui = UIManager::_sm_SharedUIManager;
-    const int digit = UserSaveData::getInstance()->stageState(VUVERIDUR, id.package % kPackagesPerTab, id.stage);
     if (ui && ui->isTouchEnabled()) return "the board did not clear";
-    if ((digit & ownDigitOf(id.package)) == 0) return "the clear was not saved";
-    return {};
+    return clearRecorded(id);
 }
 
 } // namespace

@@ -100,8 +100,8 @@ int drive(int argc, char** argv) {
     CLI::App app(
         "Runs the game headless on a simulated clock of 60 frames a second, with a recording host.\n"
         "Script lines: wait S | tap X Y | drag X Y X Y... | back | home | stage GAME PACKAGE STAGE | solve\n"
-        "| get KEY | texts | calls | native NAME ARG... | shot FILE.png | open POPUP [KIND]. Points are design\n"
-        "points of the 720 by 1280 screen, y up; GAME counts from 0, PACKAGE from 0 and STAGE from 1.",
+        "| videos on|off | get KEY | texts | calls | native NAME ARG... | shot FILE.png | open POPUP [KIND]. Points\n"
+        "are design points of the 720 by 1280 screen, y up; GAME counts from 0, PACKAGE from 0 and STAGE from 1.",
         "lumidor-drive");
     DriveOptions options;
     options.game.assetFolders = {LUMIDOR_ASSETS_DIR};
@@ -118,6 +118,9 @@ int drive(int argc, char** argv) {
     app.add_option("--seed", options.game.seed, "Seed of the random numbers")->capture_default_str();
     app.add_flag(
         "--offline", [&options](std::int64_t) { options.game.network = false; }, "The host reports no network");
+    app.add_flag(
+        "--signed-out", [&options](std::int64_t) { options.game.signedOut = true; },
+        "The player starts signed out; the desktop host signs in at launch");
     app.add_option("--set", settings, "Stores KEY=VALUE before the start; may be repeated")->allow_extra_args(false);
     auto* script = app.add_option("script", options.script, "Script file, or - for standard input");
     auto* playAll = app.add_option("--play-all", options.playAllGame, "Clears every stage of GAME, or of all games")

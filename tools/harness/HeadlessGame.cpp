@@ -80,6 +80,7 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options)
     m_host.language = options.language;
     m_host.edition = options.edition;
     m_host.network = options.network;
+    m_host.signInAtLaunch = !options.signedOut;
     for (const auto& [key, value] : options.settings) store().setString(key, value);
 }
 

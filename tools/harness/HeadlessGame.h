@@ -27,6 +27,9 @@ struct HeadlessOptions {
     int edition = 1;
     /// Whether the host reports a network.
     bool network = true;
+    /// Whether the player starts signed out: the host answers the game's sign-in at launch with a sign-out, where the
+    /// desktop host signs in.
+    bool signedOut = false;
 };
 
 /// A label on screen, with its centre in design points.

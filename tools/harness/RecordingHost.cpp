@@ -81,16 +81,25 @@ void RecordingHost::act(const HostMethod& method) {
 }
 
 void RecordingHost::actOnAccount(const HostMethod& method, HostArguments arguments) {
-    if (isAnyOf(method, fnGoogleLoginResume, GoogleGameLoginStartJNI)) reportSignIn();
-    if (isAnyOf(method, GoogleSignin, GoogleSigninJNI, GoogleSignout, GoogleSignoutJNI)) {
-        signedIn = isAnyOf(method, GoogleSignin, GoogleSigninJNI);
+    if (isAnyOf(method, fnGoogleLoginResume, GoogleGameLoginStartJNI)) signInAtLaunch ? signIn() : reportSignIn();
+    if (isAnyOf(method, GoogleSignin, GoogleSigninJNI)) signIn();
+    if (isAnyOf(method, GoogleSignout, GoogleSignoutJNI)) {
+        signedIn = false;
         reportSignIn();
+    }
+    if (isAnyOf(method, fnCloudDataLoadJNI)) {
+        m_loadRequested = true;
         deliverSnapshots();
     }
-    if (isAnyOf(method, fnCloudDataLoadJNI)) deliverSnapshots();
     if (isAnyOf(method, unlockAchievementItem)) achievements.insert(std::get<std::string>(arguments[0]));
     if (isAnyOf(method, fnAchievementCheckJNI) && signedIn)
         callNativeNextFrame("fnAchievementUnlock", {fmt::to_string(fmt::join(achievements, "#"))});
+}
+
+void RecordingHost::signIn() {
+    signedIn = true;
+    reportSignIn();
+    if (m_loadRequested) deliverSnapshots();
 }
 
 void RecordingHost::reportSignIn() const {

@@ -29,14 +29,18 @@ public:
     int edition = 1;
     std::string country = "US";
     std::string language = "en";
-    /// The silent sign-in at launch reports this state and does not change it; signing in or out does.
+    /// As on the desktop host, the game's sign-in at launch signs the player in, and so does its sign-in button.
     bool signedIn = false;
+    /// False leaves the player signed out at the sign-in at launch, which then reports the sign-out: a signed-out
+    /// start. The sign-in button still signs in.
+    bool signInAtLaunch = true;
     bool network = true;
     int brightness = 255;
     bool videoReady = true;
     /// Whether a video that is shown goes on to report its reward.
     bool videoFinishes = true;
-    /// Delivered while signed in, on the cloud load and after signing in. Without any, one empty snapshot is.
+    /// Delivered while signed in, on the cloud load and on signing in once it was asked for. Without any, one empty
+    /// snapshot is.
     std::vector<Snapshot> snapshots;
     std::set<std::string> achievements;
     /// Names of methods that this host lacks. Calls to them are not recorded.
@@ -58,11 +62,14 @@ private:
     HostValue answer(const HostMethod& method) const;
     void act(const HostMethod& method);
     void actOnAccount(const HostMethod& method, HostArguments arguments);
+    void signIn();
     void reportSignIn() const;
     void deliverSnapshots() const;
 
     std::vector<HostCall> m_calls;
     bool m_quitRequested = false;
+    /// The snapshots asked for while signed out come with the sign-in.
+    bool m_loadRequested = false;
 };
 
 } // namespace lumidor

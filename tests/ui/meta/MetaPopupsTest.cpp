@@ -265,6 +265,7 @@ TEST_F(MetaPopupTest, TheSkinRowLeavesTheOptionsForTheSkinChooser) {
 }
 
 TEST_F(MetaPopupTest, AccountLookChangesOnlyWhenTheHostAnswers) {
+    runOptions.signedOut = true;
     startGame();
     openOptions();
     tapRow(4);
@@ -301,6 +302,7 @@ TEST_F(MetaPopupTest, AccountLookChangesOnlyWhenTheHostAnswers) {
 }
 
 TEST_F(MetaPopupTest, SignInPromptWaitsForTheHostAndClosesWhenSignedIn) {
+    runOptions.signedOut = true;
     startGame();
     popups().setShow_Popup_GoogleSignIn(true);
     auto& prompt = *dynamic_cast<UIPopup_GoogleSignIn*>(popups().popup(Popup::PopupGoogleSignIn));
