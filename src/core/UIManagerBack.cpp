@@ -110,7 +110,8 @@ std::optional<bool> UIManager::backKeyStep(Node* child) {
             setShow_SelectStageUI(true);
         } else {
             setShow_GameSelectUI(true);
-            fnDailyMissionVisible(true);
+            // A try-out's player may be far below the daily missions' level; only daily play goes back to them.
+            if (manager && manager->getGameType() == eGAME_TYPE::DailyMission) fnDailyMissionVisible(true);
         }
         popup(P::GameResult)->setVisible(false);
         showPopup(P::GameResultGift, false);

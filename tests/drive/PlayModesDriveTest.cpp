@@ -48,6 +48,14 @@ TEST(PlayModes, WithoutAVideoATryOutDoesNotOpenAndWithOneItPlaysToItsNextStage) 
     EXPECT_THAT(withVideo, HasSubstr("\"Spark-2\"")) << "the result leads to the try-out's next stage";
 }
 
+TEST(PlayModes, BackFromATryOutsResultGoesToTheGameListAloneBelowTheDailyMissionsLevel) {
+    const ScriptRun run = drive(
+        fmt::format("{}{}{}{}solve\nwait 5\nback\nwait 2\ntexts\n", kDownTheList, kLockedGame, kTryIt, kFirstSlot));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("\"Single Stroke\"")) << "the game list";
+    EXPECT_THAT(run.out, Not(HasSubstr("\"Start\""))) << "daily missions open at level 10, not from a try-out at 1";
+}
+
 TEST(PlayModes, SolveClearsADailyStageAndTheStepGoesOn) {
     // Daily missions open at level 10.
     const ScriptRun run = drive(fmt::format("home\ntap 154 1056\nwait 2.5\ntap 360 293\nwait 3\ntexts\nsolve\nwait "
