@@ -186,6 +186,9 @@ TEST_F(PackedTables, MissionKindsAreAllThereWithShortLaddersAndOneName) {
     CGameDataMgr& manager = tables();
     ASSERT_EQ(manager.getMissionData_Count(), kMissionTypeCount);
     std::vector<int> sortIndices;
+    // A count of one takes words of its own, as most languages say it in the singular.
+    std::set<int> wordsForOne;
+    std::set<int> wordsForMore;
     for (int kind = 0; kind < kMissionTypeCount; ++kind) {
         SCOPED_TRACE(fmt::format("kind {}", kind));
         const auto tiers = manager.getMissionData_atIndex(kind);
@@ -199,6 +202,7 @@ TEST_F(PackedTables, MissionKindsAreAllThereWithShortLaddersAndOneName) {
             EXPECT_GT(tier->ClearLimitCount, lastLimit);
             lastLimit = tier->ClearLimitCount;
             EXPECT_FALSE(textAt(texts, tier->MissionNameIndex).empty());
+            (tier->ClearLimitCount == 1 ? wordsForOne : wordsForMore).insert(tier->MissionTextIndex);
             const std::string description = textAt(texts, tier->MissionTextIndex);
             EXPECT_NE(description.find("%d"), std::string::npos) << description;
             switch (tier->ClearType) {
@@ -214,6 +218,7 @@ TEST_F(PackedTables, MissionKindsAreAllThereWithShortLaddersAndOneName) {
         }
     }
     EXPECT_EQ(manager.getMissionData_atIndex(4)[0]->ClearType, 1) << "kind 4 is the hint ladder";
+    for (const int words : wordsForOne) EXPECT_FALSE(wordsForMore.contains(words)) << "text " << words;
     std::ranges::sort(sortIndices);
     std::vector<int> expected(kMissionTypeCount);
     std::iota(expected.begin(), expected.end(), 0);
