@@ -44,6 +44,8 @@ constexpr int kMissionTiers = 9;
 constexpr int kEventDraws = 101;
 constexpr float kDecoWidth = 586;
 constexpr float kDecoHeight = 548;
+/// The names of the games, in game order.
+constexpr int kGameNameTexts = 200;
 /// The text indices whose package names the analytics know.
 const std::set<int> kPackageNameTexts = {130, 131, 132, 133, 136, 140, 141, 142, 143, 151, 152, 153,
                                          154, 155, 156, 157, 158, 159, 163, 164, 165, 166, 167, 168,
@@ -482,6 +484,21 @@ TEST_F(PackedTables, EveryPackageAchievementHasItsOwnIdentifier) {
     EXPECT_EQ(stageAchievementId(DEZADIRI, 1, 5), "");
     EXPECT_EQ(stageAchievementId(DEZADIRI, 0, 4), "");
     EXPECT_TRUE(ids.insert(leaderboardId()).second);
+}
+
+TEST_F(PackedTables, EachAchievementIsTitledByItsGamesOwnName) {
+    const std::vector<std::string> texts = scriptTexts();
+    int titled = 0;
+    for (const TableRow& row : loadTable("data/GamesService.csv")) {
+        if (row.text("kind") == "leaderboard") continue;
+        const int gameType = row.number("game");
+        ASSERT_TRUE(isGame(gameType)) << row.text("id");
+        const std::string name = textAt(texts, kGameNameTexts + gameType);
+        ASSERT_FALSE(name.empty());
+        EXPECT_TRUE(row.text("title").starts_with(name + ": ")) << row.text("title") << " is not one of " << name;
+        ++titled;
+    }
+    EXPECT_EQ(titled, 191);
 }
 
 } // namespace
