@@ -479,11 +479,15 @@ TEST_F(PackedTables, EveryPackageAchievementHasItsOwnIdentifier) {
     EXPECT_EQ(achievementId(PIPE, 9), "");
     EXPECT_EQ(achievementId(DEZADIRI, 9), "");
 
-    // DEZADIRI's two stage achievements and the leaderboard have identifiers of their own.
+    // DEZADIRI's two stage achievements and the leaderboards have identifiers of their own.
     for (const int stage : {4, 11}) EXPECT_TRUE(ids.insert(stageAchievementId(DEZADIRI, 1, stage)).second) << stage;
     EXPECT_EQ(stageAchievementId(DEZADIRI, 1, 5), "");
     EXPECT_EQ(stageAchievementId(DEZADIRI, 0, 4), "");
-    EXPECT_TRUE(ids.insert(leaderboardId()).second);
+    std::set<std::string> boards;
+    for (const TableRow& row : loadTable("data/GamesService.csv"))
+        if (row.text("kind") == "leaderboard") boards.emplace(row.text("id"));
+    EXPECT_THAT(boards, testing::UnorderedElementsAre(kPlayerLevelBoard, kTotalClearsBoard));
+    for (const std::string& board : boards) EXPECT_TRUE(ids.insert(board).second) << board;
 }
 
 TEST_F(PackedTables, EachAchievementIsTitledByItsGamesOwnName) {
