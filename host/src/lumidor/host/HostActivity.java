@@ -166,7 +166,7 @@ final class HostActivity {
     }
 
     static void GoReview() {
-        GameView.showMessage("Thank you!", "This version has no store page to leave a review on.");
+        services.links.tellNoStorePage("Thank you!", "to leave a review on");
     }
 
     static void GoShareSend(String text) {

@@ -145,6 +145,15 @@ public final class ServicesTest {
         expect(Files.readAllLines(root.resolve("opener.calls")),
                 "1:https://example.org/?a=$(id);b", "1:mailto:?subject=A%26B%20%C3%A9&body=%20");
 
+        // This edition is in no store: a store's page, with or without a site, is a message, and the opener is not
+        // called.
+        for (String store : List.of("/store/apps/details?id=com.halvorn.caskfall.gp",
+                "https://store.test/store/apps/details?id=x.y")) {
+            links.openPage(store);
+            expect(List.of(game.next()), "message This version has no store page to find other games on.");
+        }
+        expect(List.of(Files.readAllLines(root.resolve("opener.calls")).size()), 2);
+
         new LinkOpener(root.resolve("absent").toString(), game).openPage("https://example.org");
         expect(List.of(game.next().endsWith("\nhttps://example.org")), true);
     }
