@@ -37,6 +37,11 @@ final class LinkOpener {
         game.showMessage(title, "This version has no store page " + purpose + ".");
     }
 
+    /** The game's subject names a phone's system before the one the host gave; here it is the desktop's own. */
+    void composeSupportMail(String subject, String body, String system) {
+        composeMail(subject.replace("Android " + system, system), body);
+    }
+
     /** The player fills in the recipient. */
     void composeMail(String subject, String body) {
         open("mailto:?subject=" + encode(subject) + "&body=" + encode(body), "No mail program could be opened.");
