@@ -25,20 +25,19 @@ struct AchievementEntry {
     int package = 0;
 };
 
-/// The games service's identifiers, as its configuration lists them: the two lookups of package achievements (the
-/// second was added later), the achievements of single stages and the leaderboard.
+/// The games service's achievement identifiers, as its configuration lists them: the two lookups of package
+/// achievements (the second was added later) and the achievements of single stages.
 struct ServiceIds {
     ServiceIds();
 
     std::vector<AchievementEntry> lookups[2];
     std::vector<std::pair<AchievementEntry, int>> stages;
-    std::string leaderboard;
 };
 
 ServiceIds::ServiceIds() {
     CCSVReader table;
     if (!table.openFile(kServiceTable)) {
-        logError("{} cannot be read: no achievements or leaderboard this run", kServiceTable);
+        logError("{} cannot be read: no achievements this run", kServiceTable);
         return;
     }
     for (int row = 1; row < static_cast<int>(table.rows().size()); ++row) {
@@ -57,8 +56,6 @@ ServiceIds::ServiceIds() {
                 logError("{}: achievement {} names no game and package", kServiceTable, entry.id);
         } else if (what == "stage")
             stages.emplace_back(entry, static_cast<int>(table.getDataVal(row, "stage")));
-        else if (what == "leaderboard")
-            leaderboard = id;
     }
 }
 
@@ -93,10 +90,6 @@ std::string stageAchievementId(int game, int package, int stage) {
     for (const auto& [entry, itsStage] : serviceIds().stages)
         if (entry.game == game && entry.package == package && itsStage == stage) return entry.id;
     return {};
-}
-
-std::string leaderboardId() {
-    return serviceIds().leaderboard;
 }
 
 int UserSaveData::fnGetGameNameFromAchievementID(std::string_view id, int kind) {

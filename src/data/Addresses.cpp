@@ -46,9 +46,8 @@ std::string address(std::string_view key) {
 
 std::string storePage(std::string_view packageKey) {
     const std::string id = address(packageKey);
-    const std::string store = address("store");
-    if (id.empty() || store.empty()) return {};
-    return store + "/store/apps/details?id=" + id;
+    if (id.empty()) return {};
+    return address("store") + "/store/apps/details?id=" + id;
 }
 
 std::string makerPage(std::string_view path) {

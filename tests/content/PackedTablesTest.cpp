@@ -44,6 +44,8 @@ constexpr int kMissionTiers = 9;
 constexpr int kEventDraws = 101;
 constexpr float kDecoWidth = 586;
 constexpr float kDecoHeight = 548;
+/// The names of the games, in game order.
+constexpr int kGameNameTexts = 200;
 /// The text indices whose package names the analytics know.
 const std::set<int> kPackageNameTexts = {130, 131, 132, 133, 136, 140, 141, 142, 143, 151, 152, 153,
                                          154, 155, 156, 157, 158, 159, 163, 164, 165, 166, 167, 168,
@@ -186,6 +188,9 @@ TEST_F(PackedTables, MissionKindsAreAllThereWithShortLaddersAndOneName) {
     CGameDataMgr& manager = tables();
     ASSERT_EQ(manager.getMissionData_Count(), kMissionTypeCount);
     std::vector<int> sortIndices;
+    // A count of one takes words of its own, as most languages say it in the singular.
+    std::set<int> wordsForOne;
+    std::set<int> wordsForMore;
     for (int kind = 0; kind < kMissionTypeCount; ++kind) {
         SCOPED_TRACE(fmt::format("kind {}", kind));
         const auto tiers = manager.getMissionData_atIndex(kind);
@@ -199,6 +204,7 @@ TEST_F(PackedTables, MissionKindsAreAllThereWithShortLaddersAndOneName) {
             EXPECT_GT(tier->ClearLimitCount, lastLimit);
             lastLimit = tier->ClearLimitCount;
             EXPECT_FALSE(textAt(texts, tier->MissionNameIndex).empty());
+            (tier->ClearLimitCount == 1 ? wordsForOne : wordsForMore).insert(tier->MissionTextIndex);
             const std::string description = textAt(texts, tier->MissionTextIndex);
             EXPECT_NE(description.find("%d"), std::string::npos) << description;
             switch (tier->ClearType) {
@@ -214,6 +220,7 @@ TEST_F(PackedTables, MissionKindsAreAllThereWithShortLaddersAndOneName) {
         }
     }
     EXPECT_EQ(manager.getMissionData_atIndex(4)[0]->ClearType, 1) << "kind 4 is the hint ladder";
+    for (const int words : wordsForOne) EXPECT_FALSE(wordsForMore.contains(words)) << "text " << words;
     std::ranges::sort(sortIndices);
     std::vector<int> expected(kMissionTypeCount);
     std::iota(expected.begin(), expected.end(), 0);
@@ -472,11 +479,30 @@ TEST_F(PackedTables, EveryPackageAchievementHasItsOwnIdentifier) {
     EXPECT_EQ(achievementId(PIPE, 9), "");
     EXPECT_EQ(achievementId(DEZADIRI, 9), "");
 
-    // DEZADIRI's two stage achievements and the leaderboard have identifiers of their own.
+    // DEZADIRI's two stage achievements and the leaderboards have identifiers of their own.
     for (const int stage : {4, 11}) EXPECT_TRUE(ids.insert(stageAchievementId(DEZADIRI, 1, stage)).second) << stage;
     EXPECT_EQ(stageAchievementId(DEZADIRI, 1, 5), "");
     EXPECT_EQ(stageAchievementId(DEZADIRI, 0, 4), "");
-    EXPECT_TRUE(ids.insert(leaderboardId()).second);
+    std::set<std::string> boards;
+    for (const TableRow& row : loadTable("data/GamesService.csv"))
+        if (row.text("kind") == "leaderboard") boards.emplace(row.text("id"));
+    EXPECT_THAT(boards, testing::UnorderedElementsAre(kPlayerLevelBoard, kTotalClearsBoard));
+    for (const std::string& board : boards) EXPECT_TRUE(ids.insert(board).second) << board;
+}
+
+TEST_F(PackedTables, EachAchievementIsTitledByItsGamesOwnName) {
+    const std::vector<std::string> texts = scriptTexts();
+    int titled = 0;
+    for (const TableRow& row : loadTable("data/GamesService.csv")) {
+        if (row.text("kind") == "leaderboard") continue;
+        const int gameType = row.number("game");
+        ASSERT_TRUE(isGame(gameType)) << row.text("id");
+        const std::string name = textAt(texts, kGameNameTexts + gameType);
+        ASSERT_FALSE(name.empty());
+        EXPECT_TRUE(row.text("title").starts_with(name + ": ")) << row.text("title") << " is not one of " << name;
+        ++titled;
+    }
+    EXPECT_EQ(titled, 191);
 }
 
 } // namespace

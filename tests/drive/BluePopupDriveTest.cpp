@@ -90,7 +90,7 @@ TEST_F(BluePopupDrive, TheSkinOfferDeclinedByBackShowsTheReminder) {
 TEST_F(BluePopupDrive, TheMoreGamesButtonLeadsToTheOtherGamesStorePage) {
     const std::string out = run("home\nwait 2\ncalls\ntap 630 152\nwait 1\ntexts\ntap 360 420\nwait 1\ncalls\ntexts\n");
     EXPECT_THAT(out, HasSubstr("\"More Games\""));
-    EXPECT_THAT(out, HasSubstr("openURL(\"https://store.example.com/store/apps/details?id=com.halvorn.caskfall.gp\")"));
+    EXPECT_THAT(out, HasSubstr("openURL(\"/store/apps/details?id=com.halvorn.caskfall.gp\")"));
     EXPECT_THAT(out.substr(out.find("openURL")), Not(HasSubstr("\"Take a Look\"")));
 }
 

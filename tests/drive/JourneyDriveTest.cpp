@@ -394,7 +394,7 @@ TEST_F(Journey, ANewPlayerReachesLevelTwelveOverFiveDaysByTouchesAlone) {
     EXPECT_EQ(store().getString("CurrentSkin"), "1");
     ASSERT_TRUE(shows("Tagesgeschenk")) << "the weekly gift in German; " << screen();
     const int beforeGift = coins();
-    tapText("Day 5", 3);
+    tapText("Tag 5", 3);
     EXPECT_EQ(coins(), beforeGift + 50);
     if (shows("Nein")) tapText("Nein");
     EXPECT_EQ(numberAt(kHomeLevel), 12);

@@ -39,7 +39,7 @@ TEST_F(ShopDrive, AHintShortOfCoinsOpensTheShopWhoseCloseOffersFreeCoins) {
     EXPECT_THAT(shown, HasSubstr("UserCoinData=40\n"));
     const std::string shop = shown.substr(shown.find("UserCoinData=40"));
     EXPECT_THAT(shop, HasSubstr("\"Coin Shop\""));
-    EXPECT_THAT(shop.substr(shop.find("\"Coin Shop\"")), HasSubstr("\"Free coin\""));
+    EXPECT_THAT(shop.substr(shop.find("\"Coin Shop\"")), HasSubstr("\"Free Coins\""));
     EXPECT_THAT(shop, HasSubstr("\"+ 25\""));
 }
 
@@ -47,7 +47,7 @@ TEST_F(ShopDrive, TheShopOpenedFromTheHomeListClosesWithoutAnOffer) {
     const std::string shown =
         run(std::string(kHomeShop) + "get UserCoinData\ntexts\n" + kCloseShop + "texts\nget UserCoinData\n");
     EXPECT_THAT(shown, HasSubstr("\"Coin Shop\""));
-    EXPECT_THAT(shown, Not(HasSubstr("\"Free coin\"")));
+    EXPECT_THAT(shown, Not(HasSubstr("\"Free Coins\"")));
     const auto first = shown.find("UserCoinData="), last = shown.rfind("UserCoinData=");
     EXPECT_EQ(shown.substr(first, shown.find('\n', first) - first), shown.substr(last, shown.find('\n', last) - last))
         << "closing the shop costs and pays nothing";

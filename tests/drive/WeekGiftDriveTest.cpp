@@ -3,10 +3,12 @@
 #include "DriveRun.h"
 #include "support/TempFolder.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <array>
 #include <ctime>
+#include <fstream>
 
 namespace lumidor {
 namespace {
@@ -71,6 +73,38 @@ TEST(WeekGift, IsOfferedOncePerCalendarDate) {
             const int after = std::stoi(taken.out.substr(taken.out.rfind('=') + 1));
             EXPECT_EQ(after - before, start.offered ? 50 : 0) << "paid once on each date it is offered";
             if (start.offered) ++paidDays;
+        }
+    }
+}
+
+/// A text of a packed language table, found by the number its row begins with.
+std::string packedText(std::string_view language, int index) {
+    std::ifstream table(std::filesystem::path(LUMIDOR_ASSETS_DIR) / fmt::format("Language/Language_{}.csv", language));
+    const std::string start = fmt::format("{},", index);
+    for (std::string line; std::getline(table, line);)
+        if (line.starts_with(start)) return line.substr(start.size(), line.find_last_not_of('\r') + 1 - start.size());
+    return {};
+}
+
+TEST(WeekGift, NamesItsDaysInEveryLanguage) {
+    for (const std::string_view language : {"en", "ko", "es", "ja", "de", "pt", "ru", "zh"}) {
+        SCOPED_TRACE(language);
+        const std::string day = packedText(language, 769);
+        ASSERT_NE(day.find("%d"), std::string::npos);
+        HeadlessOptions options = packedGame();
+        options.language = std::string(language);
+        options.startTime = morningOf(3, 5);
+        HeadlessGame game(options);
+        ASSERT_TRUE(game.launchTheGame()) << game.startError();
+        const ScriptRun shown = runScriptText(game, "wait 3\ntexts\n");
+        ASSERT_EQ(shown.status, 0) << shown.err;
+        for (int d = 1; d <= 7; ++d) {
+            std::string name = day;
+            name.replace(name.find("%d"), 2, std::to_string(d));
+            EXPECT_NE(shown.out.find('"' + name + '"'), std::string::npos) << name;
+        }
+        if (language != "en") {
+            EXPECT_EQ(shown.out.find("\"Day 1\""), std::string::npos);
         }
     }
 }

@@ -98,6 +98,21 @@ TEST(SoundDevice, NoDeviceIsSilenceAndNotFailure) {
         testing::ExitedWithCode(0), "");
 }
 
+// A sound system that has no device to offer, whatever the machine has: its configuration names none.
+TEST(SoundDevice, NoDeviceIsSaidOnceInOneLineAndTheSoundLibrariesSayNothing) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const TempFolder folder;
+    const auto noDevices = folder.write("asound.conf", "");
+    EXPECT_EXIT(
+        {
+            const SoundDrivers alsa("alsa");
+            setenv("ALSA_CONFIG_PATH", noDevices.c_str(), 1);
+            unsetenv("ALSOFT_LOGLEVEL");
+            std::exit(openSoundDevice() == nullptr ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), testing::StrEq("lumidor warning: no sound device: playing silently\n"));
+}
+
 TEST(SoundDevice, PlaysPausesAndResumesOnARealDevice) {
     const SoundDrivers silentDevice("null");
     const TempFolder folder;

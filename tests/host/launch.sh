@@ -21,6 +21,13 @@ fail() {
 grep -q '^frames drawn: [1-3]$' "$work/frames.out" || fail "no frame was drawn"
 [ -f "$profile/store.db" ] || fail "the store is not in the profile"
 
+# A sound system with no device to offer, whatever the machine has, is said once, in one line of the game's own.
+: >"$work/no-devices.conf"
+ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH="$work/no-devices.conf" "$launcher" --profile "$work/silent" --size 360x640 \
+    --frames 3 >"$work/silent.out" 2>&1 || fail "a run without a sound device ended badly"
+[ "$(grep -v -e '^frames drawn: ' -e '^NOTE: Picked up JDK_JAVA_OPTIONS' "$work/silent.out")" = \
+    'lumidor warning: no sound device: playing silently' ] || fail "a missing sound device was not said in one line"
+
 "$launcher" --profile "$work/busy" --size 360x640 >"$work/first.out" 2>&1 &
 first=$!
 until [ -e "$work/busy/store.db-wal" ]; do

@@ -10,7 +10,7 @@
 namespace lumidor {
 
 /// A screen that asks for a text its table lacks logs an error, so a stand-in table is as long as the real one.
-constexpr int kShippedTexts = 768;
+constexpr int kShippedTexts = 770;
 
 /// A stand-in language table as long as the shipped one: the rows named, and "FILLER N" in every other row, so that
 /// a test sees which row a label shows.

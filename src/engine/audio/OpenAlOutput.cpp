@@ -5,8 +5,12 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <SDL_audio.h>
+#include <SDL_loadso.h>
+#include <SDL_stdinc.h>
 
 #include <array>
+#include <cstdarg>
+#include <cstdio>
 
 namespace lumidor {
 namespace {
@@ -28,6 +32,32 @@ ALuint loadBuffer(const std::filesystem::path& file) {
     }
     SDL_FreeWAV(samples);
     return buffer;
+}
+
+/// The sound system's own reporter, as its library declares it.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+
+void alsaLineToDebugLog(const char* file, int line, const char* function, int /*error*/, const char* format, ...) {
+    std::array<char, 512> text{};
+    va_list values;
+    va_start(values, format);
+    std::vsnprintf(text.data(), text.size(), format, values);
+    va_end(values);
+    logDebug("sound system: {}:{} ({}) {}", file ? file : "", line, function ? function : "", text.data());
+}
+
+/// Without a sound card the sound libraries print a dozen lines of their own on the terminal; the game says it in one.
+/// Theirs are kept for the debug log (LUMIDOR_LOG=debug).
+void quietenSoundLibraries() {
+    // Read by OpenAL at its first call; a level the player has set is kept.
+    if (!logEnabled(LogLevel::Debug)) SDL_setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // ALSA is loaded by OpenAL on demand, so it is loaded here first and stays loaded: the library is shared, and
+    // its reporter is ours from now on.
+    static void* const alsa = SDL_LoadObject("libasound.so.2");
+    if (!alsa) return;
+    using SetHandler = int (*)(AlsaErrorHandler);
+    if (auto* setHandler = reinterpret_cast<SetHandler>(SDL_LoadFunction(alsa, "snd_lib_error_set_handler")))
+        setHandler(alsaLineToDebugLog);
 }
 
 ALint stateOf(ALuint voice) {
@@ -86,12 +116,13 @@ private:
 } // namespace
 
 std::unique_ptr<AudioOutput> openSoundDevice() {
+    quietenSoundLibraries();
     ALCdevice* device = alcOpenDevice(nullptr);
     if (ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr)
         return std::make_unique<OpenAlOutput>(device, context);
 
     if (device) alcCloseDevice(device);
-    logInfo("no sound device; the game stays silent");
+    logWarning("no sound device: playing silently");
     return nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/GameJniHelper.h"
 #include "present/GameImageMgr.h"
 #include "present/GameLabelMgr.h"
+#include "present/TextFormat.h"
 #include "ui/PopupKit.h"
 #include "ui/RewardKit.h"
 #include "ui/dialog/UIAskBox.h"
@@ -55,6 +56,7 @@ constexpr int kWeekGiftTitle = 65;
 constexpr int kDoubleText = 42;
 constexpr int kDoubleCaption = 63;
 constexpr int kHeadlineText = 64;
+constexpr int kDayText = 769;
 constexpr int kAttendanceWhere = 1;
 
 int coinsFor(int day) {
@@ -131,7 +133,8 @@ void UIAskBox::buildWeekSlot(int day) {
         slot.coinOff->setScale(kCoinScale);
         slot.coinOff->setVisible(false);
     }
-    slot.day = addLabel(face, fmt::format("Day {}", day + 1), "bold", kDayLabelSize, {middle.x, kDayLabelY}, kLabelZ);
+    slot.day =
+        addLabel(face, formatText(uiText(kDayText), day + 1), "bold", kDayLabelSize, {middle.x, kDayLabelY}, kLabelZ);
     slot.amount =
         addLabel(face, std::to_string(coinsFor(day)), "bold", kAmountSize, last ? kLastAmountAt : kAmountAt, kLabelZ);
     for (Label* label : {slot.day, slot.amount}) captionStyle(label);

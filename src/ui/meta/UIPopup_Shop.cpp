@@ -24,8 +24,8 @@ namespace {
 constexpr int kTitleText = 9;
 constexpr int kFreeCoinKind = 3;
 constexpr int kFreeCoins = 25;
-/// The offer's title, the same in every language.
-constexpr const char* kFreeCoinTitle = "Free coin";
+/// The offer's title, the one the album's offer of the same coins shows.
+constexpr int kFreeCoinTitle = 581;
 /// The edition that has no shop screen.
 constexpr int kNoShopEdition = 2;
 
@@ -111,7 +111,7 @@ void UIPopup_Shop::menuCloseCallback_Cancel() {
 
 void UIPopup_Shop::offerFreeCoins() {
     if (UIManager* ui = UIManager::_sm_SharedUIManager)
-        ui->fnBluePopupShow(kFreeCoinKind, kFreeCoinTitle, "", kFreeCoins, false);
+        ui->fnBluePopupShow(kFreeCoinKind, uiText(kFreeCoinTitle), "", kFreeCoins, false);
 }
 
 void UIPopup_Shop::setting_Have_Coin_LB(bool animate) {

@@ -3,6 +3,7 @@
 #include "core/GameBase.h"
 #include "core/GameManager.h"
 #include "core/UIManager.h"
+#include "data/Achievements.h"
 #include "data/CGameDataMgr.h"
 #include "data/GameData.h"
 #include "data/UserSaveData.h"
@@ -73,8 +74,6 @@ constexpr int kBuyGameTitle = 173;
 constexpr int kBuyGameText = 174;
 constexpr int kTryOutFreeStages = 4;
 constexpr int kSecondsPerGrade = 10;
-/// The leaderboard of cleared stages over all games.
-constexpr std::string_view kTotalClearsBoard = "lumidor_total_clears";
 
 GameManager* hub() {
     return GameManager::_sm_SharedGameManager;

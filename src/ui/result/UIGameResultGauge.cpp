@@ -1,6 +1,7 @@
 // The result screen's experience gauge with its flying stars and level-ups, and its daily-mission box.
 #include "core/GameManager.h"
 #include "core/UIManager.h"
+#include "data/Achievements.h"
 #include "data/CGameDataMgr.h"
 #include "data/GameData.h"
 #include "data/UserSaveData.h"
@@ -63,7 +64,6 @@ constexpr float kBurstIn = 0.1F;
 constexpr float kBurstHold = 0.1F;
 constexpr float kBurstOut = 0.25F;
 constexpr float kRewardWindowDelay = 0.5F;
-constexpr std::string_view kLevelBoard = "lumidor_player_level";
 
 constexpr Vec2 kDailyBoxAt{360, 513};
 constexpr Vec2 kDailyIconAt{144, 94};
@@ -255,7 +255,7 @@ void UIGameResult::onLevelWrapped() {
             repeatForever(sequence(scaleTo(kGiftPulseTime, kGiftPulseScale), scaleTo(kGiftPulseTime, 1))));
     }
     if (GameManager* manager = GameManager::_sm_SharedGameManager)
-        manager->fnLeaderBoardUpdate(std::string(kLevelBoard), level);
+        manager->fnLeaderBoardUpdate(std::string(kPlayerLevelBoard), level);
 }
 
 void UIGameResult::CBLevelUpRewardUIOpen() {

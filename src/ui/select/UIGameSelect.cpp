@@ -494,7 +494,7 @@ void UIGameSelect::touchEvent_Button(int r, TouchEventType type) {
     select::playClick();
     jni.fnFerrowindFirstReport(game, 2);
     if (!m_bLeaderBoardSent) {
-        manager->fnLeaderBoardUpdate(leaderboardId(), playerLevel());
+        manager->fnLeaderBoardUpdate(std::string(kPlayerLevelBoard), playerLevel());
         m_bLeaderBoardSent = true;
     }
     manager->setEN_Select_Game(game);

@@ -66,6 +66,13 @@ TEST_F(AttendanceTest, AnyEnabledSlotPaysTodaysAmountAndTheCounterMovesOn) {
     }
 }
 
+TEST_F(AttendanceTest, EachSlotNamesItsDayInThePlayersLanguage) {
+    assets.write("Language/Language_en.csv", standInTexts({{769, "Tag %d"}}));
+    startOnANewDay(2);
+    for (int day = 0; day < UIAskBox::kDays; ++day)
+        EXPECT_EQ(slot(day).day->getString(), fmt::format("Tag {}", day + 1));
+}
+
 TEST_F(AttendanceTest, AFirstClaimCountsDayOneAndAPaidSlotPaysNothing) {
     HeadlessGame& run = startOnANewDay(0);
     run.host().takeCalls();

@@ -10,6 +10,8 @@
 #include "ui/meta/UIMission.h"
 #include "ui/select/UIMainHud.h"
 
+#include <fstream>
+
 namespace lumidor {
 namespace {
 
@@ -224,6 +226,44 @@ TEST_F(MissionsTest, ATierCountFromTheStoreIsHeldToItsLadder) {
     EXPECT_EQ(mission::tierBefore(0)->ClearLimitCount, 3);
     EXPECT_EQ(mission::currentTier(3), nullptr) << "a kind without rows";
     EXPECT_EQ(mission::currentTier(40), nullptr);
+}
+
+/// The shipped mission ladders and words, in the player's language.
+class MissionWordsTest : public UiTest {
+protected:
+    MissionWordsTest() {
+        std::ifstream english(std::filesystem::path(LUMIDOR_ASSETS_DIR) / "Language/Language_en.csv", std::ios::binary);
+        assets.write("Language/Language_en.csv", std::string(std::istreambuf_iterator<char>(english), {}));
+    }
+
+    static UIMission& missions() { return *dynamic_cast<UIMission*>(popups().popup(Popup::Mission)); }
+};
+
+TEST_F(MissionWordsTest, ACountOfOneTakesTheSingularAndLargerCountsThePlural) {
+    struct Case {
+        const char* language;
+        std::string_view one;
+        std::string_view two;
+    };
+    for (const Case& c : {Case{"en", "Main pack to finish: 1", "Main packs to finish: 2"},
+                          Case{"de", "Schaffe 1 Hauptpaket", "Schaffe 2 Hauptpakete"},
+                          Case{"es", "Paquete a completar: 1", "Paquetes a completar: 2"},
+                          Case{"pt", "Pacote a concluir: 1", "Pacotes a concluir: 2"},
+                          Case{"ru", "Пройти основной набор: 1", "Пройти основные наборы: 2"}}) {
+        SCOPED_TRACE(c.language);
+        runOptions.settings = {{"Language", c.language}};
+        startGame();
+        popups().setShow_MissionUI(true);
+        game->wait(2);
+        // Kind 0 asks for packages of the first game cleared, one on its first tier and two on the next.
+        const auto& rows = missions().rows();
+        const auto packages = std::ranges::find(rows, 0, &UIMission::MissionRow::kind);
+        ASSERT_NE(packages, rows.end());
+        EXPECT_EQ(packages->description->getString(), c.one);
+        saved().m_cMissionTier[0] = 1;
+        missions().setting_Mission();
+        EXPECT_EQ(packages->description->getString(), c.two);
+    }
 }
 
 } // namespace

@@ -34,7 +34,7 @@ protected:
     static void expectFreeCoinOffer(const BlueBoxDouble& box) {
         ASSERT_EQ(box.requests.size(), 1U);
         EXPECT_EQ(box.requests[0].type, 3);
-        EXPECT_EQ(box.requests[0].title, "Free coin");
+        EXPECT_EQ(box.requests[0].title, "text 581") << "the title of the album's offer of the same coins";
         EXPECT_EQ(box.requests[0].value, 25);
     }
 };

@@ -3,6 +3,8 @@ package lumidor.host;
 /** The methods that the game calls by name, on the engine's thread, and the natives that answer them. */
 final class HostActivity {
     private static final int FULL_BRIGHTNESS = 255;
+    /** The desktop's system as Java names it, for the support mail. */
+    static final String SYSTEM = (System.getProperty("os.name", "") + " " + System.getProperty("os.version", "")).strip();
 
     private static Services services;
 
@@ -166,7 +168,7 @@ final class HostActivity {
     }
 
     static void GoReview() {
-        GameView.showMessage("Thank you!", "This version has no store page to leave a review on.");
+        services.links.tellNoStorePage("Thank you!", "to leave a review on");
     }
 
     static void GoShareSend(String text) {
@@ -175,11 +177,11 @@ final class HostActivity {
 
     /** The answer makes the game compose its support mail. No identifier is involved. */
     static void getAdId() {
-        ReciveAdId(System.getProperty("os.name"), System.getProperty("lumidor.version", ""));
+        ReciveAdId(SYSTEM, System.getProperty("lumidor.version", ""));
     }
 
     static void SendMail(String subject, String body) {
-        services.links.composeMail(subject, body);
+        services.links.composeSupportMail(subject, body, SYSTEM);
     }
 
     // Analytics

@@ -7,9 +7,14 @@ import java.lang.ProcessBuilder.Redirect;
 import java.net.URLEncoder;
 import java.util.regex.Pattern;
 
-/** Hands web and mail addresses to the desktop's opener, as one argument and without a shell. */
+/**
+ * Hands web and mail addresses to the desktop's opener, as one argument and without a shell. This edition is in no
+ * store, so a store's page is answered with a message instead, on whatever site the game names it.
+ */
 final class LinkOpener {
     private static final Pattern ALLOWED = Pattern.compile("(https?://|mailto:)\\p{Graph}+", Pattern.CASE_INSENSITIVE);
+    private static final Pattern STORE_PAGE =
+            Pattern.compile("(https?://[^/\\s]+)?/store/apps/details\\?id=\\p{Graph}+", Pattern.CASE_INSENSITIVE);
 
     private final String opener;
     private final Game game;
@@ -20,7 +25,21 @@ final class LinkOpener {
     }
 
     void openPage(String address) {
+        if (STORE_PAGE.matcher(address).matches()) {
+            tellNoStorePage("Lumidor", "to find other games on");
+            return;
+        }
         open(address, "No browser could be opened for this address:\n" + address);
+    }
+
+    /** What the player is told where a phone would open the store, for the purpose given. */
+    void tellNoStorePage(String title, String purpose) {
+        game.showMessage(title, "This version has no store page " + purpose + ".");
+    }
+
+    /** The game's subject names a phone's system before the one the host gave; here it is the desktop's own. */
+    void composeSupportMail(String subject, String body, String system) {
+        composeMail(subject.replace("Android " + system, system), body);
     }
 
     /** The player fills in the recipient. */

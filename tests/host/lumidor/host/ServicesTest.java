@@ -1,7 +1,10 @@
 package lumidor.host;
 
+import static java.nio.charset.StandardCharsets.UTF_8;
+
 import java.io.IOException;
 import java.lang.reflect.Method;
+import java.net.URLEncoder;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.attribute.PosixFilePermissions;
@@ -142,8 +145,24 @@ public final class ServicesTest {
         game.next();
         links.composeMail("A&B é", " ");
         game.next();
+        // The support mail names the desktop's system where the game's subject says a phone's.
+        links.composeSupportMail("[CRM] Lumidor v1.0, Android " + HostActivity.SYSTEM + " Support", " ",
+                HostActivity.SYSTEM);
+        game.next();
+        expect(List.of(HostActivity.SYSTEM.startsWith(System.getProperty("os.name") + " ")), true);
+        String system = URLEncoder.encode(HostActivity.SYSTEM, UTF_8).replace("+", "%20");
         expect(Files.readAllLines(root.resolve("opener.calls")),
-                "1:https://example.org/?a=$(id);b", "1:mailto:?subject=A%26B%20%C3%A9&body=%20");
+                "1:https://example.org/?a=$(id);b", "1:mailto:?subject=A%26B%20%C3%A9&body=%20",
+                "1:mailto:?subject=%5BCRM%5D%20Lumidor%20v1.0%2C%20" + system + "%20Support&body=%20");
+
+        // This edition is in no store: a store's page, with or without a site, is a message, and the opener is not
+        // called.
+        for (String store : List.of("/store/apps/details?id=com.halvorn.caskfall.gp",
+                "https://store.test/store/apps/details?id=x.y")) {
+            links.openPage(store);
+            expect(List.of(game.next()), "message This version has no store page to find other games on.");
+        }
+        expect(List.of(Files.readAllLines(root.resolve("opener.calls")).size()), 3);
 
         new LinkOpener(root.resolve("absent").toString(), game).openPage("https://example.org");
         expect(List.of(game.next().endsWith("\nhttps://example.org")), true);
