@@ -251,7 +251,7 @@ screens=$(printf '%s\n' \
 # other shapes, and the screens where the editions differ; each set is a list of the names above.
 languages="ko es ja de pt ru zh"
 shapes="1080x2400 1536x2048"
-mainScreens="start games packages-tab2 stages hud-stage result-first-clear options missions album-list shop"
+mainScreens="start games packages-tab2 stages hud-stage result-first-clear options missions album-list shop ask-exit week-first blue-package missions-tab-bar language-list"
 edition2="start games games-tall daily shop-short-of-coins ask-exit"
 edition3="start games roulette-box-offer roulette-hud roulette-hud-prize"
 withText() {

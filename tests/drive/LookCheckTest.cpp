@@ -23,6 +23,19 @@ std::unique_ptr<Sprite> picture(Size size) {
     return sprite;
 }
 
+/// A picture of the canvas's size that is clear but for a card of the width given across its middle.
+std::unique_ptr<Sprite> onCanvas(Size canvas, int cardWidth) {
+    const PixelSize pixels{static_cast<int>(canvas.width), static_cast<int>(canvas.height)};
+    auto texture = std::make_shared<Texture>(canvas, [pixels, cardWidth](int) {
+        Image image(pixels);
+        const int left = (pixels.width - cardWidth) / 2;
+        for (int y = 0; y < pixels.height; ++y)
+            for (int x = left; x < left + cardWidth; ++x) image.at(x, y) = Rgba{};
+        return image;
+    });
+    return std::make_unique<Sprite>(SpriteFrame{texture, {{}, canvas}});
+}
+
 std::unique_ptr<Label> label(const std::string& text, Size box = {}) {
     return std::make_unique<Label>(text, Font{Font::kSystem, kTextSize}, box, HAlign::Centre, VAlign::Centre);
 }
@@ -74,11 +87,57 @@ TEST_F(LookCheckTest, TextCutByTheScreensEdgeIsCaughtUnlessAScrollingViewCutsIt)
     EXPECT_THAT(problems(), IsEmpty());
 }
 
+TEST_F(LookCheckTest, APopupsBoardCutByTheScreensEdgeIsCaughtOnceAndABackgroundLargerThanTheScreenIsNot) {
+    // A board drawn for the design's width, with its title and a button's caption on it.
+    Sprite* board = scene().addChild(picture({680, 900}));
+    board->setPosition(kMiddle);
+    board->addChild(label("Leave?"))->setPosition({340, 800});
+    board->addChild(label("Stay"))->setPosition({340, 100});
+    EXPECT_THAT(problems(), IsEmpty());
+    // A tall phone sees 576 of the 720 points across.
+    const Rect narrow{{72, 0}, {576, 1280}};
+    EXPECT_THAT(lookProblems(scene(), narrow),
+                ElementsAre(HasSubstr("\"Leave?\" at 360 990 is written on a picture of 680 by 900 that leaves the "
+                                      "screen by 52 points")));
+    board->setScale(0.8F);
+    EXPECT_THAT(lookProblems(scene(), narrow), IsEmpty());
+
+    // A board drawn on a clear canvas wider than the screen is held to its card alone.
+    for (const auto& [cardWidth, found] : {std::pair{600, true}, std::pair{500, false}}) {
+        SCOPED_TRACE(cardWidth);
+        scene().removeAllChildren();
+        Sprite* canvas = scene().addChild(onCanvas({700, 300}, cardWidth));
+        canvas->setPosition(kMiddle);
+        canvas->addChild(label("Daily Gift"))->setPosition({350, 150});
+        if (found)
+            EXPECT_THAT(lookProblems(scene(), narrow), ElementsAre(HasSubstr("picture of 600 by 300 that leaves the "
+                                                                             "screen by 12 points")));
+        else
+            EXPECT_THAT(lookProblems(scene(), narrow), IsEmpty());
+    }
+
+    scene().removeAllChildren();
+    Sprite* background = scene().addChild(picture({1600, 1600}));
+    background->setPosition(kMiddle);
+    background->addChild(label("Lamp Pairs"))->setPosition({800, 800});
+    EXPECT_THAT(lookProblems(scene(), narrow), IsEmpty());
+}
+
 TEST_F(LookCheckTest, TextOverAPictureMustStayOnItAndTextBesideAnIconMustNotRunIntoIt) {
     Sprite* tile = scene().addChild(picture({100, 100}));
     tile->setPosition(kMiddle);
     addLabel("A caption wider than its tile", kMiddle);
     EXPECT_THAT(problems(), ElementsAre(HasSubstr("leaves its picture of 100 by 100")));
+
+    // A clear glow drawn behind the caption, smaller than its text, is not what the caption is written on.
+    scene().removeAllChildren();
+    tile = scene().addChild(picture({500, 100}));
+    tile->setPosition(kMiddle);
+    Sprite* glow = scene().addChild(picture({100, 60}));
+    glow->setPosition(kMiddle);
+    glow->setOpacity(0);
+    addLabel("A caption wider than its glow", kMiddle);
+    EXPECT_THAT(problems(), IsEmpty());
 
     scene().removeAllChildren();
     Sprite* icon = scene().addChild(picture({60, 60}));

@@ -391,6 +391,27 @@ TEST_F(SelectScreensTest, ATabSwitchEndsAnOpenQuestionSoThatThePackageAskedForKe
     EXPECT_FALSE(packages().questionOpen());
 }
 
+TEST_F(SelectScreensTest, TheCoverBehindAPackagesOfferDimsTheWholeScreenOverTheListAndTabs) {
+    for (const PixelSize size : {PixelSize{720, 1280}, PixelSize{1080, 2400}, PixelSize{1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        runOptions.size = size;
+        startAndSettle();
+        offer();
+        openPackages(VUVERIDUR);
+        tapNode(packages().slot(1).button);
+        ASSERT_TRUE(packages().questionOpen());
+        const Sprite& cover = *packages().cover();
+        const Rect dimmed = cover.getWorldBoundingBox();
+        const Rect screen = director().getVisibleRect();
+        EXPECT_TRUE(dimmed.contains(screen.origin) && dimmed.contains(screen.max()));
+        for (const Node* part : {static_cast<const Node*>(packages().list()),
+                                 static_cast<const Node*>(packages().tabButton(kSecondTab))}) {
+            EXPECT_TRUE(part->isDrawnBefore(cover));
+            for (const Node* above = &cover; above; above = above->getParent()) EXPECT_NE(above, part);
+        }
+    }
+}
+
 TEST_F(SelectScreensTest, AnOpenPackageLeadsToItsStagesAndANowSlotStartsTheStage) {
     startAndSettle();
     host().setCreator(VUVERIDUR, []() -> std::unique_ptr<GameLayer> { return std::make_unique<TestGame>(); });

@@ -13,7 +13,10 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cmath>
+#include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 
 namespace lumidor {
@@ -24,6 +27,8 @@ constexpr float kSlack = 1;
 // A line is as high as the font's ascent and descent with its gap; the glyphs leave this share of it empty above
 // and below, so a box may be that much lower than the line without cutting a letter.
 constexpr float kLeadingShare = 0.2F;
+// A picture is drawn solidly where its pixels are at least this opaque; a soft glow or shadow about it is not.
+constexpr std::uint8_t kSolidAlpha = 192;
 // A picture thinner than this is a line or a dot.
 constexpr float kThinnest = 16;
 // A number tucked under the rim of its coin touches it on purpose; text that crosses this far into a picture covers
@@ -71,7 +76,8 @@ const Node* boxOf(const Label& label) {
     float bestArea = 0;
     const auto consider = [&](const Node& node) {
         const Rect bounds = node.getWorldBoundingBox();
-        if (!isPicture(node) || !bounds.contains(centre)) return;
+        // A wholly see-through picture, such as a glow waiting to flash, is not what the text is written on.
+        if (!isPicture(node) || node.getOpacity() == 0 || !bounds.contains(centre)) return;
         const float area = bounds.size.width * bounds.size.height;
         if (!best || area < bestArea) std::tie(best, bestArea) = std::pair{&node, area};
     };
@@ -97,6 +103,43 @@ const Node* pictureRunInto(const Label& label, const Rect& ink) {
         if (common.size.width > kRunIntoDepth && common.size.height > kRunIntoDepth) return sibling;
     }
     return nullptr;
+}
+
+/// The part of a sprite's picture that is drawn solidly, in the sprite's own space: its frame less the clear, glowing
+/// or shaded rows and columns about it, as a popup's board is often drawn on a canvas the size of the screen. The
+/// whole frame where the pixels cannot tell (a nine-slice picture, a mirrored one, or no pixels at all), and nothing
+/// where none of it is solid.
+Rect solidPart(const Sprite& sprite) {
+    const Rect whole{{}, sprite.getContentSize()};
+    const SpriteFrame& frame = sprite.getSpriteFrame();
+    if (!frame || dynamic_cast<const NineSliceSprite*>(&sprite) || sprite.isFlippedX() || sprite.isFlippedY())
+        return whole;
+    const Image pixels = frame.texture->pixels(1);
+    const float density = static_cast<float>(pixels.size().width) / frame.texture->getSize().width;
+    const int left = std::max(0, static_cast<int>(frame.rect.minX() * density));
+    const int top = std::max(0, static_cast<int>(frame.rect.minY() * density));
+    const int right = std::min(pixels.size().width, static_cast<int>(std::ceil(frame.rect.maxX() * density)));
+    const int bottom = std::min(pixels.size().height, static_cast<int>(std::ceil(frame.rect.maxY() * density)));
+    if (right <= left || bottom <= top) return whole;
+    int low = right;
+    int high = left - 1;
+    int up = bottom;
+    int down = top - 1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            if (pixels.at(x, y).a < kSolidAlpha) continue;
+            low = std::min(low, x);
+            high = std::max(high, x);
+            up = std::min(up, y);
+            down = std::max(down, y);
+        }
+    // Nothing of it is solid, as a halo that a skin leaves clear.
+    if (high < low) return {};
+    // Pixels to the sprite's own space, whose content size may stretch its frame, y up.
+    const float across = whole.size.width / static_cast<float>(right - left);
+    const float upward = whole.size.height / static_cast<float>(bottom - top);
+    return Rect::between({static_cast<float>(low - left) * across, static_cast<float>(bottom - 1 - down) * upward},
+                         {static_cast<float>(high + 1 - left) * across, static_cast<float>(bottom - up) * upward});
 }
 
 bool isClipped(const Node& node) {
@@ -138,9 +181,17 @@ public:
             }
             if (pictureRunInto(label, world)) report(label, "runs into a picture beside it");
         }
-        if (!isClipped(label))
+        if (!isClipped(label)) {
             if (const float out = overhang(world, m_screen); out > kSlack)
                 report(label, fmt::format("leaves the screen by {:.0f} points", out));
+            // A board is named once, by the first text found on it.
+            Rect solid;
+            if (const Node* board = boardOffScreen(label, solid); board && m_cutBoards.insert(board).second)
+                report(label,
+                       fmt::format("is written on a picture of {:.0f} by {:.0f} that leaves the screen by {:.0f} "
+                                   "points",
+                                   solid.size.width, solid.size.height, overhang(solid, m_screen)));
+        }
 
         const std::u32string missing = director().texts().missingGlyphs(text, label.getFont());
         if (!missing.empty()) report(label, fmt::format("has characters that no font has: {}", codesOf(missing)));
@@ -151,6 +202,25 @@ public:
     std::vector<std::string> take() { return std::move(m_problems); }
 
 private:
+    /// A picture that the label is written on, up its parents, whose solid part runs off the screen: a popup's board
+    /// cut by the screen's edge. A backdrop that reaches past the screen on every side, such as a background drawn
+    /// larger than it, does so on purpose.
+    const Node* boardOffScreen(const Label& label, Rect& solid) {
+        for (const Node* node = label.getParent(); node && !endsTheSearch(*node); node = node->getParent()) {
+            const auto* sprite = dynamic_cast<const Sprite*>(node);
+            if (!sprite || !isPicture(*node) || !node->getNodeToWorldTransform().keepsAxes()) continue;
+            if (overhang(node->getWorldBoundingBox(), m_screen) <= kSlack) continue;
+            // Many texts stand on one board, whose pixels are looked at once.
+            auto [known, added] = m_solidParts.try_emplace(sprite);
+            if (added) known->second = solidPart(*sprite);
+            if (known->second.empty()) continue;
+            solid = node->getNodeToWorldTransform().boundsOf(known->second);
+            const bool backdrop = overhang(m_screen, solid) < -kSlack;
+            if (!backdrop && overhang(solid, m_screen) > kSlack) return node;
+        }
+        return nullptr;
+    }
+
     void report(const Label& label, const std::string& problem) {
         const Vec2 centre = designPoint(label.convertToWorldSpace(label.getContentRect().centre()));
         m_problems.push_back(fmt::format("{:?} at {:.0f} {:.0f} {}", label.getString(), centre.x, centre.y, problem));
@@ -164,6 +234,8 @@ private:
 
     Rect m_screen;
     std::vector<std::string> m_problems;
+    std::set<const Node*> m_cutBoards;
+    std::map<const Sprite*, Rect> m_solidParts;
 };
 
 } // namespace

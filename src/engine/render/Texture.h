@@ -45,6 +45,8 @@ public:
     bool isPlaced() const { return m_pGpuImage != nullptr; }
     /// Never the same for two textures, unlike their addresses.
     std::uint64_t serial() const { return m_serial; }
+    /// Its pixels made afresh at the density, on the calling thread, for a tool that looks at what a picture shows.
+    Image pixels(int density) const { return m_source(density); }
 
 private:
     friend class Atlas;

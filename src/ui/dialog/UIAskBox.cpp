@@ -5,7 +5,6 @@
 #include "data/Addresses.h"
 #include "data/CGameDataMgr.h"
 #include "data/UserSaveData.h"
-#include "engine/Director.h"
 #include "engine/Services.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
@@ -13,6 +12,7 @@
 #include "platform/HostMethods.h"
 #include "present/GameImageMgr.h"
 #include "present/GameLabelMgr.h"
+#include "present/GameMath.h"
 #include "ui/PopupKit.h"
 #include "ui/dialog/UIAskBoxKit.h"
 
@@ -23,8 +23,6 @@ namespace {
 
 using namespace askbox;
 
-constexpr float kDesignHeight = 1280;
-constexpr float kDesignWidth = 720;
 constexpr float kDimmerScale = 25;
 constexpr std::uint8_t kDimmerOpacity = 204;
 constexpr int kDimmerZ = 0;
@@ -163,14 +161,6 @@ void UIAskBox::initUI() {
 }
 
 void UIAskBox::buildFrame() {
-    // On a short screen the whole box shrinks about the middle of the visible area.
-    const Size visible = director().getVisibleSize();
-    const float k = visible.height / kDesignHeight;
-    if (k < 1) {
-        const Vec2 middle = director().getVisibleOrigin() + Vec2{kDesignWidth / 2, visible.height / 2};
-        setScale(k);
-        setPosition(middle * (1 - k));
-    }
     GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
     if (auto dimmer = images.fnCreateImgAtCash("black_popup_small.png")) {
         dimmer->setPosition(gridPoint(kPopupCentre));
@@ -181,6 +171,9 @@ void UIAskBox::buildFrame() {
     }
     if (auto board = images.fnCreateImg("ui/board_popup_pause0001.png")) {
         board->setPosition(gridPoint(kPopupCentre));
+        // A screen shorter or narrower than the design shrinks the board about its middle, so its frame stays whole;
+        // the dimmer keeps its size and still covers the screen.
+        board->setScale(GameMath::fnScreenViewSizeScale());
         m_pBoard = addChild(std::move(board), kBoardZ);
     }
 }

@@ -121,6 +121,7 @@ public:
 
     // What the screens and tests look at.
     Sprite* board() const { return m_pBoard; }
+    Sprite* dimmer() const { return m_pDimmer; }
     Label* title() const { return m_pTitle; }
     Label* body() const { return m_pBody; }
     Label* secondBody() const { return m_pBody2; }

@@ -11,6 +11,7 @@
 #include "ui/PopupKit.h"
 #include "ui/meta/MetaKit.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace lumidor {
@@ -21,15 +22,15 @@ constexpr float kTitleSize = 40;
 constexpr Size kTitleBox{480, 45};
 constexpr int kTitleZ = 48;
 constexpr Vec2 kBackPlace{60, 87};
-constexpr float kListHeight = 860;
+/// The list shows six whole rows; the other two are a scroll away.
+constexpr int kRowsInView = 6;
 constexpr int kRowZ = 3;
 constexpr int kLabelZ = 4;
 constexpr float kLabelSize = 33;
 constexpr Size kLabelBox{460, 50};
 constexpr float kPaperLabelX = 0.53F;
 constexpr Vec2 kCheckAt{0.3F, 0.5F};
-constexpr float kRowShare = 0.125F;
-// The list jumps by percent of its scroll range, so that each row lands its share of the way down.
+// The list jumps by percent of its scroll range.
 constexpr float kFullPercent = 100;
 
 struct LanguageRow {
@@ -46,6 +47,11 @@ constexpr std::array<LanguageRow, UILanguageChange::kRows> kLanguageRows{{
     {"ru", 506},
     {"zh", 507},
 }};
+
+/// Rows overlap by their clear edges, so each stands this far below the one before.
+float rowStep() {
+    return meta::rowImageHeight() - meta::kRowOverlap;
+}
 
 std::string currentCode() {
     const GameManager* manager = GameManager::_sm_SharedGameManager;
@@ -66,8 +72,10 @@ void UILanguageChange::initUI() {
     m_pBack = meta::addMenuItem(
         *this, meta::sheetLooks("btn_back_b0001.png", "btn_back_b0002.png"), [this] { menuCloseCallback_Cancel(); },
         kBackPlace);
-    m_pList =
-        meta::addList(*this, kListHeight, (meta::rowImageHeight() - meta::kRowOverlap) * static_cast<float>(kRows));
+    // The view holds whole rows, and the list ends half an overlap past the last row's step, so that at rest, at
+    // either end or a row further in, the edges of the view fall between two cards.
+    const float pitch = rowStep();
+    m_pList = meta::addList(*this, pitch * kRowsInView, pitch * kRows + meta::kRowOverlap / 2);
     const Size inner = m_pList->getInnerContainerSize();
     const bool paper = isPaperSkin();
     for (int r = 0; r < kRows; ++r) {
@@ -120,10 +128,19 @@ void UILanguageChange::markCurrent(bool jump) {
     for (int r = 0; r < kRows; ++r) {
         const auto at = static_cast<std::size_t>(r);
         const bool here = kLanguageRows[at].code == current;
-        if (here && jump && m_pList) m_pList->jumpToPercentVertical(static_cast<float>(r) * kRowShare * kFullPercent);
+        if (here && jump) scrollToShow(r);
         if (m_highlights[at]) m_highlights[at]->setVisible(here);
         if (m_choices[at]) m_choices[at]->setVisible(!here);
     }
+}
+
+void UILanguageChange::scrollToShow(int row) {
+    if (!m_pList) return;
+    // The top row in view: the first, unless the row would then lie below the view.
+    const int top = std::clamp(row - (kRowsInView - 1), 0, kRows - kRowsInView);
+    const float offset = top == 0 ? 0 : rowStep() * static_cast<float>(top) + meta::kRowOverlap / 2;
+    const float range = m_pList->getInnerContainerSize().height - m_pList->getContentSize().height;
+    m_pList->jumpToPercentVertical(range > 0 ? std::min(kFullPercent, offset / range * kFullPercent) : 0);
 }
 
 void UILanguageChange::CBLanguageChoise(int row, TouchEventType type) {

@@ -35,6 +35,8 @@ public:
 
 private:
     void markCurrent(bool jump);
+    /// Scrolls so that the row is wholly in view with no row cut at the view's top.
+    void scrollToShow(int row);
 
     Sprite* m_pDimmer = nullptr;
     Label* m_pTitle = nullptr;

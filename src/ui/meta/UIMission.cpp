@@ -16,6 +16,7 @@
 #include "present/GameButtonMgr.h"
 #include "present/GameImageMgr.h"
 #include "present/GameLabelMgr.h"
+#include "present/GameMath.h"
 #include "present/TextFormat.h"
 #include "ui/PopupKit.h"
 #include "ui/meta/MetaKit.h"
@@ -115,6 +116,8 @@ constexpr std::array<float, 2> kTabAcross{0.27F, 0.73F};
 constexpr std::array<int, 2> kTabTexts{244, 245};
 constexpr float kTabTextSize = 36;
 constexpr float kTabMarkAcross = 1.1F;
+/// The room, in grid points, between the tab bar and the header's row beneath it, and between that row and the list.
+constexpr float kTabBarGap = 4;
 /// The tabs are 1, the daily summary, and 2, the missions list.
 constexpr int kMissionsTab = 2;
 
@@ -191,7 +194,7 @@ void UIMission::initUI() {
     auto list =
         std::make_unique<ScrollView>(Size{director().getVisibleSize().width, kGridHeight - meta::bannerHeight()});
     list->setAnchorPoint({0.5F, 0.5F});
-    list->setPosition(gridPoint(kListPlace + Vec2{0, meta::bannerHeight()}));
+    list->setPosition(listHome());
     list->setScrollBar({.width = 4, .color = {255, 255, 255, 255}, .fromCorner = {2, 2}});
     list->setBounceEnabled(true);
     list->setScale(listScale());
@@ -343,7 +346,7 @@ void UIMission::setting_UI() {
         part->runAction(meta::entrance(gridPoint(to)));
     };
     if (m_pList) {
-        const Vec2 home = gridPoint(kListPlace + Vec2{0, meta::bannerHeight()});
+        const Vec2 home = listHome();
         m_pList->stopAllActions();
         m_pList->setPosition(home + Vec2{kListShift, 0});
         m_pList->setScale(listScale());
@@ -351,11 +354,11 @@ void UIMission::setting_UI() {
     }
     slide(m_pTitle, {kTitlePlace.x, kTitleStartY}, kTitlePlace);
     slide(m_pCloseBtn, {kTitlePlace.x, kCloseStartY}, {kTitlePlace.x, kCloseY + meta::bannerHeight()});
-    slide(m_pMissionIcon, {kIconStartX, kIconPlace.y}, kIconPlace);
+    slide(m_pMissionIcon, rowPlace({kIconStartX, kIconPlace.y}), rowPlace(kIconPlace));
     if (m_pCounter && m_pCounter->getParent() == this)
-        slide(m_pCounter, {kCounterStartX, kCounterPlace.y}, kCounterPlace);
-    slide(m_pGetAllBtn, {kGetAllStartX, kGetAllPlace.y}, kGetAllPlace);
-    slide(m_pGetAllLabel, {kGetAllStartX, kGetAllPlace.y}, kGetAllPlace);
+        slide(m_pCounter, rowPlace({kCounterStartX, kCounterPlace.y}), rowPlace(kCounterPlace));
+    slide(m_pGetAllBtn, rowPlace({kGetAllStartX, kGetAllPlace.y}), rowPlace(kGetAllPlace));
+    slide(m_pGetAllLabel, rowPlace({kGetAllStartX, kGetAllPlace.y}), rowPlace(kGetAllPlace));
     setting_Have_Coin_LB();
 }
 
@@ -526,7 +529,8 @@ void UIMission::fnMissionTapInit() {
     if (!back) return;
     m_tabBar.back = back;
     back->setPosition(gridPoint(kTabBarPlace));
-    back->setScale(director().getVisibleSize().height / kDesignHeight);
+    // Drawn for the design's width, it shrinks on a narrower screen as on a shorter one.
+    back->setScale(GameMath::fnScreenViewSizeScale());
     const Size own = back->getContentSize();
     const GameLabelMgr& labels = *GameLabelMgr::getShareGameLabelMgr();
     const GameButtonMgr& buttons = *GameButtonMgr::getShareGameButtonMgr();
@@ -552,6 +556,51 @@ void UIMission::fnMissionTapInit() {
         m_tabBar.mark->setAnchorPoint({0, 0.5F});
         m_tabBar.mark->setPosition({words.width * kTabMarkAcross, words.height / 2});
     }
+    makeRoomForTabBar();
+}
+
+Vec2 UIMission::rowPlace(Vec2 place) const {
+    return {place.x, place.y - m_fRowDrop};
+}
+
+Vec2 UIMission::listHome() const {
+    return gridPoint(kListPlace + Vec2{0, meta::bannerHeight() - m_fListDrop});
+}
+
+void UIMission::makeRoomForTabBar() {
+    const float perGrid = director().getVisibleSize().height / kGridHeight;
+    const auto halfHeight = [perGrid](const Node* part) {
+        return part ? part->getBoundingBox().size.height / 2 / perGrid : 0.0F;
+    };
+    // The bar stands on the header's row, so the row steps down below it, and the list's top below the row.
+    const float rowHalf = std::max(halfHeight(m_pMissionIcon), halfHeight(m_pGetAllBtn));
+    const float rowY = kTabBarPlace.y - halfHeight(m_tabBar.back) - kTabBarGap - rowHalf;
+    m_fRowDrop = std::max(0.0F, kIconPlace.y - rowY);
+    if (m_pList) {
+        const float listTop = listHome().y + m_pList->getBoundingBox().size.height / 2;
+        const float cut = listTop - gridPoint({0, rowY - rowHalf - kTabBarGap}).y;
+        if (cut > 0) {
+            // The list keeps its foot and gives up the height at its top.
+            const Size view = m_pList->getContentSize();
+            m_pList->setContentSize({view.width, view.height - cut / m_pList->getScaleY()});
+            m_fListDrop = cut / 2 / perGrid;
+        }
+    }
+    const auto settle = [](Node* part, Vec2 to) {
+        if (!part) return;
+        // A part still on its way in goes on to its new place; one at rest steps there.
+        if (!part->hasRunningActions()) {
+            part->setPosition(to);
+            return;
+        }
+        part->stopAllActions();
+        part->runAction(meta::entrance(to));
+    };
+    settle(m_pMissionIcon, gridPoint(rowPlace(kIconPlace)));
+    if (m_pCounter && m_pCounter->getParent() == this) settle(m_pCounter, gridPoint(rowPlace(kCounterPlace)));
+    settle(m_pGetAllBtn, gridPoint(rowPlace(kGetAllPlace)));
+    settle(m_pGetAllLabel, gridPoint(rowPlace(kGetAllPlace)));
+    settle(m_pList, listHome());
 }
 
 void UIMission::CBMIssionBtn(int tab, TouchEventType type) {

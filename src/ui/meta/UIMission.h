@@ -79,6 +79,7 @@ public:
 
     const std::array<MissionRow, kMissionTypeCount>& rows() const { return m_rows; }
     int rowCount() const { return m_nRows; }
+    Label* title() const { return m_pTitle; }
     Label* counter() const { return m_pCounter; }
     Button* getAllButton() const { return m_pGetAllBtn; }
     Button* closeButton() const { return m_pCloseBtn; }
@@ -94,6 +95,12 @@ private:
     void placeCoinIcon();
     /// The HUD's mark and the tab's mark say whether any tier waits to be claimed.
     void showClaimable(bool any);
+    /// A place of the header's row in grid points: lower while the tab bar stands above it.
+    Vec2 rowPlace(Vec2 place) const;
+    /// Where the list's middle rests: lower, as its top gives way to the header's row, while the tab bar is in.
+    Vec2 listHome() const;
+    /// Steps the header's row down below the tab bar and shortens the list from its top to make room for it.
+    void makeRoomForTabBar();
 
     Sprite* m_pBackground = nullptr;
     Label* m_pTitle = nullptr;
@@ -111,6 +118,9 @@ private:
     int m_nGetAllCoins = 0;
     bool m_bCounting = false;
     TabBar m_tabBar;
+    /// How far, in grid points, the header's row and the middle of the list stand lower for the tab bar.
+    float m_fRowDrop = 0;
+    float m_fListDrop = 0;
 };
 
 } // namespace lumidor

@@ -45,6 +45,8 @@ constexpr int kPackageKind = 5;
 constexpr int kTabKind = 6;
 constexpr Vec2 kCoverOnGrid{240, 400};
 constexpr float kCoverScale = 25;
+/// Over the list and the tab bar.
+constexpr int kCoverZ = 1;
 constexpr float kTabBarGap = 30;
 constexpr float kTabGridY = 688;
 constexpr float kTabDelay = 0.1F;
@@ -253,8 +255,9 @@ void UISelectPackage::fnPackageTapBarInit() {
     for (Node* part : std::initializer_list<Node*>{m_pTab1Selected, m_pTab1Button, m_pTab2Selected, m_pTab2Button,
                                                    m_pSingleTabBack, m_pTabBack, m_pTab1Caption, m_pTab2Caption})
         if (part) part->setScale(fit);
+    // The cover dims the whole screen behind a question, the tab bar too, which still takes its touches.
     if (!m_pCover && m_pList) {
-        m_pCover = m_pList->addChild(images.fnCreateImgAtCash("black_popup_small.png"), 0);
+        m_pCover = addChild(images.fnCreateImgAtCash("black_popup_small.png"), kCoverZ);
         if (m_pCover) {
             m_pCover->setPosition(GameManager::Change_Position(kCoverOnGrid));
             m_pCover->setScale(kCoverScale);

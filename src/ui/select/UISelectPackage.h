@@ -68,6 +68,8 @@ public:
     bool questionOpen() const;
     const SelectPackageInfo& slot(EN_PACKAGE_NAME package) const { return m_slots[static_cast<std::size_t>(package)]; }
     Button* tabButton(ePACKAGE_TAP tab) const { return tab == kFirstTab ? m_pTab1Button : m_pTab2Button; }
+    Sprite* cover() const { return m_pCover; }
+    ScrollView* list() const { return m_pList; }
 
 private:
     /// Builds the tab bar and the cover, each part once.

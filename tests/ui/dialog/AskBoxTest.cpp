@@ -2,6 +2,7 @@
 
 #include "data/Addresses.h"
 #include "data/GameData.h"
+#include "engine/Director.h"
 #include "ui/result/UIEffect_GiftAd.h"
 
 #include <map>
@@ -280,15 +281,29 @@ TEST_F(AskBoxTest, TheContinuePromptOpensTheStageListAndBackClosesIt) {
     EXPECT_EQ(saved().m_nStage, 1);
 }
 
-TEST_F(AskBoxTest, OnAShortScreenTheWholeBoxShrinksAboutTheMiddle) {
-    runOptions.size = {720, 1000};
-    startGame();
-    UIAskBox& box = open(AskMode::GameEnd);
-    EXPECT_FLOAT_EQ(box.getScale(), 1000.0F / 1280);
-    const Vec2 middle =
-        HeadlessGame::toDesign(box.board()->convertToWorldSpace(box.board()->getContentSize().centre()));
-    EXPECT_NEAR(middle.x, 360, 0.5F);
-    EXPECT_NEAR(middle.y, 640, 0.5F);
+TEST_F(AskBoxTest, TheBoardShrinksAboutTheMiddleOnScreensShorterOrNarrowerThanTheDesign) {
+    struct Shape {
+        PixelSize size;
+        float scale;
+    };
+    // A tall phone shows 576 of the design's 720 points across, a short one 1000 of its 1280 up.
+    for (const Shape shape : {Shape{{720, 1280}, 1}, Shape{{720, 1000}, 1000.0F / 1280}, Shape{{1080, 2400}, 0.8F}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.size.width, shape.size.height));
+        runOptions.size = shape.size;
+        startGame();
+        UIAskBox& box = open(AskMode::GameEnd);
+        const Sprite& board = *box.board();
+        const Rect frame = board.getWorldBoundingBox();
+        EXPECT_NEAR(frame.size.width, board.getContentSize().width * shape.scale, 0.5F);
+        const Vec2 middle = HeadlessGame::toDesign(frame.centre());
+        EXPECT_NEAR(middle.x, 360, 0.5F);
+        EXPECT_NEAR(middle.y, 640, 0.5F);
+        const Rect screen = director().getVisibleRect();
+        EXPECT_GE(frame.minX(), screen.minX());
+        EXPECT_LE(frame.maxX(), screen.maxX());
+        const Rect dimmed = box.dimmer()->getWorldBoundingBox();
+        EXPECT_TRUE(dimmed.contains(screen.origin) && dimmed.contains(screen.max())) << "the dimmer covers the screen";
+    }
 }
 
 } // namespace

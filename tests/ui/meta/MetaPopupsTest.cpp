@@ -6,6 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ScrollView.h"
+#include "ui/meta/MetaKit.h"
 #include "ui/meta/UILanguageChange.h"
 #include "ui/meta/UIPopup_Google.h"
 #include "ui/meta/UIPopup_GoogleSignIn.h"
@@ -227,6 +228,37 @@ TEST_F(MetaPopupTest, LanguageListBlocksTheOptionsAndBackClosesItFirst) {
     game->back();
     game->advance(1);
     EXPECT_FALSE(shown(Popup::PopupOption));
+}
+
+TEST_F(MetaPopupTest, TheLanguageListOpensOnTheCurrentRowWithNoRowCutByItsEdges) {
+    const std::array<const char*, UILanguageChange::kRows> codes{"de", "en", "es", "ja", "ko", "pt", "ru", "zh"};
+    for (const char* code : codes)
+        if (std::string_view(code) != "en" && std::string_view(code) != "de") writeTexts(code, {});
+    for (const PixelSize size : {PixelSize{720, 1280}, PixelSize{1536, 2048}}) {
+        for (int current = 0; current < UILanguageChange::kRows; ++current) {
+            SCOPED_TRACE(fmt::format("{}x{} {}", size.width, size.height, codes[static_cast<std::size_t>(current)]));
+            runOptions.size = size;
+            runOptions.settings = {{"Language", codes[static_cast<std::size_t>(current)]}};
+            startGame();
+            openOptions();
+            tapRow(2);
+            ASSERT_TRUE(shown(Popup::LanguageChange));
+            const Rect view = languages().list()->getWorldBoundingBox();
+            // Rows overlap by their clear edges, which an edge of the view may cut.
+            const float edge = meta::kRowOverlap * languages().list()->getScaleY();
+            for (int r = 0; r < UILanguageChange::kRows; ++r) {
+                const Button* row =
+                    languages().highlight(r)->isVisible() ? languages().highlight(r) : languages().choice(r);
+                const Rect picture = row->getWorldBoundingBox();
+                const float inView = picture.intersection(view).size.height;
+                EXPECT_TRUE(inView <= edge || inView >= picture.size.height - edge)
+                    << "row " << r << " shows " << inView << " of " << picture.size.height;
+                if (r == current) {
+                    EXPECT_GE(inView, picture.size.height - edge) << "the current row is in view";
+                }
+            }
+        }
+    }
 }
 
 TEST_F(MetaPopupTest, PickingALanguageRebuildsInsideItsOwnCallbackAndPersists) {

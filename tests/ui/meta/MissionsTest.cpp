@@ -1,5 +1,6 @@
 #include "ui/UiFixture.h"
 
+#include "engine/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widget/Button.h"
@@ -145,6 +146,34 @@ TEST_F(MissionsTest, WhileARewardShowsOverTheListTheButtonsBeneathTakeNoTap) {
     game->wait(1);
     EXPECT_EQ(saved().m_nCoin, before) << "the reward on top takes the taps";
     EXPECT_TRUE(shown(Popup::BluePopupBox));
+}
+
+TEST_F(MissionsTest, TheTabBarStandsClearOfTheTitleTheCounterRowAndTheListOnEveryShape) {
+    for (const PixelSize size : {PixelSize{720, 1280}, PixelSize{1080, 2400}, PixelSize{1536, 2048}}) {
+        for (const char* skin : {"0", "1"}) {
+            SCOPED_TRACE(fmt::format("{}x{} skin {}", size.width, size.height, skin));
+            runOptions.size = size;
+            runOptions.settings = {{"CurrentSkin", skin}};
+            startGame();
+            open();
+            UIMission& popup = missions();
+            // Without the bar the counter row keeps its place under the title.
+            const Vec2 rowAt = popup.getAllButton()->getPosition();
+            EXPECT_NEAR(rowAt.y, gridPoint({0, 685}).y, 0.5F);
+            popup.fnMissionTapInit();
+            popup.fnMissionTapShow(2);
+            game->wait(2);
+            const Rect bar = popup.tabBar().back->getWorldBoundingBox();
+            const Rect screen = director().getVisibleRect();
+            EXPECT_GE(bar.minX(), screen.minX());
+            EXPECT_LE(bar.maxX(), screen.maxX());
+            const Rect counterRow =
+                popup.counter()->getWorldBoundingBox().united(popup.getAllButton()->getWorldBoundingBox());
+            EXPECT_LT(counterRow.maxY(), bar.minY()) << "the counter row stands below the bar";
+            EXPECT_GT(popup.title()->getWorldBoundingBox().minY(), bar.maxY()) << "the title stands above it";
+            EXPECT_LE(popup.list()->getWorldBoundingBox().maxY(), counterRow.minY()) << "the list starts below the row";
+        }
+    }
 }
 
 TEST_F(MissionsTest, TheTabBarSwingsInAndSwitchesBetweenTheDailyViewAndTheList) {
