@@ -5,6 +5,8 @@
 #include "bench/Process.h"
 #include "drive/Script.h"
 
+#include "core/UIManager.h"
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -79,6 +81,14 @@ int visitAllGamesChild() {
     return 0;
 }
 
+/// A cleared board's clear takes a few seconds to bring its result screen.
+constexpr int kMostResultFrames = 300;
+
+bool resultShown() {
+    const UIManager* ui = UIManager::_sm_SharedUIManager;
+    return ui && ui->isShown(Popup::GameResult);
+}
+
 int playStagesChild(int early, int stages) {
     HeadlessGame game(benchOptions());
     std::ostringstream said;
@@ -99,6 +109,9 @@ int playStagesChild(int early, int stages) {
         if (!error.empty())
             return fail(fmt::format("game {}, package {}, stage {}", static_cast<int>(each), id.package, id.stage),
                         error);
+        // The clear is recorded as the board is solved; the stage's last frame is its result screen, as a player sees
+        // it.
+        for (int frames = 0; frames < kMostResultFrames && !resultShown(); ++frames) game.advance(1);
         game.director().draw();
         // The harness's host keeps every call the game makes to it, some seven a stage; a device's host keeps none.
         game.host().takeCalls();
