@@ -89,7 +89,7 @@ void GameManager::delay_State_Change_End() {
 
 void GameManager::fnGoogleConnected() {
     if (m_pUIManager) {
-        if (UIBase* account = m_pUIManager->popup(Popup::PopupGoogle)) account->Change_Btn_Google(true);
+        if (AccountPanel* account = m_pUIManager->popup<AccountPanel>()) account->Change_Btn_Google(true);
         if (m_pUIManager->isShown(Popup::PopupGoogleSignIn))
             m_pUIManager->popup(Popup::PopupGoogleSignIn)->setVisible(false);
     }
@@ -103,7 +103,7 @@ void GameManager::fnGoogleDisconnected() {
     m_bIsLoadingComplete = false;
     m_fAdShowTime = 0;
     if (m_pUIManager)
-        if (UIBase* account = m_pUIManager->popup(Popup::PopupGoogle)) account->Change_Btn_Google(false);
+        if (AccountPanel* account = m_pUIManager->popup<AccountPanel>()) account->Change_Btn_Google(false);
     store().setBool("IsGoogleLogin", false);
     store().commit();
     delay_State_Change();

@@ -2,12 +2,16 @@
 // answers it.
 #pragma once
 
+#include "core/PopupSlot.h"
+
 #include <string>
 
 namespace lumidor {
 
 class Hud {
 public:
+    static constexpr Popup kSlot = Popup::MainHud;
+
     virtual ~Hud() = default;
 
     /// Shows it with the element set of a screen: 0 game select, 1 package list, 2 stage list, 3 in a stage.
@@ -40,6 +44,9 @@ public:
     virtual void fnAlbumIndicatorVisible() = 0;
     /// The album button, once the cloud data arrived.
     virtual void fnAlbumActivate() = 0;
+    /// Its back and home buttons, which the back key presses on the selection screens and in a stage.
+    virtual void fnStepBack() = 0;
+    virtual void fnGoHome() = 0;
     /// The height of its progress bar's background; 0 without one.
     virtual float fnProgressBackImagePosY() const = 0;
 };

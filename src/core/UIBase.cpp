@@ -1,7 +1,6 @@
 #include "core/UIBase.h"
 
 #include "core/UIManager.h"
-#include "engine/Director.h"
 
 namespace lumidor {
 
@@ -15,11 +14,6 @@ void UIBase::setVisible(bool visible) {
 bool UIBase::passesTouchToChildren(Vec2 /*world*/) const {
     const UIManager* popups = UIManager::_sm_SharedUIManager;
     return !popups || getParent() != popups || !popups->isBeneathModal(this);
-}
-
-float UIBase::fnGameLayerCenterValue() const {
-    // The result screen keeps the middle of the visible area free for the board.
-    return director().getVisibleOrigin().y + director().getVisibleSize().height / 2;
 }
 
 } // namespace lumidor

@@ -46,48 +46,19 @@ public:
 
     /// A finished video that this popup was waiting for: true when it took the reward.
     virtual bool fnTakeVideoReward() { return false; }
-    /// The popup's own back button, which the back key presses on the selection screens and in a stage.
-    virtual void fnStepBack() {}
-    /// The popup's own home button.
-    virtual void fnGoHome() {}
-    /// True while the popup lets the back key do nothing, as the result screen does during its level-up.
-    virtual bool fnHoldsBackKey() const { return false; }
     /// Brings the popup's figures (coins, progress, album) up to date with the saved data.
     virtual void fnRefresh() {}
     /// Readies the popup's content before an opener sets its visibility: the page of the how-to-play popup, the
     /// list of the mission popup. Runs when the opener hides it too.
     virtual void fnPrepare(const PopupContent&) {}
-    /// Shows the popup without its entrance animation.
-    virtual void fnNoActionUIShow() { UIShow(); }
     /// Puts the popup's own controls back in place after the visible area changed.
     virtual void Resetting_Position() {}
 
-    // Steps that the openers and forwarders ask of one screen or popup; each class overrides those that it has.
-    /// Game-select screen: redraws the lock state of the games.
-    virtual void fnGameOpenCheckUI() {}
-    virtual void fnDailyMissionShow(bool /*show*/) {}
-    virtual void fnDailyMissionAllCompeteAction() {}
+    // Steps that the forwarders ask of every screen or popup that has them.
     /// Game-select screen and ask box: the running event's time left.
     virtual void fnEventTimerUpdate(const std::string& /*timeLeft*/) {}
     /// Mission, shop, package list, daily missions and album: the coins held.
     virtual void fnHodingCoinUpdate() {}
-    /// Result screen: the experience gain flying to a point; and the height to which a cleared board moves.
-    virtual void fnEXPUpdateEffect(Vec2 /*point*/) {}
-    virtual float fnGameLayerCenterValue() const;
-    /// Account popup: its button shows whether the player is signed in.
-    virtual void Change_Btn_Google(bool /*signedIn*/) {}
-    /// Package list: offers to buy the locked package; true when it took the request.
-    virtual bool fnPackageUnlockBuyCheck(bool /*flag*/) { return false; }
-    /// Package list: resets its tab on the next showing.
-    virtual void fnPackageTapInit() {}
-    /// Shop: whether closing it also closes the blue popup that opened it.
-    virtual void setCloseBloePopup(bool /*closeBlue*/) {}
-    virtual void fnBluePopupClose() {}
-    /// Daily missions: the next step's entrance, and the icons of a finished day.
-    virtual void fnNextStepShow() {}
-    virtual void fnDailyMissionAllClearIconAction() {}
-    /// Album: forgets the photo shown, as the album closes.
-    virtual void fnPhotoInfoInit() {}
 
     void setVisible(bool visible) override;
     /// A popup beneath a modal one passes no touch to its buttons.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Hud.h"
+#include "core/Screens.h"
 #include "core/UIBase.h"
 #include "data/GameTypes.h"
 #include "engine/scene/Layer.h"
@@ -35,41 +36,6 @@ class Sprite;
 
 /// The pages that the how-to-play popup prepares, which its opener hands it as the content's type.
 enum class TutorialPage { RunningGame = 0, SecondPage = 1, Album = 2 };
-
-/// Every screen and popup, in the order of the manager's slots.
-enum class Popup {
-    GameSelect,
-    SelectPackage,
-    SelectStage,
-    MainHud,
-    EffectGiftAd,
-    EffectGiftBox,
-    EffectPackClear,
-    GameResult,
-    PopupOption,
-    PopupGoogle,
-    PopupShop,
-    PopupGoogleSignIn,
-    AskBox,
-    TermsOfUse,
-    Tutorial,
-    Mission,
-    LanguageChange,
-    BluePopupBox,
-    GameResultGift,
-    MessageBox,
-    ThemeChange,
-    MoreGame,
-    DailyMission,
-    LevelUpReward,
-    WhitePopupBox,
-    Album,
-    SkinChange,
-    Experience,
-    Count
-};
-
-constexpr int kPopupCount = static_cast<int>(Popup::Count);
 
 /// What differs between popups. A row without a creator (one that another screen makes itself) keeps its slot
 /// empty, and every opener of it does nothing.
@@ -131,8 +97,14 @@ public:
 
     /// The popup in the slot, or null when it was never made.
     UIBase* popup(Popup which) const { return m_popups[index(which)]; }
+    /// The screen or popup that alone answers an interface of core/Screens.h, by its slot; null when it was never
+    /// made.
+    template <class Face>
+    Face* popup() const {
+        return dynamic_cast<Face*>(popup(Face::kSlot));
+    }
     /// The HUD over every screen; null before it is made.
-    Hud* hud() const { return dynamic_cast<Hud*>(popup(Popup::MainHud)); }
+    Hud* hud() const { return popup<Hud>(); }
     /// The popup in the slot, made and attached at its z-order on first use; null while its class does not exist.
     UIBase* createPopup(Popup which, bool hidden = true);
     /// Attaches a popup made elsewhere (the terms popup has no creator).

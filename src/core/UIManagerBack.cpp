@@ -98,12 +98,12 @@ std::optional<bool> UIManager::backKeyStep(Node* child) {
     }
     if (child == popup(P::SelectPackage) || child == popup(P::SelectStage)) {
         logDebug("### getPossible_ChildUIOpen_forBackButton 2 ###");
-        if (UIBase* hud = popup(P::MainHud)) hud->fnStepBack();
+        if (Hud* panel = hud()) panel->fnStepBack();
         return true;
     }
     if (child == popup(P::GameResult)) {
         logDebug("### getPossible_ChildUIOpen_forBackButton 3 ###");
-        if (popup(P::GameResult)->fnHoldsBackKey()) return true;
+        if (const ResultBoard* result = popup<ResultBoard>(); result && result->fnHoldsBackKey()) return true;
         // The cleared stage goes first, so that nothing of it runs on under the screens.
         if (GameManager* running = hub()) running->deleteRunningStages();
         if (manager && manager->getGameType() == eGAME_TYPE::Normal) {
@@ -122,7 +122,7 @@ std::optional<bool> UIManager::backKeyStep(Node* child) {
         logDebug("### getPossible_ChildUIOpen_forBackButton 5 ###");
         if (isShown(P::GameResult)) return std::nullopt;
         if (manager && manager->getGameType() == eGAME_TYPE::DailyMission) {
-            popup(P::MainHud)->fnGoHome();
+            if (Hud* panel = hud()) panel->fnGoHome();
             fnDailyMissionVisible(true);
             return true;
         }

@@ -37,7 +37,7 @@ void UIManager::fnAlbumActivate() {
 }
 
 void UIManager::fnUpdateGameSelectUnlock() {
-    if (UIBase* gameSelect = popup(Popup::GameSelect)) gameSelect->fnGameOpenCheckUI();
+    if (GameList* gameSelect = popup<GameList>()) gameSelect->fnGameOpenCheckUI();
 }
 
 void UIManager::fnEventTimerUpdate(const std::string& timeLeft) {
@@ -46,20 +46,20 @@ void UIManager::fnEventTimerUpdate(const std::string& timeLeft) {
 }
 
 void UIManager::fnGameResultEXPUpdateEffect(Vec2 point) {
-    if (UIBase* result = popup(Popup::GameResult)) result->fnEXPUpdateEffect(point);
+    if (ResultBoard* result = popup<ResultBoard>()) result->fnEXPUpdateEffect(point);
 }
 
 bool UIManager::fnPackageUnlockBuyCheck(bool flag) {
-    UIBase* packages = popup(Popup::SelectPackage);
+    PackageList* packages = popup<PackageList>();
     return packages && packages->fnPackageUnlockBuyCheck(flag);
 }
 
 void UIManager::fnPackageTapInit() {
-    if (UIBase* packages = popup(Popup::SelectPackage)) packages->fnPackageTapInit();
+    if (PackageList* packages = popup<PackageList>()) packages->fnPackageTapInit();
 }
 
 void UIManager::fnBluePopupClose() {
-    if (UIBase* blue = popup(Popup::BluePopupBox)) blue->fnBluePopupClose();
+    if (BlueBox* blue = popup<BlueBox>()) blue->fnBluePopupClose();
 }
 
 void UIManager::fnDailyMissionResetUI() {
@@ -67,15 +67,16 @@ void UIManager::fnDailyMissionResetUI() {
 }
 
 void UIManager::fnDailyMIssionNextStepActionStart() {
-    UIBase* daily = popup(Popup::DailyMission);
+    DailyMissions* daily = popup<DailyMissions>();
     // Without a cleared game of the step there is no icon to move on from.
     if (!daily || CGameDataMgr::getShareGameDataManager()->fnLastClearGameIconName().empty()) return;
-    daily->setVisible(true);
+    popup(Popup::DailyMission)->setVisible(true);
     daily->fnNextStepShow();
 }
 
 void UIManager::fnDailyMissionAllClearAction() {
-    if (isShown(Popup::DailyMission)) popup(Popup::DailyMission)->fnDailyMissionAllClearIconAction();
+    if (DailyMissions* daily = popup<DailyMissions>(); daily && isShown(Popup::DailyMission))
+        daily->fnDailyMissionAllClearIconAction();
 }
 
 float UIManager::fnMainHUDProgressBackImagePosY() {

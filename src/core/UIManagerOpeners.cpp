@@ -78,12 +78,13 @@ void UIManager::fnResetGameSelectUI() {
     if (!isShown(Popup::GameSelect)) return;
     UIBase* gameSelect = popup(Popup::GameSelect);
     gameSelect->fnRefresh();
-    if (gameSelect->isVisible()) gameSelect->fnDailyMissionShow(false);
+    if (GameList* list = popup<GameList>(); list && gameSelect->isVisible()) list->fnDailyMissionShow(false);
 }
 
 void UIManager::fnGameSelectDailyMissionReset(bool allComplete) {
     if (!isShown(Popup::GameSelect)) return;
-    UIBase* gameSelect = popup(Popup::GameSelect);
+    GameList* gameSelect = popup<GameList>();
+    if (!gameSelect) return;
     gameSelect->fnDailyMissionShow(false);
     if (allComplete) gameSelect->fnDailyMissionAllCompeteAction();
 }
@@ -102,12 +103,13 @@ void UIManager::setShow_Effect_GiftAd(bool show, int coins, bool flag) {
 void UIManager::setShow_Popup_Option(bool show, bool animated) {
     UIBase* options = createPopup(Popup::PopupOption);
     if (!options) return;
+    OptionsPanel* panel = popup<OptionsPanel>();
     if (!show)
         options->setVisible(false);
-    else if (animated)
+    else if (animated || !panel)
         options->UIShow();
     else
-        options->fnNoActionUIShow();
+        panel->fnNoActionUIShow();
 }
 
 void UIManager::setShow_Popup_Shop(bool show, bool closeBlue) {
@@ -117,7 +119,7 @@ void UIManager::setShow_Popup_Shop(bool show, bool closeBlue) {
         shop->setVisible(false);
         return;
     }
-    shop->setCloseBloePopup(closeBlue);
+    if (CoinShop* offer = popup<CoinShop>()) offer->setCloseBloePopup(closeBlue);
     shop->UIShow();
 }
 
@@ -167,7 +169,7 @@ void UIManager::fnAlbumShow(bool show) {
         return;
     }
     if (Hud* panel = hud()) panel->fnAlbumIndicatorVisible();
-    album->fnPhotoInfoInit();
+    if (AlbumBook* book = popup<AlbumBook>()) book->fnPhotoInfoInit();
     album->setVisible(false);
 }
 
@@ -236,8 +238,10 @@ void UIManager::fnpRouletteShow(bool show, eROULETE_WHERE_TYPE where) {
 }
 
 float UIManager::fResultUICenterValue() {
-    if (const UIBase* result = createPopup(Popup::GameResult)) return result->fnGameLayerCenterValue();
-    return UIBase{}.fnGameLayerCenterValue();
+    createPopup(Popup::GameResult);
+    if (const ResultBoard* result = popup<ResultBoard>()) return result->fnGameLayerCenterValue();
+    // Without a result screen the board rises to the middle of the visible area.
+    return director().getVisibleOrigin().y + director().getVisibleSize().height / 2;
 }
 
 void UIManager::fnOneBtnMessagePopupShow(const std::string& title, const std::string& text, float dimOpacity,

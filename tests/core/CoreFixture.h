@@ -68,6 +68,8 @@ public:
     void fnLevelUpImgVisible(bool) override {}
     void fnAlbumIndicatorVisible() override {}
     void fnAlbumActivate() override {}
+    void fnStepBack() override {}
+    void fnGoHome() override {}
     float fnProgressBackImagePosY() const override { return 0; }
 };
 

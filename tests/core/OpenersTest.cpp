@@ -12,8 +12,14 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// A popup that writes each step the openers ask of it into one journal, under its own name; its shows make it
-/// visible, as every popup's do.
-class StepProbe final : public TestHud {
+/// visible, as every popup's do. It answers as any of the screens would.
+class StepProbe final : public TestHud,
+                        public GameList,
+                        public OptionsPanel,
+                        public AccountPanel,
+                        public PackageList,
+                        public CoinShop,
+                        public AlbumBook {
 public:
     StepProbe(std::string name, std::vector<std::string>& journal) : m_name(std::move(name)), m_journal(journal) {}
     void UIShow() override {

@@ -22,7 +22,7 @@ using testing::ElementsAreArray;
 using S = StageSlotState;
 
 /// The coin offer of the reward popup, as its confirm and close buttons answer the package list.
-class OfferDouble final : public UIBase {
+class OfferDouble final : public UIBase, public BlueBox {
 public:
     void UIShowWith(const PopupContent& content) override {
         asked.push_back(content);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <sstream>
 
@@ -57,11 +58,20 @@ void printReport(const GameJudgement& judgement) {
 }
 
 int judgeAll(const Options& options) {
-    int faults = 0;
-    for (const auto& game : stageGames()) {
+    // The games are judged side by side and reported in their order.
+    const auto& games = stageGames();
+    std::vector<std::future<GameJudgement>> judged;
+    for (const auto& game : games) {
         if (!wanted(options, *game)) continue;
-        GameJudgement judgement = game->judge(folderReader(options.folder));
-        judgeSet(judgement);
+        judged.push_back(std::async(std::launch::async, [&options, &game] {
+            GameJudgement judgement = game->judge(folderReader(options.folder));
+            judgeSet(judgement);
+            return judgement;
+        }));
+    }
+    int faults = 0;
+    for (std::future<GameJudgement>& each : judged) {
+        const GameJudgement judgement = each.get();
         if (options.report) printReport(judgement);
         for (const std::string& fault : judgement.faults) fmt::print(stderr, "{}: {}\n", judgement.game, fault);
         faults += static_cast<int>(judgement.faults.size());

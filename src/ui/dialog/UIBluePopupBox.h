@@ -2,6 +2,7 @@
 // package or a game, and the album and skin notices. A request that arrives over another one stacks it.
 #pragma once
 
+#include "core/Screens.h"
 #include "core/UIBase.h"
 
 #include <deque>
@@ -42,7 +43,7 @@ struct tagBLUEPOPUPREQUEST {
     bool second = false;
 };
 
-class UIBluePopupBox final : public UIBase {
+class UIBluePopupBox final : public UIBase, public BlueBox {
 public:
     ~UIBluePopupBox() override;
 

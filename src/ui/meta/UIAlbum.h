@@ -1,6 +1,7 @@
 // The photo album: places drawn in layers that the player opens one at a time for coins, each with its own price.
 #pragma once
 
+#include "core/Screens.h"
 #include "core/UIBase.h"
 
 #include <memory>
@@ -79,7 +80,7 @@ struct tagOPNEDIRECT {
     void setSceneryVisible(bool visible);
 };
 
-class UIAlbum final : public UIBase {
+class UIAlbum final : public UIBase, public AlbumBook {
 public:
     /// Opacities of a newly opened layer, one per tick, so that it flickers on like a lamp.
     static constexpr int kFlickerSteps = 22;

@@ -2,6 +2,7 @@
 // reward or starts the next daily stage, the change from one step to the next and the all-clear view of a done day.
 #pragma once
 
+#include "core/Screens.h"
 #include "core/UIBase.h"
 #include "data/DesignRecords.h"
 
@@ -45,7 +46,7 @@ std::optional<DailyStepState> todaysDailyStep();
 /// that the popup can show the medal without waiting.
 void readyDailyMedalSoon();
 
-class UIDailyMission final : public UIBase {
+class UIDailyMission final : public UIBase, public DailyMissions {
 public:
     /// One coin marker on the gauge.
     struct tagUIDAILYMISSIONREWARD {

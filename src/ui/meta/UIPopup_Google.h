@@ -1,6 +1,7 @@
 // The account popup: signs the player in or out of the games service and opens its achievements and leaderboard.
 #pragma once
 
+#include "core/Screens.h"
 #include "core/UIBase.h"
 
 namespace lumidor {
@@ -9,7 +10,7 @@ class Label;
 class MenuItem;
 class Sprite;
 
-class UIPopup_Google final : public UIBase {
+class UIPopup_Google final : public UIBase, public AccountPanel {
 public:
     ~UIPopup_Google() override;
 

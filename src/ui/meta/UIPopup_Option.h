@@ -2,6 +2,7 @@
 // and the support mail.
 #pragma once
 
+#include "core/Screens.h"
 #include "core/UIBase.h"
 #include "engine/widget/Widget.h"
 
@@ -18,7 +19,7 @@ class Sprite;
 /// What tapping a row does; each row carries its id.
 enum class OptionRowId { Sound = 0, Push = 1, Language = 2, Support = 4, Account = 5, Skin = 6 };
 
-class UIPopup_Option final : public UIBase {
+class UIPopup_Option final : public UIBase, public OptionsPanel {
 public:
     /// A switch row shows its main button while on and its off button while off, at the same place.
     struct tagROW {

@@ -1,6 +1,7 @@
 // The coin shop: the coins held and, when it opened because coins ran short, an offer of free coins as it closes.
 #pragma once
 
+#include "core/Screens.h"
 #include "core/UIBase.h"
 
 namespace lumidor {
@@ -9,7 +10,7 @@ class Button;
 class Label;
 class Sprite;
 
-class UIPopup_Shop final : public UIBase {
+class UIPopup_Shop final : public UIBase, public CoinShop {
 public:
     void initUI() override;
     void UIShow() override;

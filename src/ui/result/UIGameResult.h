@@ -2,6 +2,7 @@
 // and leads on with a tap to the next stage, the package celebration, the lists or the next daily mission.
 #pragma once
 
+#include "core/Screens.h"
 #include "core/UIBase.h"
 #include "ui/result/ResultProgress.h"
 
@@ -14,7 +15,7 @@ class Label;
 class ProgressTimer;
 class Sprite;
 
-class UIGameResult final : public UIBase {
+class UIGameResult final : public UIBase, public ResultBoard {
 public:
     static constexpr int kPraiseCount = 15;
     /// Where the gauge stands, on the popup grid.
@@ -56,7 +57,7 @@ public:
 
     // The daily-mission box
     void fnDailyMissionBtnInit();
-    void fnDailyMissionShow(bool show) override;
+    void fnDailyMissionShow(bool show);
     void fnDailyMissionTick(float dt);
 
     // What the screen's state and parts look like from outside

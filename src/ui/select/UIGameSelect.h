@@ -2,6 +2,7 @@
 // them and, during an event, its banner; a tap opens a game's packages or a locked game's try-out.
 #pragma once
 
+#include "core/Screens.h"
 #include "core/UIBase.h"
 #include "data/GameTypes.h"
 
@@ -36,7 +37,7 @@ struct DailyMarkerLook {
 /// The marker of mission `mission` with `done` missions done over today's steps and `paid` the last reward paid.
 DailyMarkerLook dailyMarkerLook(int mission, int done, int paid, bool allComplete);
 
-class UIGameSelect final : public UIBase {
+class UIGameSelect final : public UIBase, public GameList {
 public:
     static constexpr int kRows = kGameCount + 1;
     static constexpr int kClosedRow = kGameCount;

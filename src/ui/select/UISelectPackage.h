@@ -2,6 +2,7 @@
 // an open package leads to its stages, a locked one, or the closed second tab, is offered for coins.
 #pragma once
 
+#include "core/Screens.h"
 #include "core/UIBase.h"
 #include "data/GameTypes.h"
 
@@ -26,7 +27,7 @@ std::string packageName(EN_GAME_NAME game, EN_PACKAGE_NAME package);
 /// Whether every stage of the package is cleared on its own tab.
 bool packageComplete(EN_GAME_NAME game, EN_PACKAGE_NAME package);
 
-class UISelectPackage final : public UIBase {
+class UISelectPackage final : public UIBase, public PackageList {
 public:
     /// One package slot.
     struct SelectPackageInfo {

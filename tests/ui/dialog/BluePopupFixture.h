@@ -31,8 +31,9 @@ public:
 };
 
 /// The package list, which opens the pending package when it is paid for.
-class PackageListDouble final : public UIBase {
+class PackageListDouble final : public UIBase, public PackageList {
 public:
+    void fnPackageTapInit() override {}
     bool fnPackageUnlockBuyCheck(bool paid) override {
         answers.push_back(paid);
         return paid;
