@@ -25,7 +25,7 @@ std::string start(HeadlessGame& game, const StageId& id) {
 }
 
 /// Where each bulb of the stage stands in design points, from the board's layout alone: the figure's middle lands on
-/// the board's middle.
+/// the board's middle, and the figure is drawn larger until it fills the board.
 class Layout {
 public:
     explicit Layout(const tagMAPINFO& stage) {
@@ -38,9 +38,10 @@ public:
             maxY = std::max(maxY, p.y);
         }
         m_middle = {(minX + maxX) / 2, (minY + maxY) / 2};
+        m_zoom = oneLineFigureZoom({maxX - minX, maxY - minY});
     }
     Vec2 point(Vec2 cell) const {
-        return HeadlessGame::toDesign(GameMath::fnDisPlaySizeToPos(kOneLineBoardCentre) + local(cell) - m_middle);
+        return HeadlessGame::toDesign(GameMath::fnDisPlaySizeToPos(kOneLineBoardCentre) + (local(cell) - m_middle) * m_zoom);
     }
 
 private:
@@ -50,6 +51,7 @@ private:
                 (kOneLineFirstCell.y + kOneLineCellPitch * cell.y) * s};
     }
     Vec2 m_middle;
+    float m_zoom = 1;
 };
 
 std::string solve(HeadlessGame& game, const StageId& id) {

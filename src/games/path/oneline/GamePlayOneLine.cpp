@@ -60,6 +60,9 @@ constexpr float kStartAnimation = 0.6F;
 /// The arrow sits halfway along its line, clear of the bulbs that would hide it near either end of a short line.
 constexpr float kArrowAlong = 0.5F;
 constexpr float kHalf = 0.5F;
+/// A small figure is drawn larger, up to this much, so that it fills the board; a margin of bulbs' room stays free.
+constexpr float kMostFigureZoom = 2;
+constexpr float kFigureMargin = 2 * kOneLineCellPitch;
 constexpr int kTutorialStage = 1;
 constexpr int kTutorialCaption = 15;
 
@@ -76,6 +79,15 @@ std::string colored(const char* pattern, int set) {
 }
 
 } // namespace
+
+float oneLineFigureZoom(Size span) {
+    const float margin = 2 * kFigureMargin * scale();
+    const Size room = kOneLineBoardSize * scale();
+    float zoom = span.width > 0 || span.height > 0 ? kMostFigureZoom : 1;
+    if (span.width > 0) zoom = std::min(zoom, (room.width - margin) / span.width);
+    if (span.height > 0) zoom = std::min(zoom, (room.height - margin) / span.height);
+    return std::max(1.0F, zoom);
+}
 
 void GamePlayOneLine::removeSprite(Sprite*& sprite) {
     if (sprite) sprite->removeFromParent();
@@ -316,6 +328,8 @@ void GamePlayOneLine::centreFigure() {
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
     }
+    // Touches are read through the board's own space, so the larger figure answers them where it is drawn.
+    m_pBoardNode->setScale(oneLineFigureZoom({maxX - minX, maxY - minY}));
     Vec2 centre;
     if (m_vecBulbInfo.size() <= 2 && minX == maxX)
         centre = {minX, (minY + maxY) / 2};

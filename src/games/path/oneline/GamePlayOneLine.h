@@ -159,4 +159,8 @@ std::unique_ptr<GameLayer> makeOneLineGame();
 /// The game host's row of this game.
 extern const GameRow kOneLineRow;
 
+/// How much larger than its cells a figure whose bulbs span this much of the board is drawn, so that it fills the
+/// board; the figure's middle stays on the board's middle.
+float oneLineFigureZoom(Size span);
+
 } // namespace lumidor
