@@ -139,6 +139,15 @@ TEST_F(LookCheckTest, TextOverAPictureMustStayOnItAndTextBesideAnIconMustNotRunI
     addLabel("A caption wider than its glow", kMiddle);
     EXPECT_THAT(problems(), IsEmpty());
 
+    // Nor is a line that ends under a number drawn on a bulb; the bulb is.
+    scene().removeAllChildren();
+    Sprite* bulb = scene().addChild(picture({100, 100}));
+    bulb->setPosition(kMiddle);
+    Sprite* line = scene().addChild(picture({300, 16}));
+    line->setPosition(kMiddle + Vec2{140, 0});
+    addLabel("3", kMiddle)->setScale(2);
+    EXPECT_THAT(problems(), IsEmpty());
+
     scene().removeAllChildren();
     Sprite* icon = scene().addChild(picture({60, 60}));
     icon->setPosition({200, 640});

@@ -70,14 +70,16 @@ bool endsTheSearch(const Node& node) {
 /// The button or picture that the label is drawn on, if any: the smallest of those around it (up its parents, before
 /// a layer, a clip or the scene) and those drawn behind it beside it, among them whose bounds hold its centre. So a
 /// caption beside an icon is no part of the icon, and a badge's text belongs to the badge, not to its button.
-const Node* boxOf(const Label& label) {
+const Node* boxOf(const Label& label, const Rect& ink) {
     const Vec2 centre = label.convertToWorldSpace(label.getContentRect().centre());
     const Node* best = nullptr;
     float bestArea = 0;
     const auto consider = [&](const Node& node) {
         const Rect bounds = node.getWorldBoundingBox();
-        // A wholly see-through picture, such as a glow waiting to flash, is not what the text is written on.
+        // A wholly see-through picture, such as a glow waiting to flash, is not what the text is written on; nor is
+        // a stroke thinner than the text, such as a line that ends under a numbered bulb.
         if (!isPicture(node) || node.getOpacity() == 0 || !bounds.contains(centre)) return;
+        if (std::min(bounds.size.width, bounds.size.height) < ink.size.height) return;
         const float area = bounds.size.width * bounds.size.height;
         if (!best || area < bestArea) std::tie(best, bestArea) = std::pair{&node, area};
     };
@@ -172,7 +174,7 @@ public:
             report(label, fmt::format("is {:.0f} points higher than its box", ink.size.height - box.height));
         // A turned label's bounds are wider than its text, so only a straight one is held to the pictures about it.
         if (label.getNodeToWorldTransform().keepsAxes()) {
-            if (const Node* holder = boxOf(label)) {
+            if (const Node* holder = boxOf(label, world)) {
                 const Rect bounds = holder->getWorldBoundingBox();
                 if (const float out = overhang(world, bounds); out > kSlack)
                     report(label, fmt::format("leaves its {} of {:.0f} by {:.0f} by {:.0f} points",
