@@ -34,7 +34,7 @@ constexpr std::size_t kClimbCaps[] = {30000, 30000, 100000};
 constexpr int kClimbSteps = 400000;
 constexpr int kTriesPerBoard = 400;
 constexpr int kTriesPerChange = 10;
-/// Steps without a gain after which a climb starts again from a new block set.
+/// Steps without a gain after which a climb starts again, from one of the hardest sets met or from a new one.
 constexpr int kStallSteps = 600;
 /// A stalled climb goes on from one of the hardest sets met, the kept number of them, that come within kDrift moves of
 /// the stage it climbs for.
