@@ -193,5 +193,20 @@ TEST(StageSetTest, TheMazeCheckReplaysEachDashAndNamesTheBrokenRow) {
     EXPECT_TRUE(anyFault(judgement, "(row 6): dash 1 does not cover sequence 2"));
 }
 
+TEST(StageSetTest, TheSlidingBlockCheckRefusesAGoalOnItsExitAndAMomentOfAnotherStage) {
+    // Row 2's goal block stands on its exit, held from behind: the way out is open, yet no drag towards it moves.
+    // Row 4 is row 3 after its upright block slid down a cell; row 5 has the same blocks on another line.
+    const StageFiles files = {{"data/unblock.csv", "Goal,stage,size_w,size_h,data\n"
+                                                   "17,1,6,6,2@1@12#13!1@2@14#20\n"
+                                                   "17,2,6,6,2@1@16#17!1@1@14#15\n"
+                                                   "17,3,6,6,2@1@12#13!1@2@15#21\n"
+                                                   "17,4,6,6,2@1@12#13!1@2@9#15\n"
+                                                   "17,5,6,6,2@1@12#13!1@2@10#16\n"}};
+    const GameJudgement judgement = game("UNBLOCK").judge(readerOf(files));
+    EXPECT_TRUE(anyFault(judgement, "stage 2: the goal block stands on its exit"));
+    EXPECT_TRUE(anyFault(judgement, "stage 4: its blocks are those of stage 3"));
+    for (const char* fine : {"stage 1:", "stage 3:", "stage 5:"}) EXPECT_FALSE(anyFault(judgement, fine)) << fine;
+}
+
 } // namespace
 } // namespace lumidor::stagegen

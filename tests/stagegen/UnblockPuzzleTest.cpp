@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace lumidor::stagegen {
 namespace {
 
@@ -41,10 +44,7 @@ TEST(UnblockPuzzleTest, CountsTheFewestSlidesWithTheFinalDrag) {
     // The upright block can only leave the row once the top block makes room: a slide of any length is one move.
     const SlideBoard chain{6, 5, 2, {goalAt(0, 2), upright(3, 1, 3), {true, 3, 2, 5, false}}};
     EXPECT_EQ(fewestMoves(chain, 1000), 3);
-    const std::optional<SlideSpace> space = exploreSpace(chain, 1000);
-    ASSERT_TRUE(space);
-    EXPECT_EQ(space->moves.front(), 3);
-    EXPECT_FALSE(exploreSpace({6, 5, 2, {goalAt(0, 2), goalAt(1, 2)}}, 1000)) << "overlapping blocks";
+    EXPECT_FALSE(wholeSpace({6, 5, 2, {goalAt(0, 2), goalAt(1, 2)}}, 1000)) << "overlapping blocks";
 
     // The slides that the player makes: one fewer than the moves, each a block's new place, ending clearable.
     const std::optional<std::vector<SlideStep>> steps = solveBoard(chain, 1000);
@@ -94,6 +94,59 @@ TEST(UnblockPuzzleTest, KeysAMirroredOrTurnedBoardAlike) {
     EXPECT_EQ(slideKey(board), slideKey(mirrored));
     EXPECT_EQ(slideKey(board), slideKey(turned));
     EXPECT_NE(slideKey(board), slideKey({6, 5, 2, {goalAt(0, 2), upright(2, 1)}}));
+}
+
+TEST(UnblockPuzzleTest, TheBackwardSearchAgreesWithAForwardSearchFromEveryPlacement) {
+    // Blocks in the goal block's way on both sides of it, with room to shuffle: several placements cannot be cleared
+    // at all, and the others need from one move to several.
+    const SlideBoard board{
+        5, 4, 2, {goalAt(0, 2), upright(2, 1), upright(3, 0), {true, 2, 2, 4, false}, {true, 3, 0, 0, false}}};
+    const std::optional<SlideSpace> space = wholeSpace(board, 100000);
+    ASSERT_TRUE(space);
+    ASSERT_FALSE(space->places.empty());
+    std::set<std::string> seen;
+    for (std::size_t i = 0; i < space->places.size(); ++i) {
+        const SlideBoard placed = space->at(i);
+        ASSERT_TRUE(fitsTogether(placed));
+        EXPECT_EQ(space->moves[i], fewestMoves(placed, 100000)) << slideRow(0, placed);
+        EXPECT_TRUE(seen.insert(slideRow(0, placed)).second) << "met twice: " << slideRow(0, placed);
+        if (i > 0) {
+            EXPECT_GE(space->moves[i], space->moves[i - 1]) << "the moves never fall along the list";
+        }
+    }
+    EXPECT_EQ(space->farthest(), space->moves.back());
+    EXPECT_GE(space->farthest(), 4);
+    EXPECT_EQ(fewestMoves(board, 100000) > 0, seen.contains(slideRow(0, board)));
+    EXPECT_FALSE(wholeSpace(board, 10)) << "past the cap";
+}
+
+TEST(UnblockPuzzleTest, AGoalBlockOnItsExitIsToldApart) {
+    const struct {
+        SlideBoard board;
+        bool onExit;
+    } cases[] = {
+        {{6, 5, 2, {goalAt(4, 2)}}, true},         {{6, 5, 2, {goalAt(3, 2)}}, false},
+        {{6, 0, 2, {goalAt(0, 2)}}, true},         {{6, 0, 2, {goalAt(1, 2)}}, false},
+        {{6, 3, 5, {goalAt(3, 4, false)}}, true},  {{6, 3, 0, {goalAt(3, 0, false)}}, true},
+        {{6, 3, 0, {goalAt(3, 1, false)}}, false}, {{6, 5, 2, {{true, 3, 3, 2, true}}}, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(goalOnExit(c.board), c.onExit) << slideRow(0, c.board);
+}
+
+TEST(UnblockPuzzleTest, KeysTheBlockSetWhereverTheBlocksLieAlongTheirLines) {
+    const SlideBoard board{6, 5, 2, {goalAt(0, 2), upright(2, 2), {true, 3, 1, 4, false}}};
+    const SlideBoard moved{6, 5, 2, {goalAt(3, 2), upright(2, 0), {true, 3, 3, 4, false}}};
+    const SlideBoard mirrored{6, 0, 2, {goalAt(1, 2), upright(3, 3), {true, 3, 0, 4, false}}};
+    EXPECT_EQ(blockSetKey(board), blockSetKey(moved));
+    EXPECT_EQ(blockSetKey(board), blockSetKey(mirrored));
+    EXPECT_NE(slideKey(board), slideKey(moved));
+    const SlideBoard others[] = {
+        {6, 5, 2, {goalAt(0, 2), upright(1, 2), {true, 3, 1, 4, false}}},    // a block on another line
+        {6, 5, 2, {goalAt(0, 2), upright(2, 2, 3), {true, 3, 1, 4, false}}}, // a longer block
+        {6, 5, 2, {goalAt(0, 2), upright(2, 2)}},                            // a block fewer
+        {6, 5, 3, {goalAt(0, 3), upright(2, 2), {true, 3, 1, 4, false}}},    // the goal block's row
+    };
+    for (const SlideBoard& other : others) EXPECT_NE(blockSetKey(board), blockSetKey(other)) << slideRow(0, other);
 }
 
 } // namespace

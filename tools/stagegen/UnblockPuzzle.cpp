@@ -7,8 +7,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <deque>
-#include <unordered_map>
 
 namespace lumidor::stagegen {
 namespace {
@@ -51,51 +49,131 @@ Places withPlace(Places places, std::size_t block, int at) {
     return (places & ~mask) | (static_cast<Places>(at) << (kPlaceBits * block));
 }
 
-/// The placements of a fixed set of blocks: only the coordinate along each block's axis changes.
-struct Layout {
-    const SlideBoard& board;
-
-    Mask cellsAt(Places places, std::size_t block) const {
-        return cellsOf(board.side, board.blocks[block], placeIn(places, block));
+/// The placements of a fixed set of blocks: only the coordinate along each block's axis changes. Each block's cells
+/// at each of its places are worked out once.
+class Layout {
+public:
+    explicit Layout(const SlideBoard& board) : m_board(board), m_cells(board.blocks.size()) {
+        for (std::size_t i = 0; i < board.blocks.size(); ++i)
+            for (int at = 0; at + board.blocks[i].length <= board.side; ++at)
+                m_cells[i].push_back(cellsOf(board.side, board.blocks[i], at));
+        const SlideBlock& goal = board.blocks.front();
+        m_farExit = goal.horizontal ? board.exitX != 0 : board.exitY != 0;
     }
+
+    Mask cellsAt(Places places, std::size_t block) const { return m_cells[block][placeIn(places, block)]; }
 
     Mask occupied(Places places) const {
         Mask mask = 0;
-        for (std::size_t i = 0; i < board.blocks.size(); ++i) mask |= cellsAt(places, i);
+        for (std::size_t i = 0; i < m_cells.size(); ++i) mask |= cellsAt(places, i);
         return mask;
     }
 
-    bool free(Mask occupied, int x, int y) const {
-        return x >= 0 && y >= 0 && x < board.side && y < board.side && (occupied & bit(board.side, x, y)) == 0;
+    bool clearableAt(Places places) const {
+        const SlideBlock& goal = m_board.blocks.front();
+        const Mask others = occupied(places) & ~cellsAt(places, 0);
+        const int low = placeIn(places, 0), high = low + goal.length - 1, last = m_board.side - 1;
+        if ((others & wayOut(low)) != 0) return false;
+        auto lineFree = [&](int at) {
+            return at >= 0 && at <= last &&
+                   (others & (goal.horizontal ? bit(m_board.side, at, goal.y) : bit(m_board.side, goal.x, at))) == 0;
+        };
+        // Half a cell of travel either way clears; a block pressed against the exit must back off.
+        return m_farExit ? (high < last || lineFree(low - 1)) : (low > 0 || lineFree(high + 1));
     }
 
-    bool clearableAt(Places places) const {
-        const SlideBlock& goal = board.blocks.front();
-        const Mask others = occupied(places) & ~cellsAt(places, 0);
-        const int low = placeIn(places, 0), high = low + goal.length - 1, last = board.side - 1;
-        const bool farExit = goal.horizontal ? board.exitX != 0 : board.exitY != 0;
-        auto lineFree = [&](int at) { return goal.horizontal ? free(others, at, goal.y) : free(others, goal.x, at); };
-        for (int at = farExit ? high + 1 : 0; at <= (farExit ? last : low - 1); ++at)
-            if (!lineFree(at)) return false;
-        // Half a cell of travel either way clears; a block pressed against the exit must back off.
-        return farExit ? (high < last || lineFree(low - 1)) : (low > 0 || lineFree(high + 1));
+    /// Every placement from which one drag clears, found block by block: the others never enter the goal block's way.
+    /// visit() returns false to stop.
+    template <class Visit>
+    void eachClearable(Visit visit) const {
+        for (std::size_t at = 0; at < m_cells.front().size(); ++at) {
+            const bool going =
+                placeFrom(1, withPlace(0, 0, static_cast<int>(at)), m_cells.front()[at] | wayOut(static_cast<int>(at)),
+                          [&](Places places) { return !clearableAt(places) || visit(places); });
+            if (!going) return;
+        }
     }
 
     template <class Visit>
     void eachMove(Places places, Visit visit) const {
         const Mask all = occupied(places);
-        for (std::size_t i = 0; i < board.blocks.size(); ++i) {
-            const SlideBlock& block = board.blocks[i];
-            const int from = placeIn(places, i);
-            const Mask others = all & ~cellsOf(board.side, block, from);
-            for (const int step : {-1, 1})
-                for (int at = from + step;; at += step) {
-                    if (at < 0 || at + block.length > board.side || (cellsOf(board.side, block, at) & others) != 0)
-                        break;
-                    visit(withPlace(places, i, at));
-                }
+        for (std::size_t i = 0; i < m_cells.size(); ++i) {
+            const std::vector<Mask>& cells = m_cells[i];
+            const int from = placeIn(places, i), last = static_cast<int>(cells.size()) - 1;
+            const Mask others = all & ~cells[from];
+            for (int at = from - 1; at >= 0 && (cells[at] & others) == 0; --at) visit(withPlace(places, i, at));
+            for (int at = from + 1; at <= last && (cells[at] & others) == 0; ++at) visit(withPlace(places, i, at));
         }
     }
+
+private:
+    /// The cells between the goal block at this place and the exit.
+    Mask wayOut(int low) const {
+        const SlideBlock& goal = m_board.blocks.front();
+        Mask way = 0;
+        for (int i = m_farExit ? low + goal.length : 0; i < (m_farExit ? m_board.side : low); ++i)
+            way |= goal.horizontal ? bit(m_board.side, i, goal.y) : bit(m_board.side, goal.x, i);
+        return way;
+    }
+
+    /// Places the blocks from the given one on in every way that leaves the taken cells alone; false once visit() is.
+    /// A branch ends as soon as a block still to come has no room left.
+    template <class Visit>
+    bool placeFrom(std::size_t block, Places places, Mask taken, const Visit& visit) const {
+        if (block == m_cells.size()) return visit(places);
+        for (std::size_t later = block + 1; later < m_cells.size(); ++later)
+            if (std::ranges::none_of(m_cells[later], [taken](Mask cells) { return (cells & taken) == 0; })) return true;
+        for (std::size_t at = 0; at < m_cells[block].size(); ++at) {
+            const Mask cells = m_cells[block][at];
+            if ((cells & taken) == 0 &&
+                !placeFrom(block + 1, withPlace(places, block, static_cast<int>(at)), taken | cells, visit))
+                return false;
+        }
+        return true;
+    }
+
+    const SlideBoard& m_board;
+    std::vector<std::vector<Mask>> m_cells; ///< per block, its cells at each place
+    bool m_farExit = true;
+};
+
+/// The placements met by a search, each once: open addressing on a table of at most half load.
+class PlaceIndex {
+public:
+    /// True when the placement is new.
+    bool insert(Places places) {
+        if (2 * (m_count + 1) > m_keys.size()) grow();
+        for (std::size_t at = slotOf(places);; at = (at + 1) & (m_keys.size() - 1)) {
+            if (m_keys[at] == places) return false;
+            if (m_keys[at] == kEmpty) {
+                m_keys[at] = places;
+                ++m_count;
+                return true;
+            }
+        }
+    }
+
+private:
+    static constexpr Places kEmpty = ~Places{0}; // the top bit of a placement is never set
+    static constexpr std::size_t kFirstSize = 1024;
+
+    std::size_t slotOf(Places places) const {
+        Places z = (places ^ (places >> 31)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        z ^= z >> 31;
+        return static_cast<std::size_t>(z) & (m_keys.size() - 1);
+    }
+
+    void grow() {
+        std::vector<Places> old = std::move(m_keys);
+        m_keys.assign(old.empty() ? kFirstSize : 2 * old.size(), kEmpty);
+        m_count = 0;
+        for (const Places places : old)
+            if (places != kEmpty) insert(places);
+    }
+
+    std::vector<Places> m_keys;
+    std::size_t m_count = 0;
 };
 
 Places placesOf(const SlideBoard& board) {
@@ -133,46 +211,31 @@ bool clearable(const SlideBoard& board) {
     return fitsTogether(board) && Layout{board}.clearableAt(placesOf(board));
 }
 
-std::optional<SlideSpace> exploreSpace(const SlideBoard& board, std::size_t cap) {
+std::optional<SlideSpace> wholeSpace(const SlideBoard& board, std::size_t cap) {
     if (!fitsTogether(board)) return std::nullopt;
     const Layout layout{board};
-    std::unordered_map<Places, int> index;
-    std::vector<Places> states{placesOf(board)};
-    index.emplace(states.front(), 0);
-    // Each placement's neighbours, laid end to end: those of placement i run from starts[i] to starts[i + 1].
-    std::vector<int> links;
-    std::vector<std::size_t> starts{0};
-    for (std::size_t at = 0; at < states.size(); ++at) {
-        layout.eachMove(states[at], [&](Places next) {
-            const auto [found, fresh] = index.emplace(next, static_cast<int>(states.size()));
-            if (fresh) states.push_back(next);
-            links.push_back(found->second);
-        });
-        starts.push_back(links.size());
-        if (states.size() > cap) return std::nullopt;
-    }
-    // Moves are reversible, so the fewest moves from every placement come from one search out of the clearable ones.
     SlideSpace space;
-    space.moves.assign(states.size(), 0);
-    std::vector<int> queue;
-    queue.reserve(states.size());
-    for (std::size_t i = 0; i < states.size(); ++i)
-        if (layout.clearableAt(states[i])) {
-            space.moves[i] = 1;
-            queue.push_back(static_cast<int>(i));
-        }
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-        const auto here = static_cast<std::size_t>(queue[head]);
-        for (std::size_t link = starts[here]; link < starts[here + 1]; ++link) {
-            const auto next = static_cast<std::size_t>(links[link]);
-            if (space.moves[next] == 0) {
-                space.moves[next] = space.moves[here] + 1;
-                queue.push_back(static_cast<int>(next));
-            }
-        }
+    PlaceIndex index;
+    bool overflow = false;
+    // Moves are reversible, so one search out of every clearable placement gives the fewest moves of all the others.
+    layout.eachClearable([&](Places places) {
+        index.insert(places);
+        space.places.push_back(places);
+        space.moves.push_back(1);
+        overflow = space.places.size() > cap;
+        return !overflow;
+    });
+    for (std::size_t head = 0; head < space.places.size() && !overflow; ++head) {
+        const int depth = space.moves[head] + 1;
+        layout.eachMove(space.places[head], [&](Places next) {
+            if (!index.insert(next)) return;
+            space.places.push_back(next);
+            space.moves.push_back(depth);
+        });
+        overflow = space.places.size() > cap;
     }
+    if (overflow) return std::nullopt;
     space.board = board;
-    space.places = std::move(states);
     return space;
 }
 
@@ -180,47 +243,48 @@ SlideBoard SlideSpace::at(std::size_t index) const {
     return boardAt(board, places[index]);
 }
 
+int SlideSpace::farthest() const {
+    return moves.empty() ? 0 : moves.back();
+}
+
 int fewestMoves(const SlideBoard& board, std::size_t cap) {
-    if (!fitsTogether(board)) return 0;
-    const Layout layout{board};
-    std::unordered_map<Places, int> moves{{placesOf(board), 0}};
-    std::deque<Places> queue{placesOf(board)};
-    while (!queue.empty() && moves.size() <= cap) {
-        const Places here = queue.front();
-        queue.pop_front();
-        const int depth = moves[here];
-        if (layout.clearableAt(here)) return depth + 1;
-        layout.eachMove(here, [&](Places next) {
-            if (moves.emplace(next, depth + 1).second) queue.push_back(next);
-        });
-    }
-    return 0;
+    const std::optional<std::vector<SlideStep>> steps = solveBoard(board, cap);
+    return steps ? static_cast<int>(steps->size()) + 1 : 0;
 }
 
 std::optional<std::vector<SlideStep>> solveBoard(const SlideBoard& board, std::size_t cap) {
     if (!fitsTogether(board)) return std::nullopt;
     const Layout layout{board};
     const Places start = placesOf(board);
-    std::unordered_map<Places, Places> cameFrom{{start, start}};
-    std::deque<Places> queue{start};
-    while (!queue.empty() && cameFrom.size() <= cap) {
-        const Places here = queue.front();
-        queue.pop_front();
-        if (layout.clearableAt(here)) {
+    PlaceIndex index;
+    index.insert(start);
+    std::vector<Places> order{start};
+    std::vector<std::uint32_t> cameFrom{0};
+    for (std::size_t head = 0; head < order.size() && order.size() <= cap; ++head) {
+        if (layout.clearableAt(order[head])) {
             std::vector<SlideStep> steps;
-            for (Places at = here; at != start; at = cameFrom[at]) {
-                const Places before = cameFrom[at];
+            for (std::size_t at = head; at != 0; at = cameFrom[at]) {
+                const Places here = order[at], before = order[cameFrom[at]];
                 for (std::size_t i = 0; i < board.blocks.size(); ++i)
-                    if (placeIn(at, i) != placeIn(before, i)) steps.push_back({i, placeIn(at, i)});
+                    if (placeIn(here, i) != placeIn(before, i)) steps.push_back({i, placeIn(here, i)});
             }
             std::ranges::reverse(steps);
             return steps;
         }
-        layout.eachMove(here, [&](Places next) {
-            if (cameFrom.emplace(next, here).second) queue.push_back(next);
+        layout.eachMove(order[head], [&](Places next) {
+            if (!index.insert(next)) return;
+            order.push_back(next);
+            cameFrom.push_back(static_cast<std::uint32_t>(head));
         });
     }
     return std::nullopt;
+}
+
+bool goalOnExit(const SlideBoard& board) {
+    const SlideBlock& goal = board.blocks.front();
+    const int low = goal.horizontal ? goal.x : goal.y, high = low + goal.length - 1;
+    const int exit = goal.horizontal ? board.exitX : board.exitY;
+    return low <= exit && exit <= high;
 }
 
 std::string slideRow(int stage, const SlideBoard& board) {
@@ -284,6 +348,20 @@ std::string slideKey(const SlideBoard& board) {
             group.push_back({block.x + (block.horizontal ? i : 0), block.y + (block.horizontal ? 0 : i),
                              block.goal ? kGoalRole : kOrdinaryRole});
         groups.push_back(std::move(group));
+    }
+    groups.push_back({{board.exitX, board.exitY, kExitMark}});
+    return symmetryKey(groups, board.side);
+}
+
+std::string blockSetKey(const SlideBoard& board) {
+    // A block is known by the whole line it slides on, its length and its role.
+    std::vector<MarkGroup> groups;
+    for (const SlideBlock& block : board.blocks) {
+        MarkGroup line;
+        const int label = (block.goal ? kGoalRole : kOrdinaryRole) * kLargestSide + block.length;
+        for (int i = 0; i < board.side; ++i)
+            line.push_back({block.horizontal ? i : block.x, block.horizontal ? block.y : i, label});
+        groups.push_back(std::move(line));
     }
     groups.push_back({{board.exitX, board.exitY, kExitMark}});
     return symmetryKey(groups, board.side);

@@ -36,15 +36,18 @@ bool fitsTogether(const SlideBoard& board);
 /// True when the goal block's line to the exit is free and it can travel half a cell, so one drag clears.
 bool clearable(const SlideBoard& board);
 
-/// Every block placement reachable from the board's, with the fewest moves to clear from each (the final drag of the
-/// goal block counted); a move slides one block any number of cells. Nothing when the search passes the cap.
+/// Every placement of the board's blocks that can be cleared, each block anywhere along its own line, with the fewest
+/// moves to clear from each (the final drag of the goal block counted); a move slides one block any number of cells.
+/// The placements come in search order, so the moves never fall along the list. Nothing when they pass the cap.
 struct SlideSpace {
     SlideBoard board;
     std::vector<std::uint64_t> places; ///< per placement, each block's place along its axis, packed
-    std::vector<int> moves;            ///< 0 where the board cannot be cleared
+    std::vector<int> moves;
     SlideBoard at(std::size_t index) const;
+    /// The most moves that any placement needs: the hardest board these blocks make.
+    int farthest() const;
 };
-std::optional<SlideSpace> exploreSpace(const SlideBoard& board, std::size_t cap);
+std::optional<SlideSpace> wholeSpace(const SlideBoard& board, std::size_t cap);
 
 /// The fewest moves that clear the board (0: it cannot be cleared within the cap).
 int fewestMoves(const SlideBoard& board, std::size_t cap);
@@ -67,7 +70,14 @@ struct SlideParse {
 };
 SlideParse parseSlideBoard(int goal, int width, int height, std::string_view data);
 
+/// True when the goal block covers the exit cell: it cannot be dragged out that way, only backed off it, so such a
+/// board looks broken at the start.
+bool goalOnExit(const SlideBoard& board);
+
 /// The same key for a board and its turned or mirrored copies.
 std::string slideKey(const SlideBoard& board);
+/// The same key for every board of the same blocks and exit, wherever each block lies along its line, turned or
+/// mirrored: boards with one key are moments of one puzzle.
+std::string blockSetKey(const SlideBoard& board);
 
 } // namespace lumidor::stagegen
