@@ -12,13 +12,16 @@ namespace {
 /// Faces tried as the outer one, largest first, before the layout gives up.
 constexpr std::size_t kOuterTries = 3;
 /// Rounds of pushing apart; the step shrinks from a tenth of the area's short side to a point.
-constexpr int kSpreadRounds = 240;
+constexpr int kSpreadRounds = 160;
 constexpr double kFirstStep = 0.1;
 constexpr double kLastStep = 1;
 /// Random steps tried for each point in each round, beside the step along its pull.
 constexpr int kRandomSteps = 2;
 /// The pushing aims for this much more room than it must leave, so that rounding never takes it below.
 constexpr double kRoomAimed = 1.35;
+/// The room aimed for grows with the natural length of a line when there is space for it.
+constexpr double kPointRoomShare = 0.9;
+constexpr double kLineRoomShare = 0.45;
 /// How hard crowding weighs against the pull of lines and the push of points.
 constexpr double kCrowdWeight = 40;
 /// The natural length of a line, as a share of the side of the square each point would have to itself.
@@ -425,7 +428,8 @@ private:
     }
 
     double energyAt(int point, Spot at) const {
-        const double pointRoom = kRoomAimed * m_room.pointApart, lineRoom = kRoomAimed * m_room.lineApart;
+        const double pointRoom = std::max(kRoomAimed * m_room.pointApart, kPointRoomShare * m_natural);
+        const double lineRoom = std::max(kRoomAimed * m_room.lineApart, kLineRoomShare * m_natural);
         double energy = 0;
         for (int other = 0; other < m_figure.size(); ++other) {
             if (other == point) continue;
