@@ -121,5 +121,15 @@ TEST(UncrossPuzzleTest, NamesStagesThatLeaveTheBoardOrStartSolved) {
                 testing::ElementsAre(HasSubstr("written twice")));
 }
 
+TEST(UncrossPuzzleTest, NamesStartsWherePointsCrowdEachOtherOrALine) {
+    // A cross of two lines, then the same with one point 40 from another, and with a point 20 from a line.
+    const std::string cross = "100#100#500#500^100#500#500#100";
+    EXPECT_THAT(uncrossRuleFaults(linesOf(cross)), testing::IsEmpty());
+    EXPECT_THAT(uncrossRuleFaults(linesOf(cross + "^540#500#600#700")),
+                testing::ElementsAre(HasSubstr("points 2 and 5 stand nearer")));
+    EXPECT_THAT(uncrossRuleFaults(linesOf(cross + "^150#178#100#300")),
+                testing::ElementsAre(HasSubstr("point 5 stands on the line from point 1 to point 2")));
+}
+
 } // namespace
 } // namespace lumidor::stagegen

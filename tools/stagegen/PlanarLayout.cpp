@@ -475,6 +475,7 @@ private:
 std::optional<std::vector<Vec2>> roundedWithRoom(const Graph& figure, const std::vector<Spot>& spots,
                                                  const LayoutRoom& room) {
     std::vector<Spot> at;
+    at.reserve(spots.size());
     for (const Spot spot : spots) at.push_back({std::round(spot.x), std::round(spot.y)});
     std::vector<std::pair<int, int>> lines;
     for (int a = 0; a < figure.size(); ++a)
@@ -501,6 +502,7 @@ std::optional<std::vector<Vec2>> roundedWithRoom(const Graph& figure, const std:
                 return std::nullopt;
         }
     std::vector<Vec2> positions;
+    positions.reserve(at.size());
     for (const Spot spot : at) positions.push_back({static_cast<float>(spot.x), static_cast<float>(spot.y)});
     return positions;
 }

@@ -28,12 +28,10 @@ constexpr int kTriesPerPlace = 300;
 constexpr int kThrowsAgainPerPoint = 10;
 /// Places weighed for a point thrown again.
 constexpr int kPlacesWeighed = 40;
-/// Points stand at least this far apart when the graph is made, and when it is thrown.
+/// Points stand at least this far apart when the graph is made.
 constexpr double kMadeApart = 80;
-constexpr double kThrownApart = 48;
-/// A line keeps this far from the points it does not end at, when made and when thrown, so that it never runs over
-/// the disc of a point it does not join.
-constexpr double kLineClearance = 24;
+/// A made line keeps this far from the points it does not join.
+constexpr double kMadeClearance = 24;
 /// Lines longer than this are not made, so the solved figure stays a net of neighbours.
 constexpr double kLongestLine = 330;
 constexpr double kCrossingWeight = 0.2;
@@ -83,12 +81,6 @@ bool untangles(const UncrossBoard& board) {
     for (const UncrossDrag& drag : *drags)
         after.points[static_cast<std::size_t>(drag.point)] = {static_cast<float>(drag.x), static_cast<float>(drag.y)};
     return uncrossCrossingPairs(after) == 0;
-}
-
-double distanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
-    const Vec2 d = b - a;
-    const float t = std::clamp((p - a).dot(d) / d.dot(d), 0.0F, 1.0F);
-    return (a + d * t).distance(p);
 }
 
 bool properCross(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2) {
@@ -142,7 +134,7 @@ std::optional<UncrossBoard> planarGraph(const PackageShape& shape, Random& rando
         });
         bool grazes = false;
         for (int r = 0; r < count && !grazes; ++r)
-            grazes = r != a && r != b && distanceToSegment(board.points[r], p, q) < kLineClearance;
+            grazes = r != a && r != b && uncrossDistanceToSegment(board.points[r], p, q) < kMadeClearance;
         if (!crosses && !grazes) board.lines.emplace_back(a, b);
     }
     const auto wanted = static_cast<std::size_t>(std::lround(shape.linesPerPoint * count));
@@ -163,27 +155,18 @@ std::optional<UncrossBoard> planarGraph(const PackageShape& shape, Random& rando
     return board;
 }
 
-/// A point that stands on a line it does not end at, with that line's ends; nothing when none does.
-std::optional<std::array<int, 3>> pointOnALine(const UncrossBoard& board) {
-    for (std::size_t p = 0; p < board.points.size(); ++p)
-        for (const auto& [a, b] : board.lines)
-            if (a != static_cast<int>(p) && b != static_cast<int>(p) &&
-                distanceToSegment(board.points[p], board.points[a], board.points[b]) < kLineClearance)
-                return std::array{static_cast<int>(p), a, b};
-    return std::nullopt;
-}
-
 /// How often a point stands on a line, or one of its lines runs over a point, when it is at the given place.
 int crowdingAt(const UncrossBoard& board, int point, Vec2 at) {
     int count = 0;
     for (const auto& [a, b] : board.lines) {
         if (a != point && b != point) {
-            count += distanceToSegment(at, board.points[a], board.points[b]) < kLineClearance ? 1 : 0;
+            count += uncrossDistanceToSegment(at, board.points[a], board.points[b]) < kUncrossStartClearance ? 1 : 0;
             continue;
         }
         const Vec2 far = board.points[a == point ? b : a];
         for (int r = 0; r < std::ssize(board.points); ++r)
-            if (r != a && r != b && distanceToSegment(board.points[r], at, far) < kLineClearance) ++count;
+            if (r != a && r != b && uncrossDistanceToSegment(board.points[r], at, far) < kUncrossStartClearance)
+                ++count;
     }
     return count;
 }
@@ -198,7 +181,7 @@ std::optional<Vec2> leastCrowdedPlace(const UncrossBoard& board, int point, Rand
                       static_cast<float>(random.between(kUncrossInset, kUncrossInnerY))};
         bool apart = true;
         for (int p = 0; p < std::ssize(board.points) && apart; ++p)
-            apart = p == point || board.points[p].distance(at) >= kThrownApart;
+            apart = p == point || board.points[p].distance(at) >= kUncrossStartApart;
         if (!apart) continue;
         ++weighed;
         if (const int crowding = crowdingAt(board, point, at); !best || crowding < fewest) {
@@ -213,11 +196,11 @@ std::optional<Vec2> leastCrowdedPlace(const UncrossBoard& board, int point, Rand
 /// The graph thrown to new places; while a point stands on a line, that point or an end of the line is thrown again
 /// to where it crowds least. Its points are then renumbered in the order its lines name them first.
 std::optional<UncrossBoard> thrown(const UncrossBoard& solved, const PackageShape& shape, Random& random) {
-    const auto places = scatter(static_cast<int>(solved.points.size()), kThrownApart, random);
+    const auto places = scatter(static_cast<int>(solved.points.size()), kUncrossStartApart, random);
     if (!places) return std::nullopt;
     UncrossBoard board{*places, solved.lines};
     for (int again = 0;; ++again) {
-        const std::optional<std::array<int, 3>> standing = pointOnALine(board);
+        const std::optional<std::array<int, 3>> standing = uncrossPointOnALine(board);
         if (!standing) break;
         if (again >= kThrowsAgainPerPoint * std::ssize(board.points)) return std::nullopt;
         const int point = (*standing)[static_cast<std::size_t>(random.between(0, 2))];
