@@ -182,7 +182,7 @@ screens=$(printf '%s\n' \
     "uncross-small-play	-	home;stage 11 0 2;wait 1.2;drag 93 443 200 470 300 500;wait 0.3" \
     "uncross-small-cleared	-	home;stage 11 0 2;solve;wait 1" \
     "uncross-largest-start	-	home;stage 11 17 50;wait 1.5" \
-    "uncross-largest-play	-	home;stage 11 17 50;wait 1.2;drag 511 666 450 850 400 1000;wait 0.3" \
+    "uncross-largest-play	-	home;stage 11 17 50;wait 1.2;drag 648 630 550 760 450 880;wait 0.3" \
     "uncross-largest-cleared	-	home;stage 11 17 50;solve;wait 1" \
     "honeycell-tutorial	-	home;stage 1 0 1;wait 1.2" \
     "honeycell-small-start	-	home;stage 1 0 3;wait 1" \

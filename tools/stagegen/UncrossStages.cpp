@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <set>
@@ -23,13 +24,14 @@ constexpr const char* kStageFile = "data/uncross.csv";
 constexpr const char* kHeader = "Index,PointCount,CrossCount,RemakeCount,SuffleCount,LineInfo\n";
 constexpr int kTriesPerStage = 400;
 constexpr int kTriesPerPlace = 300;
-/// Points stand at least this far apart when the graph is made, and when it is thrown.
+/// A thrown point that lands on a line is thrown again, up to this many times the count of points in all.
+constexpr int kThrowsAgainPerPoint = 10;
+/// Places weighed for a point thrown again.
+constexpr int kPlacesWeighed = 40;
+/// Points stand at least this far apart when the graph is made.
 constexpr double kMadeApart = 80;
-constexpr double kThrownApart = 48;
-constexpr double kThrownClearance = 12;
-constexpr int kInset = 40;
-constexpr int kHighX = 638;
-constexpr int kHighY = 776;
+/// A made line keeps this far from the points it does not join.
+constexpr double kMadeClearance = 24;
 /// Lines longer than this are not made, so the solved figure stays a net of neighbours.
 constexpr double kLongestLine = 330;
 constexpr double kCrossingWeight = 0.2;
@@ -43,9 +45,10 @@ struct PackageShape {
     int fewestCrossings;
 };
 constexpr PackageShape kShapes[kPackages] = {
-    {5, 6, 1.2, 1},    {6, 7, 1.25, 2},   {7, 8, 1.3, 3},     {8, 9, 1.35, 4},   {9, 10, 1.4, 5},    {10, 11, 1.45, 6},
-    {11, 12, 1.5, 7},  {12, 13, 1.55, 8}, {13, 14, 1.6, 9},   {8, 9, 1.4, 4},    {9, 11, 1.45, 6},   {11, 12, 1.5, 8},
-    {12, 14, 1.55, 9}, {14, 15, 1.6, 10}, {15, 16, 1.65, 11}, {16, 17, 1.7, 12}, {17, 18, 1.75, 13}, {18, 19, 1.8, 14}};
+    {5, 6, 1.2, 1},     {6, 7, 1.25, 2},    {7, 8, 1.3, 3},     {8, 9, 1.35, 4},   {9, 10, 1.4, 5},
+    {10, 11, 1.45, 6},  {11, 12, 1.5, 7},   {12, 13, 1.55, 8},  {13, 14, 1.6, 9},  {9, 10, 1.5, 6},
+    {11, 12, 1.6, 10},  {13, 14, 1.7, 16},  {15, 16, 1.8, 24},  {17, 18, 1.9, 34}, {19, 20, 2.0, 50},
+    {21, 22, 2.1, 110}, {23, 24, 2.2, 180}, {25, 26, 2.35, 260}};
 
 /// The first stage: a four-sided ring whose fourth point starts inside out; dragging it by (342, 184) opens it.
 constexpr const char* kTutorialLines = "250#650#250#300^250#300#600#300^600#300#198#456^198#456#250#650";
@@ -80,12 +83,6 @@ bool untangles(const UncrossBoard& board) {
     return uncrossCrossingPairs(after) == 0;
 }
 
-double distanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
-    const Vec2 d = b - a;
-    const float t = std::clamp((p - a).dot(d) / d.dot(d), 0.0F, 1.0F);
-    return (a + d * t).distance(p);
-}
-
 bool properCross(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2) {
     const auto side = [](Vec2 a, Vec2 b, Vec2 c) { return (b - a).cross(c - a); };
     return side(b1, b2, a1) * side(b1, b2, a2) < 0 && side(a1, a2, b1) * side(a1, a2, b2) < 0;
@@ -110,8 +107,8 @@ std::optional<std::vector<Vec2>> scatter(int count, double apart, Random& random
     std::vector<Vec2> points;
     for (int tries = 0; std::ssize(points) < count; ++tries) {
         if (tries > kTriesPerPlace * count) return std::nullopt;
-        const Vec2 at{static_cast<float>(random.between(kInset, kHighX)),
-                      static_cast<float>(random.between(kInset, kHighY))};
+        const Vec2 at{static_cast<float>(random.between(kUncrossInset, kUncrossInnerX)),
+                      static_cast<float>(random.between(kUncrossInset, kUncrossInnerY))};
         if (std::ranges::all_of(points, [&](Vec2 p) { return p.distance(at) >= apart; })) points.push_back(at);
     }
     return points;
@@ -137,7 +134,7 @@ std::optional<UncrossBoard> planarGraph(const PackageShape& shape, Random& rando
         });
         bool grazes = false;
         for (int r = 0; r < count && !grazes; ++r)
-            grazes = r != a && r != b && distanceToSegment(board.points[r], p, q) < kThrownClearance * 2;
+            grazes = r != a && r != b && uncrossDistanceToSegment(board.points[r], p, q) < kMadeClearance;
         if (!crosses && !grazes) board.lines.emplace_back(a, b);
     }
     const auto wanted = static_cast<std::size_t>(std::lround(shape.linesPerPoint * count));
@@ -158,16 +155,59 @@ std::optional<UncrossBoard> planarGraph(const PackageShape& shape, Random& rando
     return board;
 }
 
-/// The graph thrown to new places, with its points renumbered in the order its lines name them first.
+/// How often a point stands on a line, or one of its lines runs over a point, when it is at the given place.
+int crowdingAt(const UncrossBoard& board, int point, Vec2 at) {
+    int count = 0;
+    for (const auto& [a, b] : board.lines) {
+        if (a != point && b != point) {
+            count += uncrossDistanceToSegment(at, board.points[a], board.points[b]) < kUncrossStartClearance ? 1 : 0;
+            continue;
+        }
+        const Vec2 far = board.points[a == point ? b : a];
+        for (int r = 0; r < std::ssize(board.points); ++r)
+            if (r != a && r != b && uncrossDistanceToSegment(board.points[r], at, far) < kUncrossStartClearance)
+                ++count;
+    }
+    return count;
+}
+
+/// Of a few whole positions apart from every other point, the one where the point crowds least; nothing when none was
+/// found.
+std::optional<Vec2> leastCrowdedPlace(const UncrossBoard& board, int point, Random& random) {
+    std::optional<Vec2> best;
+    int fewest = 0;
+    for (int tries = 0, weighed = 0; tries < kTriesPerPlace && weighed < kPlacesWeighed && fewest >= 0; ++tries) {
+        const Vec2 at{static_cast<float>(random.between(kUncrossInset, kUncrossInnerX)),
+                      static_cast<float>(random.between(kUncrossInset, kUncrossInnerY))};
+        bool apart = true;
+        for (int p = 0; p < std::ssize(board.points) && apart; ++p)
+            apart = p == point || board.points[p].distance(at) >= kUncrossStartApart;
+        if (!apart) continue;
+        ++weighed;
+        if (const int crowding = crowdingAt(board, point, at); !best || crowding < fewest) {
+            best = at;
+            fewest = crowding;
+            if (crowding == 0) break;
+        }
+    }
+    return best;
+}
+
+/// The graph thrown to new places; while a point stands on a line, that point or an end of the line is thrown again
+/// to where it crowds least. Its points are then renumbered in the order its lines name them first.
 std::optional<UncrossBoard> thrown(const UncrossBoard& solved, const PackageShape& shape, Random& random) {
-    const auto places = scatter(static_cast<int>(solved.points.size()), kThrownApart, random);
+    const auto places = scatter(static_cast<int>(solved.points.size()), kUncrossStartApart, random);
     if (!places) return std::nullopt;
     UncrossBoard board{*places, solved.lines};
-    for (std::size_t p = 0; p < board.points.size(); ++p)
-        for (const auto& [a, b] : board.lines)
-            if (a != static_cast<int>(p) && b != static_cast<int>(p) &&
-                distanceToSegment(board.points[p], board.points[a], board.points[b]) < kThrownClearance)
-                return std::nullopt;
+    for (int again = 0;; ++again) {
+        const std::optional<std::array<int, 3>> standing = uncrossPointOnALine(board);
+        if (!standing) break;
+        if (again >= kThrowsAgainPerPoint * std::ssize(board.points)) return std::nullopt;
+        const int point = (*standing)[static_cast<std::size_t>(random.between(0, 2))];
+        const std::optional<Vec2> at = leastCrowdedPlace(board, point, random);
+        if (!at) return std::nullopt;
+        board.points[static_cast<std::size_t>(point)] = *at;
+    }
     // Written out and read back, so the points are numbered as the game numbers them.
     board = uncrossDesignBoard(readUncrossLine(",,,,," + uncrossLinesText(board)));
     if (uncrossCrossingPairs(board) < shape.fewestCrossings) return std::nullopt;

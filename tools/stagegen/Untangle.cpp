@@ -1,146 +1,95 @@
 #include "Untangle.h"
 
+#include "PlanarLayout.h"
+
 #include <algorithm>
-#include <cmath>
+#include <limits>
 
 namespace lumidor::stagegen {
 namespace {
 
-constexpr int kStepX = 29;
-constexpr int kStepY = 32;
-/// A dropped point keeps this far from other points, so that a finger on its centre grabs no other, and every line
-/// this far from points it does not end at, so that no drop leans on the game's rounding.
+/// A dropped point keeps this far from other points, so that a finger on its centre grabs no other, and in the end
+/// every line this far from the points it does not end at, so that no line runs over the disc of a point it does not
+/// join and none of the game's rounding decides a crossing.
 constexpr double kPointClearance = 48;
-constexpr double kLineClearance = 10;
-/// Points weighed for each drag, those with most crossings first.
-constexpr int kPointsWeighed = 5;
-constexpr int kMostKicks = 12;
-constexpr int kStageDrags = 200;
-constexpr int kStageRuns = 4;
+constexpr double kLineClearance = 24;
+/// Places a point may step aside to, when every place still wanted is held by a point yet to move.
+constexpr int kAsideStep = 8;
+constexpr int kStageRuns = 3;
 
-double distanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
-    const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
-    double t = 0;
-    if (length2 > 0) t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0);
-    const double ex = a.x + t * dx - p.x, ey = a.y + t * dy - p.y;
-    return std::sqrt(ex * ex + ey * ey);
-}
+constexpr LayoutRoom kRoom{.left = kUncrossInset,
+                           .bottom = kUncrossInset,
+                           .right = kUncrossInnerX,
+                           .top = kUncrossInnerY,
+                           .pointApart = kPointClearance,
+                           .lineApart = kLineClearance};
 
-double side(Vec2 a, Vec2 b, Vec2 c) {
-    return (static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
-           (static_cast<double>(b.y) - a.y) * (static_cast<double>(c.x) - a.x);
-}
-
-/// Whether two segments without a shared end cross or touch.
-bool meet(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2) {
-    const double d1 = side(b1, b2, a1), d2 = side(b1, b2, a2), d3 = side(a1, a2, b1), d4 = side(a1, a2, b2);
-    return ((d1 <= 0 && d2 >= 0) || (d1 >= 0 && d2 <= 0)) && ((d3 <= 0 && d4 >= 0) || (d3 >= 0 && d4 <= 0));
-}
-
-bool ends(const std::pair<int, int>& line, int point) {
-    return line.first == point || line.second == point;
-}
-
-bool shareEnd(const std::pair<int, int>& a, const std::pair<int, int>& b) {
-    return ends(a, b.first) || ends(a, b.second);
-}
-
-/// The crossings of the point's lines with the others when the point stands at the given place; -1 when the place is
-/// too close to a point or a line.
-int crossingsAt(const UncrossBoard& board, int point, Vec2 at) {
-    const auto& points = board.points;
+/// Whether a place keeps clear of every point but one.
+bool clearOf(const std::vector<Vec2>& points, Vec2 at, std::size_t except) {
     for (std::size_t p = 0; p < points.size(); ++p)
-        if (static_cast<int>(p) != point && points[p].distance(at) < kPointClearance) return -1;
-    const auto position = [&](int index) { return index == point ? at : points[index]; };
-    for (const auto& line : board.lines) {
-        if (ends(line, point)) {
-            const int other = line.first == point ? line.second : line.first;
-            for (std::size_t p = 0; p < points.size(); ++p)
-                if (static_cast<int>(p) != point && static_cast<int>(p) != other &&
-                    distanceToSegment(points[p], at, points[other]) < kLineClearance)
-                    return -1;
-        } else if (distanceToSegment(at, points[line.first], points[line.second]) < kLineClearance) {
-            return -1;
-        }
-    }
-    int count = 0;
-    for (const auto& mine : board.lines) {
-        if (!ends(mine, point)) continue;
-        for (const auto& other : board.lines)
-            if (!ends(other, point) && !shareEnd(mine, other) &&
-                meet(position(mine.first), position(mine.second), points[other.first], points[other.second]))
-                ++count;
-    }
-    return count;
+        if (p != except && points[p].distance(at) < kPointClearance) return false;
+    return true;
 }
 
-std::vector<int> crossingsPerPoint(const UncrossBoard& board) {
-    std::vector<int> counts(board.points.size(), 0);
-    for (std::size_t i = 0; i < board.lines.size(); ++i)
-        for (std::size_t j = i + 1; j < board.lines.size(); ++j) {
-            const auto& a = board.lines[i];
-            const auto& b = board.lines[j];
-            if (shareEnd(a, b) ||
-                !meet(board.points[a.first], board.points[a.second], board.points[b.first], board.points[b.second]))
-                continue;
-            for (const int p : {a.first, a.second, b.first, b.second}) ++counts[p];
+/// The free place nearest the point that holds no other point and no place still wanted.
+std::optional<Vec2> asideFor(const std::vector<Vec2>& now, const std::vector<Vec2>& wanted, std::size_t point) {
+    std::optional<Vec2> best;
+    float nearest = std::numeric_limits<float>::max();
+    for (int x = kUncrossInset; x <= kUncrossInnerX; x += kAsideStep)
+        for (int y = kUncrossInset; y <= kUncrossInnerY; y += kAsideStep) {
+            const Vec2 at{static_cast<float>(x), static_cast<float>(y)};
+            if (!clearOf(now, at, point) || !clearOf(wanted, at, wanted.size())) continue;
+            if (const float d = at.distance(now[point]); d < nearest) nearest = d, best = at;
         }
-    return counts;
+    return best;
+}
+
+/// Drags that take every point to its place: a point goes when its place is free, and when no place is, a point that
+/// holds one steps aside first.
+std::optional<std::vector<UncrossDrag>> dragsTo(std::vector<Vec2> now, const std::vector<Vec2>& wanted) {
+    std::vector<UncrossDrag> drags;
+    const auto drag = [&](std::size_t point, Vec2 to) {
+        now[point] = to;
+        drags.push_back({static_cast<int>(point), static_cast<int>(to.x), static_cast<int>(to.y)});
+    };
+    const auto left = [&] {
+        std::vector<std::size_t> points;
+        for (std::size_t p = 0; p < now.size(); ++p)
+            if (now[p] != wanted[p]) points.push_back(p);
+        return points;
+    };
+    for (std::vector<std::size_t> moving = left(); !moving.empty(); moving = left()) {
+        bool moved = false;
+        for (const std::size_t point : moving)
+            if (clearOf(now, wanted[point], point)) {
+                drag(point, wanted[point]);
+                moved = true;
+            }
+        if (moved) continue;
+        const std::size_t point = moving.front();
+        const auto holder = std::ranges::find_if(moving, [&](std::size_t other) {
+            return other != point && now[other].distance(wanted[point]) < kPointClearance;
+        });
+        if (holder == moving.end()) return std::nullopt;
+        const std::optional<Vec2> aside = asideFor(now, wanted, *holder);
+        if (!aside) return std::nullopt;
+        drag(*holder, *aside);
+    }
+    return drags;
 }
 
 } // namespace
 
-std::optional<std::vector<UncrossDrag>> untangle(UncrossBoard board, Random& random, int mostDrags) {
-    std::vector<UncrossDrag> drags;
-    int kicks = 0;
-    while (std::ssize(drags) < mostDrags) {
-        const std::vector<int> counts = crossingsPerPoint(board);
-        if (std::ranges::all_of(counts, [](int c) { return c == 0; })) return drags;
-        std::vector<int> order(board.points.size());
-        for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-        std::ranges::stable_sort(order, [&](int a, int b) { return counts[a] > counts[b]; });
-        int bestGain = 0, bestPoint = -1;
-        Vec2 bestAt;
-        for (int k = 0; k < kPointsWeighed && k < std::ssize(order) && counts[order[k]] > 0; ++k) {
-            const int point = order[k];
-            const int now = crossingsAt(board, point, board.points[point]);
-            for (int x = kUncrossLowest; x <= kUncrossHighestX; x += kStepX)
-                for (int y = kUncrossLowest; y <= kUncrossHighestY; y += kStepY) {
-                    const Vec2 at{static_cast<float>(x), static_cast<float>(y)};
-                    const int there = crossingsAt(board, point, at);
-                    const int gain = (now < 0 ? counts[point] : now) - there;
-                    if (there >= 0 && gain > bestGain) {
-                        bestGain = gain;
-                        bestPoint = point;
-                        bestAt = at;
-                    }
-                }
-        }
-        if (bestPoint < 0) {
-            // Stuck: throw one crossing point somewhere free and go on from there.
-            if (++kicks > kMostKicks) return std::nullopt;
-            std::vector<int> crossing;
-            for (std::size_t p = 0; p < counts.size(); ++p)
-                if (counts[p] > 0) crossing.push_back(static_cast<int>(p));
-            bestPoint = crossing[static_cast<std::size_t>(random.between(0, static_cast<int>(crossing.size()) - 1))];
-            bool placed = false;
-            for (int tries = 0; tries < 200 && !placed; ++tries) {
-                bestAt = {static_cast<float>(random.between(kUncrossLowest, kUncrossHighestX)),
-                          static_cast<float>(random.between(kUncrossLowest, kUncrossHighestY))};
-                placed = crossingsAt(board, bestPoint, bestAt) >= 0;
-            }
-            if (!placed) return std::nullopt;
-        }
-        board.points[bestPoint] = bestAt;
-        drags.push_back({bestPoint, static_cast<int>(bestAt.x), static_cast<int>(bestAt.y)});
-    }
-    return std::nullopt;
+std::optional<std::vector<UncrossDrag>> untangle(const UncrossBoard& board, Random& random) {
+    const std::optional<std::vector<Vec2>> layout = planarLayout(board, kRoom, random);
+    if (!layout) return std::nullopt;
+    return dragsTo(board.points, *layout);
 }
 
 std::optional<std::vector<UncrossDrag>> untangleStage(const UncrossBoard& board) {
     for (int run = 0; run < kStageRuns; ++run) {
         Random random(static_cast<std::uint64_t>(run) * board.lines.size() + board.points.size());
-        if (auto drags = untangle(board, random, kStageDrags)) return drags;
+        if (auto drags = untangle(board, random)) return drags;
     }
     return std::nullopt;
 }
