@@ -52,9 +52,9 @@ struct PackageShape {
     int doublePercent;
     int fewestNodes; ///< the solver's least effort a stage of the package may take
 };
-constexpr PackageShape kShapes[kPackages] = {{3, 7, 1, 0, 25, 0},     {5, 9, 1, 0, 30, 0},     {7, 11, 1, 1, 30, 0},
-                                             {9, 14, 2, 1, 35, 8},    {11, 16, 2, 2, 35, 12},  {13, 19, 2, 2, 40, 15},
-                                             {15, 22, 2, 3, 40, 24},  {18, 25, 3, 3, 40, 32},  {21, 28, 3, 3, 40, 46}};
+constexpr PackageShape kShapes[kPackages] = {{3, 7, 1, 0, 25, 0},    {5, 9, 1, 0, 30, 0},    {7, 11, 1, 1, 30, 0},
+                                             {9, 14, 2, 1, 35, 8},   {11, 16, 2, 2, 35, 12}, {13, 19, 2, 2, 40, 15},
+                                             {15, 22, 2, 3, 40, 24}, {18, 25, 3, 3, 40, 32}, {21, 28, 3, 3, 40, 46}};
 
 std::string mapPath(int package, int stage) {
     return fmt::format("map/{}/{}.map", package + 1, stage);
