@@ -115,7 +115,7 @@ screens=$(printf '%s\n' \
     "dezadiri-start	-	home;stage 3 0 1;wait 1.5" \
     "dezadiri-small	-	home;stage 3 0 3;wait 1" \
     "dezadiri-largest	-	home;stage 3 8 50;wait 1.5" \
-    "dezadiri-mid	-	home;stage 3 8 50;wait 1;drag 209 916 284 916;drag 209 916 284 916;drag 284 916 360 916;drag 57 992 57 840;wait 1" \
+    "dezadiri-mid	-	home;stage 3 8 50;wait 1;drag 360 840 360 916;drag 209 840 360 840;drag 209 840 360 840;drag 360 840 435 840;drag 57 991 209 991;drag 57 991 209 991;wait 1" \
     "dezadiri-cleared	-	home;stage 3 0 7;solve;wait 1" \
     "oneline-start	-	home;stage 2 0 1;wait 1" \
     "oneline-small-play	-	home;stage 2 0 2;wait 1;drag 360 700 576 700 360 916;wait 0.3" \
@@ -169,7 +169,7 @@ screens=$(printf '%s\n' \
     "slide-small-play	-	home;stage 4 0 10;wait 0.5;drag 149 700 254 700 360 700;wait 0.3" \
     "slide-small-cleared	-	home;stage 4 0 10;solve;wait 0.8" \
     "slide-largest-start	-	home;stage 4 17 50;wait 1" \
-    "slide-largest-play	-	home;stage 4 17 50;wait 0.5;drag 413 964 466 964 518 964;wait 0.3" \
+    "slide-largest-play	-	home;stage 4 17 50;wait 0.5;drag 624 437 624 490 624 542;wait 0.3" \
     "slide-largest-cleared	-	home;stage 4 17 50;solve;wait 3" \
     "unblock-tutorial	-	home;stage 8 0 1;wait 1.2" \
     "unblock-small-start	-	home;stage 8 0 10;wait 1" \

@@ -15,7 +15,6 @@
 namespace lumidor {
 namespace {
 
-constexpr long kSolveBudget = 200000;
 /// A piece slides in 0.025 s; the player lets it land before the next drag.
 constexpr float kPieceLands = 0.1F;
 constexpr std::array kDragShares{0.0F, 0.3F, 0.6F, 1.0F};
@@ -53,7 +52,7 @@ std::optional<stagegen::SlideStage> tableStage(int number) {
 std::string solve(HeadlessGame& game, const StageId& id) {
     const auto stage = tableStage(id.package * kStagesPerPackage + id.stage);
     if (!stage) return "the stage file has no such stage";
-    const stagegen::SlideSolve answer = stagegen::solveSlide(*stage, kSolveBudget);
+    const stagegen::SlideSolve answer = stagegen::solveSlide(*stage, stagegen::kSlideSolveBudget);
     if (!answer.found) return "no moves join the bulbs";
     const GameBase* host = GameBase::getShareGameBase();
     const auto* board = host ? dynamic_cast<const SlideGamePlay*>(host->getRunningGame()) : nullptr;

@@ -6,8 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <set>
-#include <unordered_map>
 
 namespace lumidor::stagegen {
 namespace {
@@ -69,35 +70,6 @@ int neighbour(const SlideStage& stage, int cell, int side) {
     return b * stage.rows + a;
 }
 
-/// The walk on cells given as pieces: each cell's line kind and turn, with the fixed cell kinds of the stage.
-SlideWalk walkCells(const SlideStage& stage, const std::vector<SlideTile>& cells) {
-    SlideWalk walk;
-    const auto start = std::ranges::find_if(cells, [](const SlideTile& t) { return t.answerType == kSlideStart; });
-    if (start == cells.end()) return walk;
-    int at = start->cell, travel = 0;
-    for (std::size_t step = 0; step <= cells.size(); ++step) {
-        const SlideTile& tile = cells[static_cast<std::size_t>(at)];
-        if (travel != 0 && tile.answerType == kSlideStart) return walk;
-        walk.cells.push_back(at);
-        const int sides = sidesOf(tile.lineType, tile.rotate), entry = opposite(travel);
-        int exit = 0;
-        if (tile.lineType == kSlideStart)
-            exit = sides;
-        else if (tile.lineType == kSlideEnd) {
-            walk.joined = travel != 0 && sides == entry;
-            return walk;
-        } else if (tile.lineType == kSlideStraight || tile.lineType == kSlideCurve) {
-            if ((sides & entry) == 0) return walk;
-            exit = sides & ~entry;
-        }
-        if (exit == 0) return walk;
-        at = neighbour(stage, at, exit);
-        if (at < 0) return walk;
-        travel = exit;
-    }
-    return walk;
-}
-
 void swapPieces(SlideTile& from, SlideTile& to) {
     std::swap(from.lineType, to.lineType);
     std::swap(from.rotate, to.rotate);
@@ -105,11 +77,143 @@ void swapPieces(SlideTile& from, SlideTile& to) {
     std::swap(from.answerBlock, to.answerBlock);
 }
 
-char pieceCode(const SlideTile& tile) {
+constexpr int kBlockCode = 40, kLineCode = 5;
+
+/// A piece as one number: its block, its line and its turn.
+std::uint8_t pieceCode(const SlideTile& tile) {
     const int rotate = tile.rotate >= kFirstRotate && tile.rotate <= kLastRotate ? tile.rotate : 0;
-    return static_cast<char>('0' + std::clamp(tile.blockType, 0, 3) * 40 + std::clamp(tile.lineType, 0, 7) * 5 +
-                             rotate);
+    return static_cast<std::uint8_t>(std::clamp(tile.blockType, 0, 3) * kBlockCode +
+                                     std::clamp(tile.lineType, 0, 7) * kLineCode + rotate);
 }
+
+/// The board states met so far, each the index of its codes in the search's pool beside part of its hash; open
+/// addressing, so a state costs a few bytes beyond its codes.
+class StateTable {
+public:
+    /// The pool holds the states' codes end to end, width codes a state.
+    StateTable(const std::vector<std::uint8_t>& pool, std::size_t width)
+        : m_pool(pool), m_width(width), m_slots(kFirstSlots, kEmpty) {}
+
+    /// Adds the state that is, or is about to be, the given index of the pool, unless one with the same codes is
+    /// there already.
+    bool insert(const std::uint8_t* codes, std::size_t index) {
+        if (2 * (m_count + 1) > m_slots.size()) grow();
+        const std::uint64_t mark = hashOf(codes) >> kIndexBits << kIndexBits;
+        std::size_t at = slotOf(mark);
+        for (; m_slots[at] != kEmpty; at = (at + 1) & (m_slots.size() - 1))
+            if ((m_slots[at] & ~kIndexMask) == mark &&
+                std::equal(codes, codes + m_width, m_pool.data() + (m_slots[at] & kIndexMask) * m_width))
+                return false;
+        m_slots[at] = mark | index;
+        ++m_count;
+        return true;
+    }
+
+private:
+    static constexpr int kIndexBits = 32;
+    static constexpr std::uint64_t kIndexMask = (std::uint64_t{1} << kIndexBits) - 1;
+    static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+    static constexpr std::size_t kFirstSlots = 1024;
+    static constexpr std::size_t kGrowth = 4;
+
+    /// Eight codes at a time, each word stirred in by a multiply, and the whole mixed once more at the end.
+    std::uint64_t hashOf(const std::uint8_t* codes) const {
+        std::uint64_t hash = m_width;
+        std::size_t n = 0;
+        for (; n + sizeof(std::uint64_t) <= m_width; n += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, codes + n, sizeof word);
+            hash = (hash ^ word) * 0x9e3779b97f4a7c15ULL;
+            hash ^= hash >> 32;
+        }
+        for (; n < m_width; ++n) hash = (hash ^ codes[n]) * 0x100000001b3ULL;
+        hash ^= hash >> 30;
+        hash *= 0xbf58476d1ce4e5b9ULL;
+        hash ^= hash >> 27;
+        hash *= 0x94d049bb133111ebULL;
+        return hash ^ (hash >> 31);
+    }
+
+    /// The first slot to try for a state: from the part of its hash that the slot keeps, so growing needs no hash.
+    std::size_t slotOf(std::uint64_t slot) const { return (slot >> kIndexBits) & (m_slots.size() - 1); }
+
+    void grow() {
+        std::vector<std::uint64_t> old(m_slots.size() * kGrowth, kEmpty);
+        std::swap(old, m_slots);
+        for (const std::uint64_t slot : old) {
+            if (slot == kEmpty) continue;
+            std::size_t at = slotOf(slot);
+            while (m_slots[at] != kEmpty) at = (at + 1) & (m_slots.size() - 1);
+            m_slots[at] = slot;
+        }
+    }
+
+    const std::vector<std::uint8_t>& m_pool;
+    std::size_t m_width;
+    std::vector<std::uint64_t> m_slots;
+    std::size_t m_count = 0;
+};
+
+/// What the search reads of a stage that never changes: each cell's neighbours, whether its piece stays put, and
+/// the start bulb; the pieces themselves are a code a cell.
+class CodeBoard {
+public:
+    explicit CodeBoard(const SlideStage& stage) {
+        const std::vector<SlideTile> cells = fullTiles(stage);
+        for (const SlideTile& t : cells) {
+            m_codes.push_back(pieceCode(t));
+            m_still.push_back(fixedCell(t));
+            std::array<int, kSides.size()> near{};
+            for (std::size_t k = 0; k < kSides.size(); ++k) near[k] = neighbour(stage, t.cell, kSides[k]);
+            m_near.push_back(near);
+            if (t.answerType == kSlideStart && m_startBulb < 0) m_startBulb = t.cell;
+        }
+    }
+
+    std::size_t width() const { return m_codes.size(); }
+    const std::vector<std::uint8_t>& codes() const { return m_codes; }
+    bool still(int cell) const { return m_still[static_cast<std::size_t>(cell)]; }
+    int near(int cell, std::size_t side) const { return m_near[static_cast<std::size_t>(cell)][side]; }
+
+    /// The line from the start bulb over the given pieces.
+    SlideWalk walk(const std::uint8_t* codes) const {
+        SlideWalk walk;
+        if (m_startBulb < 0) return walk;
+        int at = m_startBulb, travel = 0;
+        for (std::size_t step = 0; step <= width(); ++step) {
+            if (travel != 0 && at == m_startBulb) return walk;
+            walk.cells.push_back(at);
+            const std::uint8_t code = codes[static_cast<std::size_t>(at)];
+            const int line = lineOf(code), sides = sidesOf(line, code % kLineCode), entry = opposite(travel);
+            int exit = 0;
+            if (line == kSlideStart)
+                exit = sides;
+            else if (line == kSlideEnd) {
+                walk.joined = travel != 0 && sides == entry;
+                return walk;
+            } else if (line == kSlideStraight || line == kSlideCurve) {
+                if ((sides & entry) == 0) return walk;
+                exit = sides & ~entry;
+            }
+            if (exit == 0) return walk;
+            at = near(at, sideIndex(exit));
+            if (at < 0) return walk;
+            travel = exit;
+        }
+        return walk;
+    }
+
+    static int lineOf(std::uint8_t code) { return code % kBlockCode / kLineCode; }
+    static bool occupiedBy(std::uint8_t code) {
+        return code / kBlockCode != kSlideFree || lineOf(code) == kSlideStart || lineOf(code) == kSlideEnd;
+    }
+
+private:
+    std::vector<std::uint8_t> m_codes;
+    std::vector<bool> m_still;
+    std::vector<std::array<int, kSides.size()>> m_near;
+    int m_startBulb = -1;
+};
 
 } // namespace
 
@@ -184,7 +288,8 @@ std::vector<std::string> slideRuleFaults(const SlideStage& stage) {
 }
 
 SlideWalk walkSlide(const SlideStage& stage) {
-    return walkCells(stage, fullTiles(stage));
+    const CodeBoard board(stage);
+    return board.walk(board.codes().data());
 }
 
 void applySlideMove(SlideStage& stage, SlideMove move) {
@@ -199,18 +304,19 @@ void applySlideMove(SlideStage& stage, SlideMove move) {
 
 SlideSolve solveSlide(const SlideStage& stage, long budget) {
     SlideSolve solve;
-    std::vector<SlideTile> cells = fullTiles(stage);
-    const auto codeOf = [](const std::vector<SlideTile>& at) {
-        std::string code;
-        for (const SlideTile& t : at) code += pieceCode(t);
-        return code;
-    };
-    std::vector<std::vector<SlideTile>> states{cells};
+    // Only pieces move, and a piece is its block, line and turn: a board state is one code a cell, kept end to end
+    // in one pool, so that the search holds millions of states in little room.
+    const CodeBoard board(stage);
+    const std::size_t width = board.width();
+    std::vector<std::uint8_t> pool = board.codes();
     std::vector<int> parents{-1};
     std::vector<SlideMove> moves{{}};
-    std::unordered_map<std::string, int> seen{{codeOf(cells), 0}};
-    for (std::size_t next = 0; next < states.size(); ++next) {
-        const SlideWalk walk = walkCells(stage, states[next]);
+    StateTable seen(pool, width);
+    seen.insert(pool.data(), 0);
+    std::vector<std::uint8_t> here(width), after(width);
+    for (std::size_t next = 0; next < parents.size(); ++next) {
+        std::copy_n(pool.data() + next * width, width, here.begin());
+        const SlideWalk walk = board.walk(here.data());
         if (walk.joined) {
             solve.found = true;
             solve.line = walk.cells;
@@ -220,28 +326,26 @@ SlideSolve solveSlide(const SlideStage& stage, long budget) {
             std::ranges::reverse(solve.moves);
             break;
         }
-        if (std::ssize(states) >= budget) {
+        if (std::ssize(parents) >= budget) {
             solve.budgetSpent = true;
             continue;
         }
-        const std::vector<SlideTile> here = states[next];
-        for (const SlideTile& to : here) {
-            if (occupied(to)) continue;
-            for (const int side : kSides) {
-                const int from = neighbour(stage, to.cell, side);
-                if (from < 0) continue;
-                const SlideTile& piece = here[static_cast<std::size_t>(from)];
-                if (!occupied(piece) || fixedCell(piece)) continue;
-                std::vector<SlideTile> after = here;
-                swapPieces(after[static_cast<std::size_t>(from)], after[static_cast<std::size_t>(to.cell)]);
-                if (!seen.emplace(codeOf(after), static_cast<int>(states.size())).second) continue;
-                states.push_back(std::move(after));
+        for (int to = 0; to < static_cast<int>(width); ++to) {
+            if (CodeBoard::occupiedBy(here[static_cast<std::size_t>(to)])) continue;
+            for (std::size_t side = 0; side < kSides.size(); ++side) {
+                const int from = board.near(to, side);
+                if (from < 0 || !CodeBoard::occupiedBy(here[static_cast<std::size_t>(from)]) || board.still(from))
+                    continue;
+                after = here;
+                std::swap(after[static_cast<std::size_t>(from)], after[static_cast<std::size_t>(to)]);
+                if (!seen.insert(after.data(), parents.size())) continue;
+                pool.insert(pool.end(), after.begin(), after.end());
                 parents.push_back(static_cast<int>(next));
-                moves.push_back({from, to.cell});
+                moves.push_back({from, to});
             }
         }
     }
-    solve.states = std::ssize(states);
+    solve.states = std::ssize(parents);
     return solve;
 }
 

@@ -43,6 +43,9 @@ struct SlideMove {
     int to = 0;
 };
 
+/// The board states a search may hold: a stage that needs more to settle is no stage (about 40 bytes each).
+constexpr long kSlideSolveBudget = 1'500'000;
+
 struct SlideSolve {
     bool found = false;
     bool budgetSpent = false;

@@ -1,5 +1,6 @@
 // The sliding-piece stages: a line laid from the start bulb to the end bulb, some of it locked in place, the rest of
-// the board filled with plain blocks and spare line pieces, then shuffled by moves and graded by its fewest moves.
+// the board filled with plain blocks, spare line pieces and locked blocks that wall the pieces into lanes, then
+// shuffled by moves and graded by its fewest moves.
 #include "Pool.h"
 #include "Random.h"
 #include "SlidePuzzle.h"
@@ -11,17 +12,21 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
+#include <deque>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 namespace lumidor::stagegen {
 namespace {
 
 constexpr int kPackages = 18;
 constexpr const char* kStageFile = "data/Slide.csv";
-constexpr long kSolveBudget = 60000;
 constexpr int kTriesPerStage = 4000;
 constexpr int kPathTries = 200;
+constexpr std::size_t kSideBySide = 4; // tries made at once
+constexpr std::size_t kBatch = 64;     // tries drawn at once; what a package does not take is dropped
 
 /// A package's board (rows by columns), its line length between the bulbs and what else stands on it.
 struct PackageShape {
@@ -34,14 +39,15 @@ struct PackageShape {
     int freeCells;
     int shuffleMoves;
     int fewestMoves;
+    int walls; ///< locked plain blocks off the line
 };
 constexpr PackageShape kShapes[kPackages] = {
-    {3, 3, 1, 2, 0, 0, 2, 4, 1},   {3, 3, 1, 3, 0, 1, 2, 6, 2},   {3, 4, 2, 4, 0, 1, 2, 8, 2},
-    {4, 4, 2, 5, 1, 1, 2, 10, 3},  {4, 4, 3, 6, 1, 2, 2, 14, 4},  {4, 5, 3, 7, 1, 2, 2, 18, 4},
-    {5, 5, 4, 8, 2, 2, 2, 22, 5},  {5, 5, 5, 9, 2, 3, 2, 26, 6},  {5, 6, 5, 10, 2, 3, 2, 30, 6},
-    {4, 4, 3, 6, 1, 2, 1, 12, 4},  {4, 5, 3, 7, 1, 2, 1, 16, 5},  {5, 5, 4, 8, 1, 2, 2, 20, 5},
-    {5, 5, 5, 9, 2, 3, 1, 24, 6},  {5, 6, 5, 10, 2, 3, 2, 28, 7}, {5, 6, 6, 11, 2, 3, 1, 32, 7},
-    {6, 6, 6, 12, 2, 4, 2, 36, 8}, {6, 6, 7, 13, 3, 4, 1, 40, 8}, {6, 6, 8, 14, 3, 4, 2, 44, 9}};
+    {3, 3, 1, 2, 0, 0, 2, 4, 1, 0},     {3, 3, 1, 3, 0, 1, 2, 6, 2, 0},     {3, 4, 2, 4, 0, 1, 2, 8, 2, 0},
+    {4, 4, 2, 5, 1, 1, 2, 10, 3, 0},    {4, 4, 3, 6, 1, 2, 2, 14, 4, 0},    {4, 5, 3, 7, 1, 2, 1, 24, 5, 1},
+    {5, 5, 4, 8, 2, 2, 1, 40, 7, 2},    {5, 5, 5, 9, 2, 3, 1, 60, 9, 3},    {5, 6, 5, 10, 2, 3, 1, 80, 12, 4},
+    {4, 4, 3, 6, 1, 2, 1, 12, 4, 0},    {4, 5, 3, 7, 1, 2, 1, 16, 5, 0},    {5, 5, 4, 8, 1, 2, 2, 20, 5, 0},
+    {5, 5, 5, 9, 2, 3, 1, 40, 8, 2},    {5, 6, 5, 10, 2, 3, 1, 60, 10, 3},  {5, 6, 6, 11, 2, 3, 1, 80, 12, 4},
+    {6, 6, 6, 12, 2, 4, 1, 120, 15, 6}, {6, 6, 7, 13, 3, 4, 1, 160, 20, 8}, {6, 6, 8, 14, 3, 4, 1, 200, 22, 10}};
 
 int sideStep(int rows, int columns, int cell, int side, int& next) {
     const int a = cell % rows, b = cell / rows;
@@ -133,6 +139,12 @@ std::optional<SlideStage> solvedBoard(const PackageShape& shape, Random& random)
         if (std::ranges::find(line, n) == line.end()) rest.push_back(n);
     if (std::ssize(rest) < shape.freeCells) return std::nullopt;
     random.shuffle(rest);
+    for (int k = 0; k < shape.walls && shape.freeCells + 1 < std::ssize(rest); ++k) {
+        SlideTile& t = all[static_cast<std::size_t>(rest.back())];
+        t.blockType = kSlideLocked;
+        t.cellType = kSlideFixedCell;
+        rest.pop_back();
+    }
     const int spares = std::min(random.between(0, shape.mostSpares), static_cast<int>(rest.size()) - shape.freeCells);
     for (std::size_t k = static_cast<std::size_t>(shape.freeCells); k < rest.size(); ++k) {
         SlideTile& t = all[static_cast<std::size_t>(rest[k])];
@@ -253,19 +265,83 @@ SlideStage tutorialStage() {
 
 using Judged = Rated<SlideStage>;
 
+/// A made stage with its key, which is the same for a turned or mirrored copy.
+struct Made {
+    Judged judged;
+    std::string key;
+};
+
+/// A shuffled board that keeps the rules and needs the package's moves; nothing when the try failed.
+std::optional<Made> tryStage(const PackageShape& shape, std::uint64_t seed) {
+    Random random(seed);
+    auto board = shuffled(shape, random);
+    if (!board) return std::nullopt;
+    const SlideSolve solve = solveSlide(*board, kSlideSolveBudget);
+    if (!solve.found || std::ssize(solve.moves) < shape.fewestMoves) return std::nullopt;
+    markAnswer(*board, solve);
+    SlideStage stage = written(*board);
+    if (!slideRuleFaults(stage).empty()) return std::nullopt;
+    std::string key = slideKey(stage);
+    return Made{{std::move(stage), static_cast<double>(solve.moves.size())}, std::move(key)};
+}
+
+/// Makes a package's stages a batch of tries at a time, side by side. Each try has its own random source drawn in
+/// turn from the game's, and the tries are served in that order, so every run gives the same stages.
+class StageMaker {
+public:
+    StageMaker(std::uint64_t seed, std::string tutorialKey) : m_random(seed), m_seen{std::move(tutorialKey)} {}
+
+    Judged make(int package) {
+        if (package != m_package) {
+            m_package = package;
+            m_ready.clear();
+        }
+        const PackageShape& shape = kShapes[package];
+        for (int tries = 0; tries < kTriesPerStage; tries += kBatch) {
+            if (m_ready.empty()) runBatch(shape);
+            while (!m_ready.empty()) {
+                Made made = std::move(m_ready.front());
+                m_ready.pop_front();
+                if (m_seen.insert(made.key).second) return std::move(made.judged);
+            }
+        }
+        throw std::runtime_error(
+            fmt::format("no {}x{} sliding stage in {} tries", shape.rows, shape.columns, kTriesPerStage));
+    }
+
+private:
+    void runBatch(const PackageShape& shape) {
+        std::vector<std::uint64_t> seeds(kBatch);
+        for (std::uint64_t& seed : seeds) seed = m_random.next();
+        std::vector<std::optional<Made>> made(kBatch);
+        std::atomic<std::size_t> next = 0;
+        std::vector<std::thread> workers;
+        for (std::size_t worker = 0; worker < kSideBySide; ++worker)
+            workers.emplace_back([&] {
+                for (std::size_t i = next++; i < kBatch; i = next++) made[i] = tryStage(shape, seeds[i]);
+            });
+        for (std::thread& worker : workers) worker.join();
+        for (std::optional<Made>& one : made)
+            if (one) m_ready.push_back(std::move(*one));
+    }
+
+    Random m_random;
+    std::set<std::string> m_seen;
+    std::deque<Made> m_ready;
+    int m_package = -1;
+};
+
 class SlideStages final : public StageGame {
 public:
     std::string name() const override { return "SLIDE"; }
     int packages() const override { return kPackages; }
 
     StageFiles generate(std::uint64_t seed) const override {
-        Random random(seed);
-        std::set<std::string> seen;
         const SlideStage tutorial = tutorialStage();
-        seen.insert(slideKey(tutorial));
+        StageMaker maker(seed, slideKey(tutorial));
         const std::vector<SlideStage> order = packagesInOrder<SlideStage>(
-            kPackages, Judged{tutorial, static_cast<double>(solveSlide(tutorial, kSolveBudget).moves.size())},
-            [&](int package) { return makeStage(kShapes[package], random, seen); });
+            kPackages, Judged{tutorial, static_cast<double>(solveSlide(tutorial, kSlideSolveBudget).moves.size())},
+            [&](int package) { return maker.make(package); });
         std::string stages = "stage,stageneme,SizeW,SizeH,Data\n";
         for (int i = 0; i < std::ssize(order); ++i)
             stages += fmt::format("{},Slide {},{},{},{}\n", i + 1, i + 1, order[i].rows, order[i].columns,
@@ -289,7 +365,7 @@ public:
                       const std::vector<std::string> broken = slideRuleFaults(stage);
                       for (const std::string& what : broken) fault(what);
                       if (!broken.empty()) return;
-                      const SlideSolve solve = solveSlide(stage, kSolveBudget);
+                      const SlideSolve solve = solveSlide(stage, kSlideSolveBudget);
                       if (!solve.found)
                           fault(solve.budgetSpent ? "the solver could not settle it" : "no moves join the bulbs");
                       else if (solve.moves.empty())
@@ -314,23 +390,6 @@ private:
                 !t.answerBlock)
                 fault(fmt::format("the solution needs the unmarked piece now in cell {}", t.cell));
         if (position == 1 && solve.moves.size() != 1) fault("the teaching stage takes more than one move");
-    }
-
-    static Judged makeStage(const PackageShape& shape, Random& random, std::set<std::string>& seen) {
-        for (int attempt = 0; attempt < kTriesPerStage; ++attempt) {
-            auto board = shuffled(shape, random);
-            if (!board) continue;
-            const SlideSolve solve = solveSlide(*board, kSolveBudget);
-            if (!solve.found || std::ssize(solve.moves) < shape.fewestMoves) continue;
-            markAnswer(*board, solve);
-            SlideStage stage = written(*board);
-            if (!slideRuleFaults(stage).empty()) continue;
-            const std::string key = slideKey(stage);
-            if (!seen.insert(key).second) continue;
-            return {std::move(stage), static_cast<double>(solve.moves.size())};
-        }
-        throw std::runtime_error(
-            fmt::format("no {}x{} sliding stage in {} tries", shape.rows, shape.columns, kTriesPerStage));
     }
 };
 

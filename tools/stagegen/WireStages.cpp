@@ -50,10 +50,11 @@ struct PackageShape {
     int batteries;
     int hidden;
     int doublePercent;
+    int fewestNodes; ///< the solver's least effort a stage of the package may take
 };
-constexpr PackageShape kShapes[kPackages] = {{3, 7, 1, 0, 25},   {5, 9, 1, 0, 30},   {7, 11, 1, 1, 30},
-                                             {8, 13, 2, 1, 35},  {10, 15, 2, 2, 35}, {12, 17, 2, 2, 40},
-                                             {14, 19, 2, 3, 40}, {16, 21, 3, 3, 40}, {18, 24, 3, 3, 45}};
+constexpr PackageShape kShapes[kPackages] = {{3, 7, 1, 0, 25, 0},    {5, 9, 1, 0, 30, 0},    {7, 11, 1, 1, 30, 0},
+                                             {9, 14, 2, 1, 35, 8},   {11, 16, 2, 2, 35, 12}, {13, 19, 2, 2, 40, 15},
+                                             {15, 22, 2, 3, 40, 24}, {18, 25, 3, 3, 40, 32}, {21, 28, 3, 3, 40, 46}};
 
 std::string mapPath(int package, int stage) {
     return fmt::format("map/{}/{}.map", package + 1, stage);
@@ -278,7 +279,7 @@ private:
             const std::string key = keyOf(*stage);
             if (seen.contains(key)) continue;
             const WireSolve solve = solveWires(stage->objects);
-            if (solve.count != SolutionCount::One) continue;
+            if (solve.count != SolutionCount::One || solve.nodes < shape.fewestNodes) continue;
             seen.insert(key);
             return {std::move(*stage), static_cast<double>(solve.nodes)};
         }
