@@ -18,6 +18,11 @@ UnblockPoint pointOf(Vec2 v) {
     return {coordinate(v.x), coordinate(v.y)};
 }
 
+/// A board side read from a table, 0 for one that no board has (beyond the largest, below one, or not a number).
+int sideOf(float side) {
+    return side >= 1 && side <= static_cast<float>(kMostBoardSide) ? static_cast<int>(side) : 0;
+}
+
 UnblockPoint along(int axis, int sign) {
     return axis == kAxisHorizontal ? UnblockPoint{sign, 0} : UnblockPoint{0, sign};
 }
@@ -29,9 +34,8 @@ UnblockPoint plus(UnblockPoint a, UnblockPoint b) {
 } // namespace
 
 UnblockBoard::UnblockBoard(const tagUNBLOCKSTAGEINFO& stage)
-    : m_width(static_cast<int>(stage.size.width)), m_height(static_cast<int>(stage.size.height)),
-      m_goal(pointOf(stage.Goal)) {
-    if (m_width <= 0 || m_height <= 0 || m_width > kMostBoardSide || m_height > kMostBoardSide) m_width = m_height = 0;
+    : m_width(sideOf(stage.size.width)), m_height(sideOf(stage.size.height)), m_goal(pointOf(stage.Goal)) {
+    if (m_width == 0 || m_height == 0) m_width = m_height = 0;
     m_cells.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), {});
     int id = 0;
     for (const tagUNBLOCKONEBLOCKINFO& block : stage.data) {

@@ -32,9 +32,11 @@ TEST(UnblockRulesTest, BuildsPiecesWithEndsMiddlesAndColours) {
 
 TEST(UnblockRulesTest, ABoardTooLargeToTouchIsNoBoardAndACellBeyondAnIntIsLeftOut) {
     tagUNBLOCKSTAGEINFO tall = stageOf({5, 2}, {block(kRoleGoal, kAxisHorizontal, {{0, 2}, {1, 2}})});
-    tall.size = {5, 5222};
-    EXPECT_EQ(UnblockBoard(tall).width(), 0);
-    EXPECT_EQ(UnblockBoard(tall).cells().size(), 0U);
+    for (const Size size : {Size{5, 5222}, Size{2.2e9F, 5}, Size{5, -2.2e9F}, Size{0.5F, 5}}) {
+        tall.size = size;
+        EXPECT_EQ(UnblockBoard(tall).width(), 0) << size.width << " by " << size.height;
+        EXPECT_EQ(UnblockBoard(tall).cells().size(), 0U);
+    }
 
     const UnblockBoard far(stageOf({5, 2}, {block(kRoleGoal, kAxisHorizontal, {{0, 2}, {1, 2}}),
                                             block(kRoleOrdinary, kAxisVertical, {{3, 0}, {3, 2.2e9F}})}));
