@@ -27,6 +27,8 @@ public:
     virtual void fnPlayCoinFly(const std::string& icon, int count, bool bonus, int extra) = 0;
     /// Its roulette button, offered when a stage starts.
     virtual void fnRouleteBtnShow(bool show) = 0;
+    /// Whether the roulette button stands offered, which a rebuild keeps.
+    virtual bool isRouletteOffered() const = 0;
     /// The hands that blink on the help button.
     virtual void fnHelpHandAction(bool show) = 0;
     /// The caption over a tutorial board by its code, 0 for none; the code is kept over rebuilds.

@@ -17,6 +17,11 @@ bool UIBase::passesTouchToChildren(Vec2 /*world*/) const {
     return !popups || getParent() != popups || !popups->isBeneathModal(this);
 }
 
+bool UIBase::isHiddenBehind() const {
+    const UIManager* popups = UIManager::_sm_SharedUIManager;
+    return popups && getParent() == popups && popups->isCovered(this);
+}
+
 float UIBase::fnGameLayerCenterValue() const {
     // The result screen keeps the middle of the visible area free for the board.
     return director().getVisibleOrigin().y + director().getVisibleSize().height / 2;

@@ -59,6 +59,7 @@ public:
     void fnSetCoinLock() override {}
     void fnPlayCoinFly(const std::string&, int, bool, int) override {}
     void fnRouleteBtnShow(bool) override {}
+    bool isRouletteOffered() const override { return false; }
     void fnHelpHandAction(bool) override {}
     void Tutorial_LB_setting(int) override {}
     int getTutorialIndex() const override { return 0; }

@@ -66,6 +66,7 @@ public:
     // Reward buttons and the coin flight
     void fnRouletBtnInit();
     void fnRouleteBtnShow(bool show) override;
+    bool isRouletteOffered() const override;
     void menuCloseCallback_RouleteGift();
     void fnStageClearRewardInit();
     void fnStageClearRewardShow(bool show);
@@ -77,6 +78,8 @@ public:
     void fnSetCoinLock() override { m_bCoinLock = true; }
     bool isCoinLocked() const { return m_bCoinLock; }
     void Delete_ActionImage(Node* icon);
+    /// A flying coin reached the counter of whichever HUD shows by then.
+    static void coinLanded(Node* icon);
     void fnCoinSound();
 
     // Buttons
