@@ -19,6 +19,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace lumidor {
 namespace {
 
@@ -56,9 +58,11 @@ constexpr Vec2 kVideoAt{240, 385};
 constexpr float kShortSize = 36;
 constexpr float kOfferSize = 28;
 constexpr float kWatchSize = 34;
-/// The movie icon at the left of the video button and the caption beside it, as shares of the button.
-constexpr Vec2 kMovieAt{0.3F, 0.52F};
-constexpr Vec2 kWatchAt{0.58F, 0.52F};
+/// The movie icon and the caption after it stand together in the middle of the video button, at this height of it,
+/// with this gap between them and taking no more than this share of its width.
+constexpr float kVideoRowHeight = 0.52F;
+constexpr float kMovieGap = 14;
+constexpr float kVideoRowShare = 0.8F;
 /// The offer's lines may be no wider than the grid less a margin each side.
 constexpr float kLineWidth = 440;
 constexpr Rgb kWarmLight{255, 210, 63};
@@ -113,15 +117,26 @@ void UIPopup_Shop::buildVideoOffer() {
         if (type == TouchEventType::Ended) menuCloseCallback_FreeADs();
     });
     const Size size = video->getContentSize();
-    if (auto movie =
-            GameImageMgr::getShareGameImageMgr()->fnCreateImg("New_Resource/ui/roulette_reward_hint_movie.png")) {
-        movie->setPosition({size.width * kMovieAt.x, size.height * kMovieAt.y});
-        video->addChild(std::move(movie));
-    }
-    auto caption = labels.fnLabelCreate(uiText(kWatchText), "bold", kWatchSize);
-    caption->setPosition({size.width * kWatchAt.x, size.height * kWatchAt.y});
+    std::unique_ptr<Sprite> movie =
+        GameImageMgr::getShareGameImageMgr()->fnCreateImg("New_Resource/ui/roulette_reward_hint_movie.png");
+    auto caption = labels.fnLabelCreate(uiText(kWatchText), "bold", kWatchSize, {}, HAlign::Left);
     meta::paintWhite(caption.get());
     addSoftShadow(caption.get());
+    // A longer word in another language shrinks the pair rather than run into the icon or off the button.
+    const float iconWidth = movie ? movie->getContentSize().width + kMovieGap : 0;
+    const float row = iconWidth + caption->getContentSize().width;
+    const float scale = std::min(1.0F, kVideoRowShare * size.width / row);
+    float x = (size.width - row * scale) / 2;
+    const float y = size.height * kVideoRowHeight;
+    if (movie) {
+        movie->setScale(scale);
+        movie->setPosition({x + (iconWidth - kMovieGap) * scale / 2, y});
+        video->addChild(std::move(movie));
+        x += iconWidth * scale;
+    }
+    caption->setAnchorPoint({0, 0.5F});
+    caption->setScale(scale);
+    caption->setPosition({x, y});
     video->addChild(std::move(caption));
     m_pVideoBtn = addChild(std::move(video), kMenuZ);
 }

@@ -454,6 +454,27 @@ TEST_F(HudTest, ACoinFlightFliesTenIconsOrTheBonusCount) {
     }
 }
 
+TEST_F(HudTest, FlyingCoinsPassBeneathADialogInFrontAndOverAShopThatFillsTheScreen) {
+    HeadlessGame& run = startAndSettle();
+    const auto beneath = [](const Node& lower, const Node& upper) {
+        return lower.getGlobalZOrder() == upper.getGlobalZOrder() ? lower.isDrawnBefore(upper)
+                                                                  : lower.getGlobalZOrder() < upper.getGlobalZOrder();
+    };
+    popups().setShow_Popup_Shop(true, false);
+    hud().Make_GetAction("", 20, false, 0);
+    popups().setShowAskBox_GameEnd(true);
+    run.advance(0.5F);
+    const UIBase* shop = popups().popup(Popup::PopupShop);
+    const UIBase* box = popups().popup(Popup::AskBox);
+    ASSERT_TRUE(shop && box && box->isVisible());
+    Node& flights = popups().coinFlightLayer();
+    ASSERT_GT(flights.getChildrenCount(), 0);
+    for (const Node* coin : flights.getChildren()) {
+        EXPECT_TRUE(beneath(*shop, *coin)) << "the coins fly to the shop's own counter";
+        EXPECT_TRUE(beneath(*coin, *box)) << "the dialog in front stays in front of them";
+    }
+}
+
 TEST_F(HudTest, AFlightWithNoCoinToFlyLeavesTheCounterFree) {
     HeadlessGame& run = startAndSettle();
     for (const auto& [icon, count] : {std::pair{std::string{}, -1}, std::pair{std::string{"no_such_coin.png"}, 3}}) {
