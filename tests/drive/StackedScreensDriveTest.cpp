@@ -41,6 +41,7 @@ TEST(StackedScreensDrive, APopupOverAnotherShowsOneTitleAndOneBackButton) {
         {"account over options", std::string(kOptions) + kAccountRow, "Account"},
         {"language over options", std::string(kOptions) + kLanguageRow, "Language"},
         {"shop over a stage", kShortOfCoins, "Coin Shop"},
+        {"options over a stage", "home\nstage 0 0 5\nwait 2\ntap 193 140\nwait 2\n", "Options"},
         {"shop over the home list", kHomeShop, "Coin Shop"},
     };
     for (const Stack& stack : stacks) {

@@ -463,7 +463,7 @@ TEST_F(HudTest, FlyingCoinsPassBeneathADialogInFrontAndOverAShopThatFillsTheScre
     popups().setShow_Popup_Shop(true, false);
     hud().Make_GetAction("", 20, false, 0);
     popups().setShowAskBox_GameEnd(true);
-    run.advance(0.5F);
+    run.wait(0.5F);
     const UIBase* shop = popups().popup(Popup::PopupShop);
     const UIBase* box = popups().popup(Popup::AskBox);
     ASSERT_TRUE(shop && box && box->isVisible());
