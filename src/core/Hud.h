@@ -18,6 +18,8 @@ public:
     virtual void fnGameReset() = 0;
     /// Its undo button, and the attention animation of its hint button as a stage starts.
     virtual void Undo_Controller(bool enabled) = 0;
+    /// Whether its undo button is lit, which a rebuild in a stage keeps.
+    virtual bool isUndoLit() const = 0;
     virtual void StartAction_HintBtn() = 0;
     /// Puts the coin icon beside its counter again after the hint count or the coins changed.
     virtual void setting_ReFlash_Hint_Count() = 0;

@@ -312,11 +312,12 @@ private:
     UIBase* recreatePopup(Popup which, int z);
     void checkNetwork();
     /// What a rebuilt HUD takes over from the one it replaces: the mode of the screen under it, and in a stage the
-    /// caption and the roulette offer it showed.
+    /// caption, the roulette offer and the undo button's light it showed.
     struct HudState {
         int mode = 0;
         int caption = 0;
         bool roulette = false;
+        bool undoLit = true;
     };
     HudState hudState() const;
     void restoreHud(const HudState& state);

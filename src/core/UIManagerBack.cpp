@@ -210,15 +210,18 @@ void UIManager::restoreHud(const HudState& state) {
     Hud* panel = hud();
     if (!panel) return;
     if (state.caption != 0) panel->Tutorial_LB_setting(state.caption);
-    // The offer was made as the stage started, and is not made again for the same stage.
+    // The offer was made as the stage started, and is not made again for the same stage; the running game keeps
+    // what it can undo.
     if (state.roulette) panel->fnRouleteBtnShow(true);
+    panel->Undo_Controller(state.undoLit);
 }
 
 UIManager::HudState UIManager::hudState() const {
     const Hud* panel = hud();
     return {.mode = m_nScreenViewType,
             .caption = panel ? panel->getTutorialIndex() : 0,
-            .roulette = panel && panel->isRouletteOffered()};
+            .roulette = panel && panel->isRouletteOffered(),
+            .undoLit = !panel || panel->isUndoLit()};
 }
 
 void UIManager::fnLanguageChange(bool recreateLanguageList) {

@@ -54,6 +54,7 @@ public:
     void Clear_Action() override {}
     void fnGameReset() override {}
     void Undo_Controller(bool) override {}
+    bool isUndoLit() const override { return true; }
     void StartAction_HintBtn() override {}
     void setting_ReFlash_Hint_Count() override {}
     void fnSetCoinLock() override {}

@@ -1,4 +1,5 @@
 #include "DriveRun.h"
+#include "core/UIManager.h"
 
 #include <gmock/gmock.h>
 
@@ -22,7 +23,7 @@ bool rouletteOffered(HeadlessGame& game) {
     return std::ranges::any_of(game.pressables(), [](Vec2 at) { return (at - kRouletteButton).length() < 20; });
 }
 
-TEST(RebuildDrive, TheHudsRouletteOfferOutlivesALanguageChangeInAStage) {
+TEST(RebuildDrive, TheHudInAStageKeepsItsRouletteOfferAndItsUndoLightOverALanguageChange) {
     HeadlessOptions options = packedGame();
     options.settings = {{"FirstLoginForADs", "1"}};
     HeadlessGame game(options);
@@ -30,10 +31,13 @@ TEST(RebuildDrive, TheHudsRouletteOfferOutlivesALanguageChangeInAStage) {
     ScriptRun run = runScriptText(game, kRouletteOffered);
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_TRUE(rouletteOffered(game)) << "the stage offers the roulette";
+    const auto undoLit = [] { return UIManager::_sm_SharedUIManager->hud()->isUndoLit(); };
+    ASSERT_FALSE(undoLit()) << "a stage starts with nothing to undo";
     run = runScriptText(game, std::string(kToGerman) + "texts\n");
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_THAT(run.out, testing::HasSubstr("\"Funke-5\"")) << "the stage is back, in German";
     EXPECT_TRUE(rouletteOffered(game));
+    EXPECT_FALSE(undoLit());
 }
 
 } // namespace

@@ -108,6 +108,7 @@ public:
     void Clear_Action() override;
     void setting_ReFlash_Hint_Count() override;
     void Undo_Controller(bool enabled) override;
+    bool isUndoLit() const override { return m_bUndoLit; }
     void Tutorial_LB_setting(int code) override;
     void StartAction_HintBtn() override;
     void fnTutorialTextInit() override;
@@ -202,6 +203,8 @@ private:
     std::vector<Sprite*> m_vecMoreGameLamps;
     bool m_bVideoBtnJump = false;
     bool m_bCoinLock = false;
+    /// The undo button is drawn lit until a stage says it has nothing to undo.
+    bool m_bUndoLit = true;
     int m_nHudMode = 0;
     bool m_bCoinCounterCovered = false;
     bool m_bStageTitleCovered = false;
