@@ -211,6 +211,11 @@ endforeach()
 
 # --- Files that ship as they are.
 lumidor_copy(UserData.data ${content}/UserData.data)
+# The terms and privacy pages, which the desktop host opens in place of the maker's web pages.
+file(GLOB_RECURSE pages CONFIGURE_DEPENDS RELATIVE ${content}/pages ${content}/pages/*.html ${content}/pages/*.css)
+foreach(page IN LISTS pages)
+    lumidor_copy(pages/${page} ${content}/pages/${page})
+endforeach()
 
 # The fonts come at set-up (scripts/setup.sh); without them labels use the system font.
 set(font_cache ${PROJECT_SOURCE_DIR}/.cache/fonts)

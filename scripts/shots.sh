@@ -229,6 +229,7 @@ screens=$(printf '%s\n' \
     "daily-reward-due	$daily --set DailyMissionClearStep=1 --set DailyMission1_0=1 --set DailyMission1_1=1 --set DailyMission1_2=1	$games;tap 360 1080;wait 2.5" \
     "daily-all-clear	$daily --set DailyMissionClearStep=3 --set m_isDailyMissionCompleteReward=1 $alldone	$games;tap 360 1080;wait 3" \
     "shop	-	$games;tap 499 139;wait 2" \
+    "shop-from-a-hint	--set UserCoinData=40 --set Coins10Times=1 --set IsNotFirstUser=1	home;stage 2 10 30;wait 1;tap 640 140;wait 3;tap 640 140;wait 2" \
     "shop-short-of-coins	--set UserCoinData=40 --set Coins10Times=1 --set IsNotFirstUser=1	home;stage 2 10 30;wait 1;tap 640 140;wait 3;tap 640 140;wait 2;tap 360 130;wait 1.5" \
     "album-list	--set UserExpData=6000 --set Album_2=4 --set Album_3=2	$album" \
     "album-first-step	--set UserExpData=6000 --set UserCoinData=500	$album;$photo" \

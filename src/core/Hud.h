@@ -22,6 +22,8 @@ public:
     virtual void fnGameReset() = 0;
     /// Its undo button, and the attention animation of its hint button as a stage starts.
     virtual void Undo_Controller(bool enabled) = 0;
+    /// Whether its undo button is lit, which a rebuild in a stage keeps.
+    virtual bool isUndoLit() const = 0;
     virtual void StartAction_HintBtn() = 0;
     /// Puts the coin icon beside its counter again after the hint count or the coins changed.
     virtual void setting_ReFlash_Hint_Count() = 0;
@@ -31,6 +33,8 @@ public:
     virtual void fnPlayCoinFly(const std::string& icon, int count, bool bonus, int extra) = 0;
     /// Its roulette button, offered when a stage starts.
     virtual void fnRouleteBtnShow(bool show) = 0;
+    /// Whether the roulette button stands offered, which a rebuild keeps.
+    virtual bool isRouletteOffered() const = 0;
     /// The hands that blink on the help button.
     virtual void fnHelpHandAction(bool show) = 0;
     /// The caption over a tutorial board by its code, 0 for none; the code is kept over rebuilds.

@@ -16,4 +16,9 @@ bool UIBase::passesTouchToChildren(Vec2 /*world*/) const {
     return !popups || getParent() != popups || !popups->isBeneathModal(this);
 }
 
+bool UIBase::isHiddenBehind() const {
+    const UIManager* popups = UIManager::_sm_SharedUIManager;
+    return popups && getParent() == popups && popups->isCovered(this);
+}
+
 } // namespace lumidor

@@ -63,6 +63,8 @@ public:
     void setVisible(bool visible) override;
     /// A popup beneath a modal one passes no touch to its buttons.
     bool passesTouchToChildren(Vec2 world) const override;
+    /// A popup beneath one that fills the screen is not drawn.
+    bool isHiddenBehind() const override;
 
 private:
     FrontLift m_lift;

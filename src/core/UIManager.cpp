@@ -16,6 +16,8 @@ namespace {
 using P = Popup;
 
 constexpr int kFrontBase = 3000;
+/// Above every popup that is not of the front set, below the front set's lowest place.
+constexpr int kCoinFlightZ = kFrontBase - 10;
 constexpr int kNoNetworkTitle = 249;
 constexpr int kNoNetworkText = 250;
 constexpr float kOpaque = 255;
@@ -33,36 +35,36 @@ constexpr float kCutRimCorner = 2;
 constexpr float kCutRimOverlap = 2;
 
 // clang-format off
-// popup, z, front, front check, modal, gate exempt, initialised before attached
+// popup, z, front, front check, modal, gate exempt, initialised before attached, covers
 constexpr std::array<PopupRow, kPopupCount> kRows{{
-    {P::GameSelect,        900,   false, false, false, true,  false},
-    {P::SelectPackage,     901,   false, false, false, true,  false},
-    {P::SelectStage,       902,   false, false, false, false, false},
-    {P::MainHud,           1000,  false, false, false, true,  false},
-    {P::EffectGiftAd,      1012,  true,  true,  true,  false, false},
-    {P::EffectGiftBox,     1012,  false, false, true,  false, false},
-    {P::EffectPackClear,   1012,  false, false, true,  false, false},
-    {P::GameResult,        1003,  false, false, false, false, false},
-    {P::PopupOption,       1004,  false, false, true,  false, false},
-    {P::PopupGoogle,       1005,  false, false, true,  false, false},
-    {P::PopupShop,         1500,  true,  true,  true,  false, false},
-    {P::PopupGoogleSignIn, 1007,  false, false, true,  false, false},
-    {P::AskBox,            3000,  true,  true,  true,  false, false},
-    {P::TermsOfUse,        0,     false, false, true,  false, false},
-    {P::Tutorial,          2019,  false, false, true,  false, false},
-    {P::Mission,           1010,  false, false, true,  false, false},
-    {P::LanguageChange,    1012,  false, false, true,  false, false},
-    {P::BluePopupBox,      1013,  true,  true,  true,  false, false},
-    {P::GameResultGift,    1014,  false, false, true,  true,  false},
-    {P::MessageBox,        20000, true,  true,  true,  true,  false},
-    {P::ThemeChange,       1012,  false, false, false, false, false},
-    {P::MoreGame,          1016,  false, false, false, false, true},
-    {P::DailyMission,      1016,  false, false, true,  false, false},
-    {P::LevelUpReward,     1017,  false, false, true,  false, false},
-    {P::WhitePopupBox,     1018,  true,  false, true,  false, true},
-    {P::Album,             2018,  false, false, true,  false, true},
-    {P::SkinChange,        2019,  false, false, true,  false, true},
-    {P::Experience,        2020,  false, false, true,  false, true},
+    {P::GameSelect,        900,   false, false, false, true,  false, false},
+    {P::SelectPackage,     901,   false, false, false, true,  false, false},
+    {P::SelectStage,       902,   false, false, false, false, false, false},
+    {P::MainHud,           1000,  false, false, false, true,  false, false},
+    {P::EffectGiftAd,      1012,  true,  true,  true,  false, false, true},
+    {P::EffectGiftBox,     1012,  false, false, true,  false, false, false},
+    {P::EffectPackClear,   1012,  false, false, true,  false, false, false},
+    {P::GameResult,        1003,  false, false, false, false, false, false},
+    {P::PopupOption,       1004,  false, false, true,  false, false, true},
+    {P::PopupGoogle,       1005,  false, false, true,  false, false, true},
+    {P::PopupShop,         1500,  true,  true,  true,  false, false, true},
+    {P::PopupGoogleSignIn, 1007,  false, false, true,  false, false, true},
+    {P::AskBox,            3000,  true,  true,  true,  false, false, false},
+    {P::TermsOfUse,        0,     false, false, true,  false, false, true},
+    {P::Tutorial,          2019,  false, false, true,  false, false, false},
+    {P::Mission,           1010,  false, false, true,  false, false, true},
+    {P::LanguageChange,    1012,  false, false, true,  false, false, true},
+    {P::BluePopupBox,      1013,  true,  true,  true,  false, false, false},
+    {P::GameResultGift,    1014,  false, false, true,  true,  false, false},
+    {P::MessageBox,        20000, true,  true,  true,  true,  false, false},
+    {P::ThemeChange,       1012,  false, false, false, false, false, false},
+    {P::MoreGame,          1016,  false, false, false, false, true,  false},
+    {P::DailyMission,      1016,  false, false, true,  false, false, true},
+    {P::LevelUpReward,     1017,  false, false, true,  false, false, false},
+    {P::WhitePopupBox,     1018,  true,  false, true,  false, true,  false},
+    {P::Album,             2018,  false, false, true,  false, true,  true},
+    {P::SkinChange,        2019,  false, false, true,  false, true,  true},
+    {P::Experience,        2020,  false, false, true,  false, true,  false},
 }};
 // clang-format on
 
@@ -235,10 +237,11 @@ bool UIManager::isShown(Popup which) const {
 }
 
 bool UIManager::isPassedOverByTouches(const Node* child) const {
-    return child == popup(P::MainHud) || child == m_pCutImage || child == m_pCutDimmer;
+    return child == popup(P::MainHud) || child == m_pCutImage || child == m_pCutDimmer || child == m_pCoinFlights;
 }
 
-bool UIManager::isBeneathModal(const Node* child) const {
+template <class Test>
+bool UIManager::visibleAbove(const Node* child, Test test) const {
     bool above = false;
     for (const Node* other : const_cast<UIManager*>(this)->getChildren()) {
         if (other == child) {
@@ -246,13 +249,33 @@ bool UIManager::isBeneathModal(const Node* child) const {
             continue;
         }
         if (!above || !other->isVisible()) continue;
-        const bool holds = std::ranges::any_of(kPopupTable, [this, other](const PopupRow& row) {
+        const bool passes = std::ranges::any_of(kPopupTable, [this, other, &test](const PopupRow& row) {
             const UIBase* shown = popup(row.popup);
-            return row.modal && shown == other && shown->holdsTouchesWhileVisible();
+            return shown == other && test(row, *shown);
         });
-        if (holds) return true;
+        if (passes) return true;
     }
     return false;
+}
+
+bool UIManager::isBeneathModal(const Node* child) const {
+    return visibleAbove(
+        child, [](const PopupRow& row, const UIBase& shown) { return row.modal && shown.holdsTouchesWhileVisible(); });
+}
+
+bool UIManager::isCovered(const Node* child) const {
+    return visibleAbove(child, [](const PopupRow& row, const UIBase&) { return row.covers; });
+}
+
+Node& UIManager::coinFlightLayer() {
+    if (!m_pCoinFlights) m_pCoinFlights = addChild(std::make_unique<Node>(), kCoinFlightZ);
+    // Over a popup that fills the screen, such as the shop with its own counter, which the coins then reach; a
+    // dialog lifted in front of it stands above them still.
+    int z = kCoinFlightZ;
+    for (const PopupRow& row : kPopupTable)
+        if (row.covers && isShown(row.popup)) z = std::max(z, popup(row.popup)->getLocalZOrder());
+    if (z != kCoinFlightZ || m_pCoinFlights->getLocalZOrder() != z) m_pCoinFlights->setLocalZOrder(z);
+    return *m_pCoinFlights;
 }
 
 bool UIManager::onTouchBegan(const Touch& touch) {
@@ -305,7 +328,7 @@ bool UIManager::getPossible_ChildUIOpen(const UIBase* asking) const {
             kPopupTable, [this, child](const PopupRow& row) { return row.gateExempt && popup(row.popup) == child; });
     };
     for (Node* child : const_cast<UIManager*>(this)->getChildren()) {
-        if (!child->isVisible() || child == asking || exempt(child)) continue;
+        if (!child->isVisible() || child == asking || child == m_pCoinFlights || exempt(child)) continue;
         return fnUIFrontCheckTouch(asking);
     }
     return false;

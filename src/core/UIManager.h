@@ -53,6 +53,9 @@ struct PopupRow {
     bool gateExempt;
     /// Initialised before it is attached, rather than after.
     bool initBeforeAttach;
+    /// Fills the screen, with a title and back button of its own or a moment such as a gift's, so that nothing of
+    /// the manager's beneath it is drawn.
+    bool covers;
 };
 
 /// The one table of popups; a new popup is a class, its row here and its creator registered at start.
@@ -117,6 +120,11 @@ public:
     /// Whether a modal popup that holds touches is drawn above the child: then neither the child nor its buttons
     /// take any, so that only the topmost modal popup, and what stands above it, is touched.
     bool isBeneathModal(const Node* child) const;
+    /// Whether a visible popup that fills the screen stands above the child: then the child is not drawn, so that
+    /// one title and one back button show.
+    bool isCovered(const Node* child) const;
+    /// Where coins fly to the HUD's counter: above the screens and side popups, beneath the front dialogs.
+    Node& coinFlightLayer();
     void fnUIFrontSetting(Node* node);
     bool fnUIFrontCheckTouch(const Node* node) const;
     bool getPossible_ChildUIOpen(const UIBase* popup) const;
@@ -258,6 +266,9 @@ private:
     static constexpr std::size_t index(Popup which) { return static_cast<std::size_t>(which); }
     /// Whether a child is one that the touch walks pass over.
     bool isPassedOverByTouches(const Node* child) const;
+    /// Whether a visible child drawn above this one is a popup whose row answers the test.
+    template <class Test>
+    bool visibleAbove(const Node* child, Test test) const;
     void createCutOverlays();
     /// Makes the popup when needed, sets its visibility, then runs its show when it shows.
     void showVisibleFirst(Popup which, bool show);
@@ -272,12 +283,21 @@ private:
     /// Replaces a popup with a new one of its class, at the z-order given.
     UIBase* recreatePopup(Popup which, int z);
     void checkNetwork();
-    /// A rebuilt HUD takes the mode of the screen under it, and in a stage the caption it showed.
-    void restoreHud(int mode, int caption);
+    /// What a rebuilt HUD takes over from the one it replaces: the mode of the screen under it, and in a stage the
+    /// caption, the roulette offer and the undo button's light it showed.
+    struct HudState {
+        int mode = 0;
+        int caption = 0;
+        bool roulette = false;
+        bool undoLit = true;
+    };
+    HudState hudState() const;
+    void restoreHud(const HudState& state);
     void returnToTheClear(int mode);
 
     Sprite* m_pCutImage = nullptr;
     Sprite* m_pCutDimmer = nullptr;
+    Node* m_pCoinFlights = nullptr;
     GameManager* _pParentGameManager = nullptr;
     std::array<UIBase*, kPopupCount> m_popups{};
     bool m_bAdsLoding = false;

@@ -77,7 +77,8 @@ bool UIManager::getPossible_ChildUIOpen_forBackButton() {
             return true;
         }
     for (Node* child : getChildren()) {
-        if (!child->isVisible()) continue;
+        // Coins on their way to the counter are no screen of their own.
+        if (!child->isVisible() || child == &coinFlightLayer()) continue;
         if (const std::optional<bool> decided = backKeyStep(child)) return *decided;
     }
     logDebug("### getPossible_ChildUIOpen_forBackButton 10 ###");
@@ -203,18 +204,32 @@ void UIManager::returnToTheClear(int mode) {
     showPopup(P::GameResult, true);
 }
 
-void UIManager::restoreHud(int mode, int caption) {
-    setHudMode(mode);
-    if (mode != kInStageMode || caption == 0) return;
-    if (Hud* panel = hud()) panel->Tutorial_LB_setting(caption);
+void UIManager::restoreHud(const HudState& state) {
+    setHudMode(state.mode);
+    if (state.mode != kInStageMode) return;
+    Hud* panel = hud();
+    if (!panel) return;
+    if (state.caption != 0) panel->Tutorial_LB_setting(state.caption);
+    // The offer was made as the stage started, and is not made again for the same stage; the running game keeps
+    // what it can undo.
+    if (state.roulette) panel->fnRouleteBtnShow(true);
+    panel->Undo_Controller(state.undoLit);
+}
+
+UIManager::HudState UIManager::hudState() const {
+    const Hud* panel = hud();
+    return {.mode = m_nScreenViewType,
+            .caption = panel ? panel->getTutorialIndex() : 0,
+            .roulette = panel && panel->isRouletteOffered(),
+            .undoLit = !panel || panel->isUndoLit()};
 }
 
 void UIManager::fnLanguageChange(bool recreateLanguageList) {
     logDebug("### fnLanguageChange start ###");
     const bool listShown = isShown(P::LanguageChange);
     const bool themeShown = isShown(P::ThemeChange);
-    const int mode = m_nScreenViewType;
-    const int caption = hud() ? hud()->getTutorialIndex() : 0;
+    const HudState shown = hudState();
+    const int mode = shown.mode;
     for (const RebuildRow& row : kLanguageRebuild) {
         if (!popup(row.popup)) continue;
         if (row.after == AfterRebuild::Removed ||
@@ -230,7 +245,7 @@ void UIManager::fnLanguageChange(bool recreateLanguageList) {
         if (row.after == AfterRebuild::Hidden || (row.after == AfterRebuild::AsRemembered && !remembered))
             made->setVisible(false);
     }
-    restoreHud(mode, caption);
+    restoreHud(shown);
     if (UIBase* list = popup(P::LanguageChange) ? popup(P::LanguageChange) : createPopup(P::LanguageChange)) {
         list->UIShow();
         list->setVisible(listShown);
@@ -246,15 +261,15 @@ void UIManager::fnLanguageChange(bool recreateLanguageList) {
 void UIManager::fnSkinChange() {
     m_bSkinChanging = true;
     logDebug("### fnSkinChange start ###");
-    const int mode = m_nScreenViewType;
-    const int caption = hud() ? hud()->getTutorialIndex() : 0;
+    const HudState shown = hudState();
+    const int mode = shown.mode;
     for (const Popup each : kRemovedBySkinChange) removePopup(each);
     showPopup(P::SkinChange, true);
     if (UIBase* gameSelect = createPopup(P::GameSelect, mode != kGameSelectMode)) gameSelect->fnRefresh();
     createPopup(P::MainHud, false);
     logDebug("### fnUILoading 4 ###");
     createPopup(P::Mission);
-    restoreHud(mode, caption);
+    restoreHud(shown);
     if (mode == kInStageMode) {
         if (Hud* panel = hud()) panel->fnGameReset();
         setShowMainWnd(true);

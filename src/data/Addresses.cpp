@@ -51,8 +51,7 @@ std::string storePage(std::string_view packageKey) {
 }
 
 std::string makerPage(std::string_view path) {
-    const std::string maker = address("maker");
-    return maker.empty() ? std::string{} : maker + std::string(path);
+    return address("maker") + std::string(path);
 }
 
 } // namespace lumidor

@@ -12,7 +12,8 @@ std::string address(std::string_view key);
 /// The store's web page of the application whose package identifier stands under the key, on the store's site
 /// where the table names one ("store"); without one it is the page's path alone, which the host answers itself.
 std::string storePage(std::string_view packageKey);
-/// A page on the maker's web server, the path starting with '/'.
+/// A page on the maker's web server, the path starting with '/'; where the table names no server ("maker"), the path
+/// alone, which the host answers with its own copy of the page.
 std::string makerPage(std::string_view path);
 
 } // namespace lumidor

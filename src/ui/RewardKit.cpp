@@ -84,8 +84,13 @@ bool requestRewardVideo(int place, bool direct) {
             ui->Show_Direct_Video();
         return true;
     }
-    ui->fnOneBtnMessagePopupShow(uiText(kNoVideoTitle), uiText(kNoVideoText), kNoVideoDimmer, false, true);
+    tellNoVideoReady();
     return false;
+}
+
+void tellNoVideoReady() {
+    if (UIManager* ui = UIManager::_sm_SharedUIManager)
+        ui->fnOneBtnMessagePopupShow(uiText(kNoVideoTitle), uiText(kNoVideoText), kNoVideoDimmer, false, true);
 }
 
 void giveRunningGameHint(int cost) {

@@ -28,6 +28,9 @@ CoinGrant grantCoins(int base, bool withEventBonus);
 /// handler unless direct.
 bool requestRewardVideo(int place, bool direct = false);
 
+/// Tells the player that no video can be shown now, with the button to the Wi-Fi settings.
+void tellNoVideoReady();
+
 /// One hint of the running game at the cost, charged by the game's own hint; nothing without a running game.
 void giveRunningGameHint(int cost);
 /// Shows the running game's board again after a reward screen hid it.

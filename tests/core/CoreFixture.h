@@ -54,11 +54,13 @@ public:
     void Clear_Action() override {}
     void fnGameReset() override {}
     void Undo_Controller(bool) override {}
+    bool isUndoLit() const override { return true; }
     void StartAction_HintBtn() override {}
     void setting_ReFlash_Hint_Count() override {}
     void fnSetCoinLock() override {}
     void fnPlayCoinFly(const std::string&, int, bool, int) override {}
     void fnRouleteBtnShow(bool) override {}
+    bool isRouletteOffered() const override { return false; }
     void fnHelpHandAction(bool) override {}
     void Tutorial_LB_setting(int) override {}
     int getTutorialIndex() const override { return 0; }

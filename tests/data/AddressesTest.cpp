@@ -20,14 +20,14 @@ TEST_F(AddressesTest, PagesAreBuiltFromTheTable) {
     EXPECT_EQ(storePage("missing"), "") << "an unknown application opens nothing rather than the store's front page";
 }
 
-TEST_F(AddressesTest, WithoutAStoreInTheTableAStorePageIsItsPathAlone) {
-    table("data/Addresses.csv", {"key,address", "other,com.x.y"});
+TEST_F(AddressesTest, WithoutASiteInTheTableAPageIsItsPathAlone) {
+    table("data/Addresses.csv", {"key,address", "other,com.x.y", "maker,"});
     EXPECT_EQ(storePage("other"), "/store/apps/details?id=com.x.y");
+    EXPECT_EQ(makerPage("/conf/a.html"), "/conf/a.html");
 }
 
-TEST_F(AddressesTest, AMissingTableOpensNothing) {
+TEST_F(AddressesTest, AMissingTableOpensNoStorePage) {
     EXPECT_EQ(storePage("other"), "");
-    EXPECT_EQ(makerPage("/conf/a.html"), "");
 }
 
 } // namespace

@@ -377,7 +377,10 @@ TEST_F(Journey, ANewPlayerReachesLevelTwelveOverFiveDaysByTouchesAlone) {
     tap(kOptionsButton, 2);
     tap(kLanguageRow);
     tap(kGermanRow, 3);
-    EXPECT_TRUE(shows("Optionen")) << "the options in German; " << screen();
+    EXPECT_TRUE(shows("Sprache")) << "the language list in German; " << screen();
+    game().back();
+    game().wait(1);
+    EXPECT_TRUE(shows("Optionen")) << "the options beneath it, in German; " << screen();
     m_sDailyStrip = "Tagesmission";
     goHome();
     EXPECT_TRUE(shows("Lampenpaare")) << screen();

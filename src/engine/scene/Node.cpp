@@ -130,7 +130,7 @@ void Node::leaveScene() {
 }
 
 void Node::visit(Canvas& canvas) {
-    if (!m_visible) return;
+    if (!m_visible || isHiddenBehind()) return;
     const Canvas::Space outer = canvas.space();
     // A part belongs to its owner's look, so it is lifted with it unless it is lifted on its own.
     const float globalZ = m_isPart && m_globalZ == 0 ? outer.globalZ : m_globalZ;
@@ -154,7 +154,7 @@ void Node::visitContents(Canvas& canvas) {
 }
 
 void Node::forEachShown(const std::function<void(Node&)>& action) {
-    if (!m_visible) return;
+    if (!m_visible || isHiddenBehind()) return;
     const auto& children = sortedChildren();
     auto child = children.begin();
     for (; child != children.end() && (*child)->m_order.z < 0; ++child) (*child)->forEachShown(action);

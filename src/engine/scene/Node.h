@@ -130,6 +130,9 @@ public:
     bool isDrawnBefore(const Node& other) const;
     /// False where the node cuts its children off or takes their touches away.
     virtual bool passesTouchToChildren(Vec2 /*world*/) const { return true; }
+    /// True while the node stays visible but what stands in front of it hides it wholly: it is then neither drawn
+    /// nor walked as shown, so its widgets take no touches either.
+    virtual bool isHiddenBehind() const { return false; }
 
 protected:
     virtual void onEnter() {}

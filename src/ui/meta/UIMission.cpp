@@ -122,7 +122,7 @@ constexpr float kTabBarGap = 4;
 constexpr int kMissionsTab = 2;
 
 /// The coin burst: each coin scatters in three shrinking hops, waits a little, then flies to the coin label.
-constexpr float kBurstZ = 1000;
+constexpr int kBurstZ = 1000;
 constexpr int kBurstSpread = 70;
 constexpr int kBurstLowHop = 30;
 constexpr int kBurstHighHop = 80;
@@ -639,9 +639,9 @@ void UIMission::ClearAction_Coin(Node* sender) {
     const Vec2 target = gridPoint(kCoinPlace);
     GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
     for (int i = 0; i < owner->tier->RewardCount; ++i) {
-        Sprite* coin = addChild(images.fnCreateImgAtCash("icon_coin_b.png"));
+        // Over the popup's own parts, but within it, so that a dialog in front of it stays in front of them too.
+        Sprite* coin = addChild(images.fnCreateImgAtCash("icon_coin_b.png"), kBurstZ);
         if (!coin) return;
-        coin->setGlobalZOrder(kBurstZ);
         coin->setPosition(start);
         const auto dx = static_cast<float>(randomInt(-kBurstSpread, kBurstSpread));
         const auto dy = static_cast<float>(randomInt(-kBurstSpread, kBurstSpread));

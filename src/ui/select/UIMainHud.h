@@ -66,6 +66,7 @@ public:
     // Reward buttons and the coin flight
     void fnRouletBtnInit();
     void fnRouleteBtnShow(bool show) override;
+    bool isRouletteOffered() const override;
     void menuCloseCallback_RouleteGift();
     void fnStageClearRewardInit();
     void fnStageClearRewardShow(bool show);
@@ -77,6 +78,8 @@ public:
     void fnSetCoinLock() override { m_bCoinLock = true; }
     bool isCoinLocked() const { return m_bCoinLock; }
     void Delete_ActionImage(Node* icon);
+    /// A flying coin reached the counter of whichever HUD shows by then.
+    static void coinLanded(Node* icon);
     void fnCoinSound();
 
     // Buttons
@@ -105,6 +108,7 @@ public:
     void Clear_Action() override;
     void setting_ReFlash_Hint_Count() override;
     void Undo_Controller(bool enabled) override;
+    bool isUndoLit() const override { return m_bUndoLit; }
     void Tutorial_LB_setting(int code) override;
     void StartAction_HintBtn() override;
     void fnTutorialTextInit() override;
@@ -199,6 +203,8 @@ private:
     std::vector<Sprite*> m_vecMoreGameLamps;
     bool m_bVideoBtnJump = false;
     bool m_bCoinLock = false;
+    /// The undo button is drawn lit until a stage says it has nothing to undo.
+    bool m_bUndoLit = true;
     int m_nHudMode = 0;
     bool m_bCoinCounterCovered = false;
     bool m_bStageTitleCovered = false;

@@ -66,7 +66,6 @@ constexpr float kFlightTime = 1.2F;
 constexpr Vec2 kFirstControl{200, 0};
 constexpr Vec2 kSecondControl{300, 200};
 constexpr Vec2 kCoinCounterOnGrid{420, 761};
-constexpr float kFlyingZ = 1000;
 constexpr float kCoinSoundDelay = 0.9F;
 /// One raw output of the generator as a fraction of its range.
 constexpr double kRawScale = 1.0 / 4294967296.0;
@@ -163,6 +162,10 @@ void UIMainHud::fnRouleteBtnShow(bool show) {
     if (m_pRouletteEventImg) m_pRouletteEventImg->setVisible(mark);
     if (m_pRouletteEventLabel) m_pRouletteEventLabel->setVisible(mark);
     if (UIManager* ui = popups()) ui->fnpRouletteShow(false, eROULETE_WHERE_TYPE::None);
+}
+
+bool UIMainHud::isRouletteOffered() const {
+    return m_pRouletteGiftBtn && m_pRouletteGiftBtn->isVisible();
 }
 
 void UIMainHud::menuCloseCallback_RouleteGift() {
@@ -273,30 +276,32 @@ void UIMainHud::Make_GetAction(const std::string& icon, int /*amount*/, bool bon
     const int icons = bonus && count != 0 ? count : kCoinFlyIcons;
     const Vec2 centre = director().getVisibleSize().asVec2() * 0.5F;
     GameImageMgr& images = *GameImageMgr::getShareGameImageMgr();
+    // The coins fly over the screens and the side popups but beneath a dialog in front, as the counter they fly to
+    // does; without the manager they fly in the HUD itself.
+    UIManager* ui = popups();
+    Node& sky = ui ? ui->coinFlightLayer() : static_cast<Node&>(*this);
     int flown = 0;
     for (int i = 0; i < icons; ++i) {
         std::unique_ptr<Sprite> coin = images.fnCreateImgAtCash(frame);
         if (!coin) continue;
         ++flown;
-        coin->setGlobalZOrder(kFlyingZ);
         coin->setPosition(centre);
         const auto dx = static_cast<float>(randomInt(0, kBurstSpread) - kBurstHalf);
         const auto dy = static_cast<float>(randomInt(0, kBurstSpread) - kBurstHalf);
         const auto h = static_cast<float>(randomInt(kLowestHop, kHighestHop));
         const double r = static_cast<double>(Services::current().random()()) * kRawScale;
-        Sprite* flying = addChild(std::move(coin));
+        Sprite* flying = sky.addChild(std::move(coin));
         if (bonus)
             if (Sprite* mark = addFile(*flying, "New_Resource/ui/event/event_font_bonus.png",
-                                       {0.5F * flying->getContentSize().width, 0})) {
+                                       {0.5F * flying->getContentSize().width, 0}))
                 mark->setAnchorPoint({0.5F, 1});
-                mark->setGlobalZOrder(kFlyingZ);
-            }
         flying->runAction(sequence(
             {jumpTo(kBurstTime, centre + Vec2{dx, dy}, h, 1),
              jumpTo(kSecondHopTime, centre + Vec2{1.5F * dx, dy}, h / 3, 1),
              jumpTo(kThirdHopTime, centre + Vec2{1.75F * dx, dy}, h / 6, 1), delay(static_cast<float>(r * kMostWait)),
              bezierTo(kFlightTime, centre + kFirstControl, centre + kSecondControl, grid(kCoinCounterOnGrid)),
-             call([this, flying] { Delete_ActionImage(flying); })}));
+             // The HUD may have been rebuilt while the coin flew; the one showing now takes it.
+             call([flying] { coinLanded(flying); })}));
     }
     // The counter waits for the first coin to arrive; with none in the air it would wait for good, so it shows the
     // new total at once.
@@ -306,6 +311,14 @@ void UIMainHud::Make_GetAction(const std::string& icon, int /*amount*/, bool bon
     }
     runAction(sequence({delay(kCoinSoundDelay), call([this] { fnCoinSound(); })}));
     m_bCoinLock = true;
+}
+
+void UIMainHud::coinLanded(Node* icon) {
+    UIManager* ui = UIManager::_sm_SharedUIManager;
+    if (auto* hud = ui ? dynamic_cast<UIMainHud*>(ui->hud()) : nullptr)
+        hud->Delete_ActionImage(icon);
+    else if (icon)
+        icon->removeFromParent();
 }
 
 void UIMainHud::Delete_ActionImage(Node* icon) {

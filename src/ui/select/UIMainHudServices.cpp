@@ -83,6 +83,7 @@ void UIMainHud::setting_ReFlash_Hint_Count() {
 }
 
 void UIMainHud::Undo_Controller(bool enabled) {
+    m_bUndoLit = enabled;
     if (!m_pUndoBtn) return;
     const bool paper = GameImageMgr::getShareGameImageMgr()->getSkinIndex() == kPaperSkin;
     m_pUndoBtn->setColor(paper ? (enabled ? kUndoOnPaper : kUndoOffPaper) : (enabled ? kUndoOn : kUndoOff));

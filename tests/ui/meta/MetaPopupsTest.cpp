@@ -16,6 +16,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <filesystem>
 
 namespace lumidor {
 namespace {
@@ -379,12 +380,18 @@ TEST_F(MetaPopupTest, TermsShowAgreeOnlyWithBothBoxesTicked) {
 TEST_F(MetaPopupTest, TermsPagesFollowTheCountryExactly) {
     const struct {
         const char* country;
-        const char* path;
+        std::string path;
     } cases[] = {{"KR", "/_hello/conf/Terms_of_Service.html"},
                  {"kr", "/conf/Terms_of_Service-En.html"},
                  {"KRW", "/conf/Terms_of_Service-En.html"},
                  {"", "/conf/Terms_of_Service-En.html"}};
     for (const auto& [country, path] : cases) {
+        // The desktop host opens the copy that comes with the game, for each of the pages and in both languages.
+        for (const std::string& page :
+             {path, std::string(path).replace(path.find("Terms_of_Service"), 16, "Privacy_Agreement")})
+            EXPECT_TRUE(
+                std::filesystem::is_regular_file(std::filesystem::path(LUMIDOR_ASSETS_DIR) / "pages" / page.substr(1)))
+                << page;
         startGame();
         hub().setCountry(country);
         auto made = std::make_unique<UITermsOfUse>();

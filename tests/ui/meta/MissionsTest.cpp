@@ -223,7 +223,7 @@ TEST_F(MissionsTest, ACoinBurstSendsTheRowsRewardInCoinsThatAllLeaveOnReachingTh
     const auto coins = [&] {
         int count = 0;
         for (const Node* child : popup.getChildren())
-            if (child->getGlobalZOrder() >= 1000) ++count;
+            if (child->getLocalZOrder() >= 1000) ++count;
         return count;
     };
     const int before = coins();

@@ -444,12 +444,34 @@ TEST_F(HudTest, ACoinFlightFliesTenIconsOrTheBonusCount) {
     HeadlessGame& run = startAndSettle();
     for (const auto& [bonus, count, icons] :
          {std::tuple{false, 3, 10}, std::tuple{true, 3, 3}, std::tuple{true, 0, 10}}) {
-        const int before = hud().getChildrenCount();
+        Node& flights = popups().coinFlightLayer();
+        const int before = flights.getChildrenCount();
         hud().Make_GetAction("", 20, bonus, count);
         run.advance(1);
-        EXPECT_EQ(hud().getChildrenCount() - before, icons) << bonus << " " << count;
+        EXPECT_EQ(flights.getChildrenCount() - before, icons) << bonus << " " << count;
         run.wait(5);
-        EXPECT_EQ(hud().getChildrenCount(), before);
+        EXPECT_EQ(flights.getChildrenCount(), before);
+    }
+}
+
+TEST_F(HudTest, FlyingCoinsPassBeneathADialogInFrontAndOverAShopThatFillsTheScreen) {
+    HeadlessGame& run = startAndSettle();
+    const auto beneath = [](const Node& lower, const Node& upper) {
+        return lower.getGlobalZOrder() == upper.getGlobalZOrder() ? lower.isDrawnBefore(upper)
+                                                                  : lower.getGlobalZOrder() < upper.getGlobalZOrder();
+    };
+    popups().setShow_Popup_Shop(true, false);
+    hud().Make_GetAction("", 20, false, 0);
+    popups().setShowAskBox_GameEnd(true);
+    run.wait(0.5F);
+    const UIBase* shop = popups().popup(Popup::PopupShop);
+    const UIBase* box = popups().popup(Popup::AskBox);
+    ASSERT_TRUE(shop && box && box->isVisible());
+    Node& flights = popups().coinFlightLayer();
+    ASSERT_GT(flights.getChildrenCount(), 0);
+    for (const Node* coin : flights.getChildren()) {
+        EXPECT_TRUE(beneath(*shop, *coin)) << "the coins fly to the shop's own counter";
+        EXPECT_TRUE(beneath(*coin, *box)) << "the dialog in front stays in front of them";
     }
 }
 
@@ -460,9 +482,9 @@ TEST_F(HudTest, AFlightWithNoCoinToFlyLeavesTheCounterFree) {
         run.advance(1);
         hud().fnSetCoinLock();
         saved().m_nCoin = 120;
-        const int before = hud().getChildrenCount();
+        const int before = popups().coinFlightLayer().getChildrenCount();
         hud().Make_GetAction(icon, 20, true, count);
-        EXPECT_EQ(hud().getChildrenCount(), before) << icon;
+        EXPECT_EQ(popups().coinFlightLayer().getChildrenCount(), before) << icon;
         EXPECT_FALSE(hud().isCoinLocked()) << icon;
         run.advance(1);
         EXPECT_EQ(hud().coinLabel()->getString(), "120") << icon;

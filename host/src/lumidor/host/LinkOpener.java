@@ -5,11 +5,14 @@ import static java.nio.charset.StandardCharsets.UTF_8;
 import java.io.IOException;
 import java.lang.ProcessBuilder.Redirect;
 import java.net.URLEncoder;
+import java.nio.file.Files;
+import java.nio.file.Path;
 import java.util.regex.Pattern;
 
 /**
  * Hands web and mail addresses to the desktop's opener, as one argument and without a shell. This edition is in no
- * store, so a store's page is answered with a message instead, on whatever site the game names it.
+ * store, so a store's page is answered with a message instead, on whatever site the game names it; and it names no web
+ * server of the maker's, so a page the game asks for by its path alone is opened from the copies that come with it.
  */
 final class LinkOpener {
     private static final Pattern ALLOWED = Pattern.compile("(https?://|mailto:)\\p{Graph}+", Pattern.CASE_INSENSITIVE);
@@ -17,10 +20,12 @@ final class LinkOpener {
             Pattern.compile("(https?://[^/\\s]+)?/store/apps/details\\?id=\\p{Graph}+", Pattern.CASE_INSENSITIVE);
 
     private final String opener;
+    private final Path pages;
     private final Game game;
 
-    LinkOpener(String opener, Game game) {
+    LinkOpener(String opener, Path pages, Game game) {
         this.opener = opener;
+        this.pages = pages.toAbsolutePath().normalize();
         this.game = game;
     }
 
@@ -29,7 +34,19 @@ final class LinkOpener {
             tellNoStorePage("Lumidor", "to find other games on");
             return;
         }
+        Path page = ownPage(address);
+        if (page != null) {
+            start(page.toUri().toString(), "No browser could be opened for this page:\n" + page);
+            return;
+        }
         open(address, "No browser could be opened for this address:\n" + address);
+    }
+
+    /** The copy of the page at the path, when the address is a path alone and the copies hold it; null otherwise. */
+    private Path ownPage(String address) {
+        if (!address.startsWith("/") || address.startsWith("//")) return null;
+        Path page = pages.resolve(address.substring(1)).normalize();
+        return page.startsWith(pages) && Files.isRegularFile(page) ? page : null;
     }
 
     /** What the player is told where a phone would open the store, for the purpose given. */
@@ -52,6 +69,10 @@ final class LinkOpener {
             Console.report("A link was not opened, because it is not a web or mail address.");
             return;
         }
+        start(address, failure);
+    }
+
+    private void start(String address, String failure) {
         Runnable tellPlayer = () -> game.showMessage("Lumidor", failure);
         try {
             Process process = new ProcessBuilder(opener, address)

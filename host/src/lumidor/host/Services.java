@@ -26,7 +26,7 @@ final class Services implements AutoCloseable {
         record = new PlayerRecord(
                 options.profile, ServiceIds.read(assets.resolve("data/GamesService.csv")), thread, game);
         video = new RewardedVideo(VIDEO_LENGTH, thread, game);
-        links = new LinkOpener("xdg-open", game);
+        links = new LinkOpener("xdg-open", assets.resolve("pages"), game);
         log = new EventLog(options.profile.resolve("events.log"), LOG_FILE_BYTES, thread);
     }
 

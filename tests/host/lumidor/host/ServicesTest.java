@@ -137,7 +137,7 @@ public final class ServicesTest {
         // It fails on purpose: the message that follows tells when it has run.
         Path opener = Files.writeString(root.resolve("opener"), "#!/bin/sh\necho \"$#:$1\" >>\"$0.calls\"\nexit 1\n");
         Files.setPosixFilePermissions(opener, PosixFilePermissions.fromString("rwx------"));
-        LinkOpener links = new LinkOpener(opener.toString(), game);
+        LinkOpener links = new LinkOpener(opener.toString(), root.resolve("pages"), game);
         for (String address : List.of("file:///etc/passwd", "--help", "/bin/sh", "https://a b", "")) {
             links.openPage(address);
         }
@@ -164,8 +164,24 @@ public final class ServicesTest {
         }
         expect(List.of(Files.readAllLines(root.resolve("opener.calls")).size()), 3);
 
-        new LinkOpener(root.resolve("absent").toString(), game).openPage("https://example.org");
+        new LinkOpener(root.resolve("absent").toString(), root.resolve("pages"), game).openPage("https://example.org");
         expect(List.of(game.next().endsWith("\nhttps://example.org")), true);
+    }
+
+    void testAPageAskedForByItsPathOpensTheCopyThatComesWithTheGame() throws Exception {
+        Path opener = Files.writeString(root.resolve("opener"), "#!/bin/sh\necho \"$1\" >>\"$0.calls\"\nexit 1\n");
+        Files.setPosixFilePermissions(opener, PosixFilePermissions.fromString("rwx------"));
+        Path pages = Files.createDirectories(root.resolve("game/pages/conf"));
+        Path terms = Files.writeString(pages.resolve("Terms.html"), "<p>terms</p>");
+        Files.writeString(root.resolve("game/secret.html"), "<p>not a page</p>");
+        LinkOpener links = new LinkOpener(opener.toString(), root.resolve("game/pages"), game);
+        // Nothing outside the pages, and no page that is not there, reaches the opener.
+        for (String address : List.of("/conf/Absent.html", "/../secret.html", "/conf/../../secret.html", "//conf")) {
+            links.openPage(address);
+        }
+        links.openPage("/conf/Terms.html");
+        expect(List.of(game.next()), "message No browser could be opened for this page:\n" + terms.toAbsolutePath());
+        expect(Files.readAllLines(root.resolve("opener.calls")), terms.toAbsolutePath().toUri().toString());
     }
 
     void testTheLogIsBoundedAndKeepsTheLatestEvents() throws IOException {
