@@ -1,5 +1,6 @@
 // FILL_ONE_LINE's board: the frame, the grid of cells at the largest stage size, their backs, and the build of a stage
 // from its record.
+#include "engine/base/Saturating.h"
 #include "games/path/fillonline/FillImages.h"
 #include "games/path/fillonline/FillOneLineGamePlay.h"
 
@@ -172,7 +173,7 @@ const tagFILLBASICDATA* FillOneLineGamePlay::playableRecord() const {
     std::set<std::pair<int, int>> seen;
     for (std::size_t i = 0; i < record->data.size(); ++i) {
         const FillCell cell{static_cast<int>(record->data[i].x), static_cast<int>(record->data[i].y)};
-        if (cell.col >= static_cast<int>(record->size.width) || cell.row >= static_cast<int>(record->size.height) ||
+        if (cell.col >= saturatingInt(record->size.width) || cell.row >= saturatingInt(record->size.height) ||
             !tileAt(cell))
             return refuse(fmt::format("cell {} is outside the board", i + 1));
         if (!seen.insert({cell.col, cell.row}).second) return refuse(fmt::format("cell {} comes twice", i + 1));

@@ -1,4 +1,5 @@
 #include "games/rearrange/hue/HueGamePlay.h"
+#include "engine/base/Saturating.h"
 
 #include "core/GameBase.h"
 #include "core/GameManager.h"
@@ -100,8 +101,8 @@ bool HueGamePlay::readStage() {
         logError("### HUE: {} has no stage {} ###", kStageFile, m_nStageNum);
         return false;
     }
-    const int w = static_cast<int>(stage->size.width), h = static_cast<int>(stage->size.height);
-    if (w < 1 || h < 1 || w + h > kLargestSides) {
+    const int w = saturatingInt(stage->size.width), h = saturatingInt(stage->size.height);
+    if (w < 1 || h < 1 || w > kLargestSides - h) {
         // A board that cannot be drawn is no stage: nothing to touch, hint or clear.
         logError("### HUE: stage {} of {} has a board of {} by {} ###", m_nStageNum, kStageFile, w, h);
         return false;

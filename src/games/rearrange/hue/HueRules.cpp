@@ -1,4 +1,5 @@
 #include "HueRules.h"
+#include "engine/base/Saturating.h"
 
 #include "engine/base/Geometry.h"
 
@@ -26,8 +27,9 @@ void stepLine(int count, At at) {
 } // namespace
 
 std::vector<Rgb> hueGradient(const tagHUESTAGEINFO& stage) {
-    const int w = static_cast<int>(stage.size.width), h = static_cast<int>(stage.size.height);
-    if (w <= 0 || h <= 0) return {};
+    const int w = saturatingInt(stage.size.width), h = saturatingInt(stage.size.height);
+    // A board no screen could show has no colours rather than more tiles than memory holds.
+    if (w <= 0 || h <= 0 || w > kHueMostSide || h > kHueMostSide) return {};
     std::vector<Rgb> tiles(static_cast<std::size_t>(w * h), Rgb{});
     auto at = [&tiles, w](int x, int y) -> Rgb& { return tiles[gridIndex(x, y, w)]; };
     // Tested in this order, so a board of one column or row keeps the first corner that names a shared cell.
@@ -45,12 +47,13 @@ std::vector<Rgb> hueGradient(const tagHUESTAGEINFO& stage) {
 }
 
 HueBoard::HueBoard(const tagHUESTAGEINFO& stage, const tagHUELOCKINFO* lock)
-    : m_width(std::max(0, static_cast<int>(stage.size.width))),
-      m_height(std::max(0, static_cast<int>(stage.size.height))), m_colour(hueGradient(stage)), m_answer(m_colour),
-      m_locked(m_colour.size(), false), m_hinted(m_colour.size(), false) {
+    : m_width(std::max(0, saturatingInt(stage.size.width))), m_height(std::max(0, saturatingInt(stage.size.height))),
+      m_colour(hueGradient(stage)), m_answer(m_colour), m_locked(m_colour.size(), false),
+      m_hinted(m_colour.size(), false) {
+    if (m_colour.empty()) m_width = m_height = 0;
     if (lock == nullptr) return;
     for (const Vec2 cell : lock->lock_pos)
-        if (const auto index = indexOf({static_cast<int>(cell.x), static_cast<int>(cell.y)})) m_locked[*index] = true;
+        if (const auto index = indexOf({saturatingInt(cell.x), saturatingInt(cell.y)})) m_locked[*index] = true;
 }
 
 std::optional<int> HueBoard::indexOf(HueCell cell) const {

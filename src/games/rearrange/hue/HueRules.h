@@ -10,6 +10,9 @@
 
 namespace lumidor::hue {
 
+/// The longest side of a board that the rules take in.
+constexpr int kHueMostSide = 1024;
+
 /// A board cell: column from the left, row from the bottom.
 struct HueCell {
     int x = 0;

@@ -1,4 +1,5 @@
 #include "PipeRules.h"
+#include "engine/base/Saturating.h"
 
 #include <algorithm>
 
@@ -60,8 +61,7 @@ int openSides(int type, int rot) {
 }
 
 PipeRules::PipeRules(const tagPIPESTAGEINFO& stage)
-    : m_width(std::max(0, static_cast<int>(stage.size.width))),
-      m_height(std::max(0, static_cast<int>(stage.size.height))) {
+    : m_width(std::max(0, saturatingInt(stage.size.width))), m_height(std::max(0, saturatingInt(stage.size.height))) {
     if (m_width > kPipeMostSide || m_height > kPipeMostSide) {
         m_width = m_height = 0;
         m_complete = false;
