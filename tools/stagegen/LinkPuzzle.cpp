@@ -17,7 +17,8 @@ class LinkSearch {
 public:
     LinkSearch(int width, int height, const std::vector<std::pair<int, int>>& ends, long budget)
         : m_width(width), m_height(height), m_budget(budget), m_colour(width * height, kFree), m_head(ends.size()),
-          m_target(ends.size()), m_done(ends.size(), false) {
+          m_target(ends.size()), m_done(ends.size(), false), m_openEnd(width * height, 0), m_seen(width * height, 0),
+          m_queue(width * height, 0), m_heads(width * height, 0), m_targets(width * height, 0) {
         for (int k = 0; k < std::ssize(ends); ++k) {
             m_head[k] = ends[k].first;
             m_target[k] = ends[k].second;
@@ -55,47 +56,45 @@ private:
         return (d == 1 && a / m_width == b / m_width) || d == m_width;
     }
 
-    /// Every free cell can still be passed through, and every open path can still reach its target.
-    bool hopeful() const {
-        std::vector<bool> openEnd(cells(), false);
+    /// Every free cell can still be passed through, and every open path can still reach its target. Runs at every
+    /// step of the search, so it works in buffers kept between calls.
+    bool hopeful() {
+        ++m_stamp;
         for (int k = 0; k < std::ssize(m_head); ++k)
-            if (!m_done[k]) openEnd[m_head[k]] = openEnd[m_target[k]] = true;
-        std::vector<int> region(cells(), -1);
-        std::vector<std::uint64_t> heads, targets;
-        std::vector<int> queue;
+            if (!m_done[k]) m_openEnd[m_head[k]] = m_openEnd[m_target[k]] = m_stamp;
+        int regions = 0;
         for (int start = 0; start < cells(); ++start) {
-            if (m_colour[start] != kFree || region[start] >= 0) continue;
-            const int id = static_cast<int>(heads.size());
-            heads.push_back(0);
-            targets.push_back(0);
-            queue.assign(1, start);
-            region[start] = id;
-            while (!queue.empty()) {
-                const int cell = queue.back();
-                queue.pop_back();
+            if (m_colour[start] != kFree || m_seen[start] == m_stamp) continue;
+            const int id = regions++;
+            m_heads[id] = m_targets[id] = 0;
+            int queued = 0;
+            m_queue[queued++] = start;
+            m_seen[start] = m_stamp;
+            while (queued > 0) {
+                const int cell = m_queue[--queued];
                 int ways = 0;
                 forNeighbours(cell, [&](int n) {
                     if (m_colour[n] == kFree) {
                         ++ways;
-                        if (region[n] < 0) {
-                            region[n] = id;
-                            queue.push_back(n);
+                        if (m_seen[n] != m_stamp) {
+                            m_seen[n] = m_stamp;
+                            m_queue[queued++] = n;
                         }
-                    } else if (openEnd[n]) {
+                    } else if (m_openEnd[n] == m_stamp) {
                         ++ways;
                         const int k = m_colour[n];
-                        (n == m_head[k] ? heads : targets)[id] |= std::uint64_t{1} << k;
+                        (n == m_head[k] ? m_heads : m_targets)[id] |= std::uint64_t{1} << k;
                     }
                 });
                 if (ways < 2) return false;
             }
-            if ((heads[id] & targets[id]) == 0) return false;
+            if ((m_heads[id] & m_targets[id]) == 0) return false;
         }
         for (int k = 0; k < std::ssize(m_head); ++k) {
             if (m_done[k] || adjacent(m_head[k], m_target[k])) continue;
             bool reachable = false;
-            for (std::size_t id = 0; id < heads.size() && !reachable; ++id)
-                reachable = (heads[id] & targets[id] & (std::uint64_t{1} << k)) != 0;
+            for (int id = 0; id < regions && !reachable; ++id)
+                reachable = (m_heads[id] & m_targets[id] & (std::uint64_t{1} << k)) != 0;
             if (!reachable) return false;
         }
         return true;
@@ -164,6 +163,11 @@ private:
     std::vector<int> m_head, m_target;
     std::vector<bool> m_done;
     std::vector<int> m_first;
+    // hopeful()'s marks: a cell's mark counts when it holds the stamp of the running call.
+    long m_stamp = 0;
+    std::vector<long> m_openEnd, m_seen;
+    std::vector<int> m_queue;
+    std::vector<std::uint64_t> m_heads, m_targets;
     long m_nodes = 0;
     int m_found = 0;
     bool m_stopped = false;

@@ -23,7 +23,7 @@ constexpr const char* kPackList = "data/datafile.csv";
 constexpr const char* kStageFileName = "linkdata";
 constexpr const char* kStageFile = "data/linkdata.csv";
 constexpr int kFirstPackageTitle = 130; // the name text of the first package
-constexpr long kSolveBudget = 400000;
+constexpr long kSolveBudget = 1500000;
 constexpr int kTriesPerStage = 4000;
 
 /// A package's board side and its range of path counts; the second tab starts where the first is midway.
@@ -32,9 +32,9 @@ struct PackageShape {
     int fewestPaths;
     int mostPaths;
 };
-constexpr PackageShape kShapes[kPackages] = {{5, 4, 5}, {5, 4, 5},  {6, 5, 6},  {6, 5, 6},   {7, 6, 7},   {7, 6, 7},
-                                             {8, 7, 9}, {8, 7, 9},  {9, 8, 10}, {7, 6, 7},   {7, 6, 7},   {8, 7, 9},
-                                             {8, 7, 9}, {9, 8, 10}, {9, 8, 10}, {10, 9, 12}, {10, 9, 12}, {10, 9, 12}};
+constexpr PackageShape kShapes[kPackages] = {
+    {5, 4, 5}, {5, 4, 5}, {6, 5, 6}, {6, 5, 6}, {7, 6, 7},  {7, 6, 7},   {8, 7, 9},   {10, 9, 12},  {11, 10, 12},
+    {7, 6, 7}, {7, 6, 7}, {8, 7, 9}, {8, 7, 9}, {9, 8, 10}, {10, 9, 12}, {10, 9, 12}, {11, 10, 12}, {11, 10, 12}};
 
 bool neighbours(int a, int b, int side) {
     const int d = std::abs(a - b);
