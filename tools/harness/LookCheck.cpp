@@ -309,7 +309,9 @@ private:
         const int right = std::min(size.width, static_cast<int>(std::ceil(high.x)));
         const int top = std::max(0, size.height - static_cast<int>(std::ceil(high.y)));
         const int bottom = std::min(size.height, size.height - static_cast<int>(std::floor(low.y)));
-        const Rgba text = label.getDrawnTextColor();
+        // A text that blinks or fades in is measured as it stands when shown.
+        Rgba text = label.getDrawnTextColor();
+        if (label.hasRunningActions()) text.a = 255;
         const Rgba outline = label.getDrawnOutlineColor();
         const bool outlined = label.getOutlineSize() > 0 && outline.a >= kSolidAlpha;
         std::vector<double> ratios;
