@@ -101,28 +101,40 @@ const Node* boxOf(const Label& label) {
     return best;
 }
 
-/// The part of a sprite's picture that is drawn solidly, in the sprite's own space: its frame less the clear, glowing
-/// or shaded rows and columns about it, as a popup's board is often drawn on a canvas the size of the screen. The
-/// whole frame where the pixels cannot tell (a nine-slice picture, a mirrored one, or no pixels at all), and nothing
-/// where none of it is solid.
-Rect solidPart(const Sprite& sprite) {
+/// Whether the pixels of a sprite's picture can tell where it is drawn solidly: not for a nine-slice picture, a
+/// mirrored one, or one with no pixels at all.
+bool hasReadablePixels(const Sprite& sprite) {
+    return sprite.getSpriteFrame() && !dynamic_cast<const NineSliceSprite*>(&sprite) && !sprite.isFlippedX() &&
+           !sprite.isFlippedY();
+}
+
+/// The part of a sprite's picture within the area (in the sprite's own space) that is drawn solidly: the area less
+/// the clear, glowing or shaded rows and columns about what is solid there, as a popup's board is often drawn on a
+/// canvas the size of the screen. Nothing where none of it is solid; the whole area where the pixels cannot tell.
+Rect solidPartWithin(const Sprite& sprite, const Image& pixels, const Rect& area) {
     const Rect whole{{}, sprite.getContentSize()};
+    const Rect within = area.intersection(whole);
     const SpriteFrame& frame = sprite.getSpriteFrame();
-    if (!frame || dynamic_cast<const NineSliceSprite*>(&sprite) || sprite.isFlippedX() || sprite.isFlippedY())
-        return whole;
-    const Image pixels = frame.texture->pixels(1);
     const float density = static_cast<float>(pixels.size().width) / frame.texture->getSize().width;
     const int left = std::max(0, static_cast<int>(frame.rect.minX() * density));
     const int top = std::max(0, static_cast<int>(frame.rect.minY() * density));
     const int right = std::min(pixels.size().width, static_cast<int>(std::ceil(frame.rect.maxX() * density)));
     const int bottom = std::min(pixels.size().height, static_cast<int>(std::ceil(frame.rect.maxY() * density)));
-    if (right <= left || bottom <= top) return whole;
-    int low = right;
-    int high = left - 1;
-    int up = bottom;
-    int down = top - 1;
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) {
+    if (right <= left || bottom <= top) return within;
+    if (within.empty()) return {};
+    // The sprite's own space, whose content size may stretch its frame, y up, to the picture's pixels, y down.
+    const float across = whole.size.width / static_cast<float>(right - left);
+    const float upward = whole.size.height / static_cast<float>(bottom - top);
+    const int fromX = std::max(left, left + static_cast<int>(std::floor(within.minX() / across)));
+    const int toX = std::min(right, left + static_cast<int>(std::ceil(within.maxX() / across)));
+    const int fromY = std::max(top, bottom - static_cast<int>(std::ceil(within.maxY() / upward)));
+    const int toY = std::min(bottom, bottom - static_cast<int>(std::floor(within.minY() / upward)));
+    int low = toX;
+    int high = fromX - 1;
+    int up = toY;
+    int down = fromY - 1;
+    for (int y = fromY; y < toY; ++y)
+        for (int x = fromX; x < toX; ++x) {
             if (pixels.at(x, y).a < kSolidAlpha) continue;
             low = std::min(low, x);
             high = std::max(high, x);
@@ -131,11 +143,9 @@ Rect solidPart(const Sprite& sprite) {
         }
     // Nothing of it is solid, as a halo that a skin leaves clear.
     if (high < low) return {};
-    // Pixels to the sprite's own space, whose content size may stretch its frame, y up.
-    const float across = whole.size.width / static_cast<float>(right - left);
-    const float upward = whole.size.height / static_cast<float>(bottom - top);
     return Rect::between({static_cast<float>(low - left) * across, static_cast<float>(bottom - 1 - down) * upward},
-                         {static_cast<float>(high + 1 - left) * across, static_cast<float>(bottom - up) * upward});
+                         {static_cast<float>(high + 1 - left) * across, static_cast<float>(bottom - up) * upward})
+        .intersection(within);
 }
 
 bool isClipped(const Node& node) {
@@ -281,7 +291,10 @@ private:
         for (const Shown& picture : m_pictures) {
             if (picture.popup != popup || picture.order <= above || picture.node == holder) continue;
             if (picture.node->getWorldBoundingBox().contains(centre)) continue;
-            const Rect common = solidInWorld(*picture.node).intersection(near);
+            Rect common = solidInWorld(*picture.node).intersection(near);
+            if (common.size.width <= kSlack || common.size.height <= kSlack) continue;
+            // A band across a corner, or a round coin, is solid in only part of its bounds.
+            common = solidInWorld(*picture.node, common);
             if (common.size.width > kSlack && common.size.height > kSlack) return true;
         }
         return false;
@@ -355,17 +368,32 @@ private:
         return found == m_order.end() ? -1 : found->second;
     }
 
-    /// A picture's solid part on the screen; a turned one's bounds.
-    Rect solidInWorld(const Node& node) {
+    /// A picture's solid part on the screen, within the area where one is given; a turned one's bounds.
+    Rect solidInWorld(const Node& node, std::optional<Rect> area = std::nullopt) {
         const auto* sprite = dynamic_cast<const Sprite*>(&node);
-        if (!sprite || !node.getNodeToWorldTransform().keepsAxes()) return node.getWorldBoundingBox();
-        return node.getNodeToWorldTransform().boundsOf(solidOf(*sprite));
+        const Transform& toWorld = node.getNodeToWorldTransform();
+        if (!sprite || !toWorld.keepsAxes()) return node.getWorldBoundingBox();
+        if (!area) return toWorld.boundsOf(solidOf(*sprite));
+        if (!hasReadablePixels(*sprite)) return area->intersection(node.getWorldBoundingBox());
+        const Rect local = toWorld.inverse().boundsOf(*area);
+        return toWorld.boundsOf(solidPartWithin(*sprite, pixelsOf(*sprite), local));
     }
 
-    /// Many texts stand on one board, whose pixels are looked at once.
+    /// Many texts stand on one board, whose solid part is found once.
     const Rect& solidOf(const Sprite& sprite) {
         auto [known, added] = m_solidParts.try_emplace(&sprite);
-        if (added) known->second = solidPart(sprite);
+        if (added)
+            known->second = hasReadablePixels(sprite)
+                                ? solidPartWithin(sprite, pixelsOf(sprite), {{}, sprite.getContentSize()})
+                                : Rect{{}, sprite.getContentSize()};
+        return known->second;
+    }
+
+    /// A picture's pixels, made once for all the sprites that show it.
+    const Image& pixelsOf(const Sprite& sprite) {
+        const Texture* texture = sprite.getSpriteFrame().texture.get();
+        auto [known, added] = m_pixels.try_emplace(texture);
+        if (added) known->second = texture->pixels(1);
         return known->second;
     }
 
@@ -406,6 +434,7 @@ private:
     std::vector<std::string> m_problems;
     std::set<const Node*> m_cutBoards;
     std::map<const Sprite*, Rect> m_solidParts;
+    std::map<const Texture*, Image> m_pixels;
 };
 
 } // namespace
