@@ -38,6 +38,18 @@ std::unique_ptr<Sprite> onCanvas(Size canvas, int cardWidth) {
     return std::make_unique<Sprite>(SpriteFrame{texture, {{}, canvas}});
 }
 
+/// A picture solid above its diagonal from the lower left to the upper right corner, and clear below it.
+std::unique_ptr<Sprite> upperRightHalf(Size size) {
+    const PixelSize pixels{static_cast<int>(size.width), static_cast<int>(size.height)};
+    auto texture = std::make_shared<Texture>(size, [pixels](int) {
+        Image image(pixels);
+        for (int y = 0; y < pixels.height; ++y)
+            for (int x = y; x < pixels.width; ++x) image.at(x, y) = Rgba{};
+        return image;
+    });
+    return std::make_unique<Sprite>(SpriteFrame{texture, {{}, size}});
+}
+
 std::unique_ptr<Label> label(const std::string& text, Size box = {}) {
     return std::make_unique<Label>(text, Font{Font::kSystem, kTextSize}, box, HAlign::Centre, VAlign::Centre);
 }
@@ -173,6 +185,19 @@ TEST_F(LookCheckTest, AWordKeepsASpacesWidthFromAPictureBesideItAndACountMayStan
         Label* caption = addLabel(text, kMiddle);
         caption->setAnchorPoint({0, 0.5F});
         caption->setPosition({230 + gap - caption->getInkRect().minX(), 640});
+        if (found)
+            EXPECT_THAT(problems(), ElementsAre(HasSubstr("runs into a picture beside it")));
+        else
+            EXPECT_THAT(problems(), IsEmpty());
+    }
+
+    // A picture solid in only part of its bounds, as a band across a corner, is held to where it is solid: a word
+    // beside its clear lower half runs into nothing, one beside its solid upper half runs into it.
+    for (const auto& [height, found] : {std::pair{600.0F, false}, std::pair{680.0F, true}}) {
+        SCOPED_TRACE(height);
+        scene().removeAllChildren();
+        scene().addChild(upperRightHalf({100, 100}))->setPosition(kMiddle);
+        addLabel("Played", {300, height});
         if (found)
             EXPECT_THAT(problems(), ElementsAre(HasSubstr("runs into a picture beside it")));
         else
