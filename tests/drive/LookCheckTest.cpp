@@ -186,7 +186,7 @@ TEST_F(LookCheckTest, AWordKeepsASpacesWidthFromAPictureBesideItAndACountMayStan
         caption->setAnchorPoint({0, 0.5F});
         caption->setPosition({230 + gap - caption->getInkRect().minX(), 640});
         if (found)
-            EXPECT_THAT(problems(), ElementsAre(HasSubstr("runs into a picture beside it")));
+            EXPECT_THAT(problems(), ElementsAre(HasSubstr("runs into a picture of")));
         else
             EXPECT_THAT(problems(), IsEmpty());
     }
@@ -199,7 +199,7 @@ TEST_F(LookCheckTest, AWordKeepsASpacesWidthFromAPictureBesideItAndACountMayStan
         scene().addChild(upperRightHalf({100, 100}))->setPosition(kMiddle);
         addLabel("Played", {300, height});
         if (found)
-            EXPECT_THAT(problems(), ElementsAre(HasSubstr("runs into a picture beside it")));
+            EXPECT_THAT(problems(), ElementsAre(HasSubstr("runs into a picture of")));
         else
             EXPECT_THAT(problems(), IsEmpty());
     }

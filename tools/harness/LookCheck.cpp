@@ -148,6 +148,13 @@ Rect solidPartWithin(const Sprite& sprite, const Image& pixels, const Rect& area
         .intersection(within);
 }
 
+/// The part of an area of the node that the clipping areas about it let show.
+Rect shownPart(const Node& node, Rect area) {
+    for (const Node* parent = node.getParent(); parent && !area.empty(); parent = parent->getParent())
+        if (isClipping(*parent)) area = area.intersection(parent->getWorldBoundingBox());
+    return area.empty() ? Rect{} : area;
+}
+
 bool isClipped(const Node& node) {
     for (const Node* parent = node.getParent(); parent; parent = parent->getParent())
         if (isClipping(*parent)) return true;
@@ -249,11 +256,16 @@ private:
                                               dynamic_cast<const Pressable*>(holder) ? "button" : "picture",
                                               bounds.size.width, bounds.size.height, out));
             }
-            // The pictures and the other popups' texts about it are held to its glyphs themselves.
-            const Rect glyphs = label.getNodeToWorldTransform().boundsOf(label.getInkRect());
+            // The pictures and the other popups' texts about it are held to its glyphs themselves, as far as a
+            // scrolling or clipped area about it shows them.
+            const Rect glyphs = shownPart(label, label.getNodeToWorldTransform().boundsOf(label.getInkRect()));
             const float scale = ink.size.height > 0 ? world.size.height / ink.size.height : 1;
-            if (!glyphs.empty() && runsIntoAPicture(label, glyphs, scale))
-                report(label, "runs into a picture beside it");
+            if (const Node* picture = glyphs.empty() ? nullptr : pictureRunInto(label, glyphs, scale)) {
+                const Rect bounds = picture->getWorldBoundingBox();
+                report(label, fmt::format("runs into a picture of {:.0f} by {:.0f} beside it at {:.0f} {:.0f}",
+                                          bounds.size.width, bounds.size.height,
+                                          designPoint(bounds.centre()).x, designPoint(bounds.centre()).y));
+            }
             if (!glyphs.empty()) m_texts.push_back({&label, glyphs, orderOf(label), popupOf(label)});
         }
         // What another popup lays over a text, such as a dimmer, fades it on purpose.
@@ -276,10 +288,10 @@ private:
             if (text.find(mark) != text.npos) report(label, fmt::format("shows the placeholder {} unfilled", mark));
     }
 
-    /// Whether the text comes closer than the clearance to the solid part of a picture of its popup beside it: one
-    /// whose bounds do not hold its centre, drawn after the picture the text is written on (which covers those drawn
-    /// before it).
-    bool runsIntoAPicture(const Label& label, const Rect& ink, float scale) {
+    /// The picture, if any, of the text's popup beside it whose solid part the text comes closer to than the
+    /// clearance: one whose bounds do not hold its centre, drawn after the picture the text is written on (which
+    /// covers those drawn before it).
+    const Node* pictureRunInto(const Label& label, const Rect& ink, float scale) {
         const Vec2 centre = label.convertToWorldSpace(label.getContentRect().centre());
         const Node* holder = boxOf(label);
         const int above = holder ? orderOf(*holder) : -1;
@@ -295,9 +307,9 @@ private:
             if (common.size.width <= kSlack || common.size.height <= kSlack) continue;
             // A band across a corner, or a round coin, is solid in only part of its bounds.
             common = solidInWorld(*picture.node, common);
-            if (common.size.width > kSlack && common.size.height > kSlack) return true;
+            if (common.size.width > kSlack && common.size.height > kSlack) return picture.node;
         }
-        return false;
+        return nullptr;
     }
 
     bool laidOver(const Label& label, const Rect& ink) const {
