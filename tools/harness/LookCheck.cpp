@@ -303,7 +303,8 @@ private:
         for (const Shown& picture : m_pictures) {
             if (picture.popup != popup || picture.order <= above || picture.node == holder) continue;
             if (picture.node->getWorldBoundingBox().contains(centre)) continue;
-            Rect common = solidInWorld(*picture.node).intersection(near);
+            // A picture in a scrolling list shows only inside the list.
+            Rect common = shownPart(*picture.node, solidInWorld(*picture.node)).intersection(near);
             if (common.size.width <= kSlack || common.size.height <= kSlack) continue;
             // A band across a corner, or a round coin, is solid in only part of its bounds.
             common = solidInWorld(*picture.node, common);
