@@ -37,7 +37,7 @@ constexpr float kThinnest = 16;
 // beside it, so that the eye sees the two apart. A count may stand right by its coin or star, which it is read with,
 // but not on it.
 constexpr float kClearanceShare = 0.3F;
-constexpr std::string_view kCountCharacters = "0123456789+-x,.:/%";
+constexpr std::string_view kCountCharacters = "0123456789+-x,.:/% ";
 // Readable text stands out from what lies behind it by this ratio of relative luminance at least.
 constexpr double kReadableContrast = 4.5;
 // A pixel where the frames with and without text differ by this much in a channel shows text.
