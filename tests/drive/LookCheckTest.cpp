@@ -235,6 +235,18 @@ TEST_F(LookCheckTest, TextThatDoesNotStandOutFromWhatIsBehindItInTheFrameIsCaugh
     DrawnFrame frame = frameBehind(*hidden, kWhite);
     frame.withText = frame.withoutText;
     EXPECT_THAT(lookProblems(scene(), engine().getVisibleRect(), &frame), IsEmpty());
+
+    // A button that cannot be pressed now greys its caption on purpose.
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled);
+        scene().removeAllChildren();
+        addButton(300, "Spin");
+        auto* button = dynamic_cast<Button*>(scene().getChildren().front());
+        button->setEnabled(enabled);
+        Label* caption = button->getTitleLabel();
+        const DrawnFrame greyed = frameBehind(*caption, {0xf6, 0xf3, 0xec});
+        EXPECT_THAT(lookProblems(scene(), engine().getVisibleRect(), &greyed), testing::SizeIs(enabled ? 1 : 0));
+    }
 }
 
 TEST_F(LookCheckTest, ATextOfOnePopupOverATextOfAnotherIsCaughtUnlessASolidBoardCoversTheLowerOne) {

@@ -155,6 +155,12 @@ Rect shownPart(const Node& node, Rect area) {
     return area.empty() ? Rect{} : area;
 }
 
+bool onDisabledButton(const Node& node) {
+    for (const Node* up = node.getParent(); up; up = up->getParent())
+        if (const auto* button = dynamic_cast<const Pressable*>(up); button && !button->isEnabled()) return true;
+    return false;
+}
+
 bool isClipped(const Node& node) {
     for (const Node* parent = node.getParent(); parent; parent = parent->getParent())
         if (isClipping(*parent)) return true;
@@ -268,8 +274,9 @@ private:
             }
             if (!glyphs.empty()) m_texts.push_back({&label, glyphs, orderOf(label), popupOf(label)});
         }
-        // What another popup lays over a text, such as a dimmer, fades it on purpose.
-        if (m_pFrame && !laidOver(label, world)) checkContrast(label, world);
+        // What another popup lays over a text, such as a dimmer, fades it on purpose, as a button that cannot be
+        // pressed now greys its caption.
+        if (m_pFrame && !laidOver(label, world) && !onDisabledButton(label)) checkContrast(label, world);
         if (!isClipped(label)) {
             if (const float out = overhang(world, m_screen); out > kSlack)
                 report(label, fmt::format("leaves the screen by {:.0f} points", out));

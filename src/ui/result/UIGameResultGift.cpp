@@ -99,7 +99,7 @@ void UIGameResultGift::buildButtons() {
         m_pGreySpinBtn->setPosition(lowAt);
         m_pGreySpinBtn->setScale(screenScale());
         auto caption = labels.fnLabelCreate(uiText(kSpinText), "bold", kSpinSize);
-        paintLabel(*caption, kGreyCaption);
+        paintLabel(*caption, isPaperSkin() ? kPaperGreyCaption : kGreyCaption);
         caption->setPosition(centreOf(*m_pGreySpinBtn));
         m_pGreySpinBtn->addChild(std::move(caption));
         m_pGreySpinBtn->setVisible(false);

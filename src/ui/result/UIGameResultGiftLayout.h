@@ -50,7 +50,9 @@ inline Vec2 eventOffset(bool event) {
     return event ? Vec2{0, -70} : Vec2{0, 0};
 }
 
-constexpr Rgba kGreyCaption{150, 150, 150, 255};
+// The waiting spin button's caption is greyed with its face, yet still reads on it in both skins.
+constexpr Rgba kGreyCaption{210, 212, 224, 255};
+constexpr Rgba kPaperGreyCaption{61, 58, 52, 255};
 constexpr Rgb kCloseTint{150, 150, 150};
 constexpr std::uint8_t kOpaque = 255;
 constexpr Vec2 kBottomCentre{0.5F, 0};
