@@ -277,6 +277,17 @@ TEST_F(LookCheckTest, ATextOfOnePopupOverATextOfAnotherIsCaughtUnlessASolidBoard
     }
 }
 
+TEST_F(LookCheckTest, AVeilWhosePixelsLetTheLowerPopupShowThroughDoesNotCoverItsText) {
+    auto* lower = scene().addChild(std::make_unique<UIBase>());
+    lower->addChild(label("Options"))->setPosition(kMiddle);
+    auto* upper = scene().addChild(std::make_unique<UIBase>());
+    const PixelSize pixels{720, 1280};
+    auto dark = std::make_shared<Texture>(Size{720, 1280}, [pixels](int) { return Image(pixels, Rgba{0, 0, 0, 200}); });
+    upper->addChild(std::make_unique<Sprite>(SpriteFrame{dark, {{}, {720, 1280}}}))->setPosition(kMiddle);
+    upper->addChild(label("Account"))->setPosition(kMiddle);
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("\"Account\" at 360 640 is drawn over \"Options\" of another popup")));
+}
+
 TEST_F(LookCheckTest, AGlyphThatNoFontHasAndAnUnfilledPlaceholderAreCaught) {
     addLabel("Lamp \U0010FFFD", {360, 900});
     addLabel("Ends in %s", {360, 300});

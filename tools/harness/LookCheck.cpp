@@ -31,6 +31,8 @@ constexpr float kSlack = 1;
 constexpr float kLeadingShare = 0.2F;
 // A picture is drawn solidly where its pixels are at least this opaque; a soft glow or shadow about it is not.
 constexpr std::uint8_t kSolidAlpha = 192;
+// A picture hides what is beneath it where its pixels are this opaque; a dimmer lets it show through.
+constexpr std::uint8_t kOpaque = 250;
 // A picture thinner than this is a line or a dot.
 constexpr float kThinnest = 16;
 // A text keeps a little more than a space's width, this share of its size, clear of the solid part of a picture
@@ -111,7 +113,7 @@ bool hasReadablePixels(const Sprite& sprite) {
 /// The part of a sprite's picture within the area (in the sprite's own space) that is drawn solidly: the area less
 /// the clear, glowing or shaded rows and columns about what is solid there, as a popup's board is often drawn on a
 /// canvas the size of the screen. Nothing where none of it is solid; the whole area where the pixels cannot tell.
-Rect solidPartWithin(const Sprite& sprite, const Image& pixels, const Rect& area) {
+Rect solidPartWithin(const Sprite& sprite, const Image& pixels, const Rect& area, std::uint8_t solid = kSolidAlpha) {
     const Rect whole{{}, sprite.getContentSize()};
     const Rect within = area.intersection(whole);
     const SpriteFrame& frame = sprite.getSpriteFrame();
@@ -135,7 +137,7 @@ Rect solidPartWithin(const Sprite& sprite, const Image& pixels, const Rect& area
     int down = fromY - 1;
     for (int y = fromY; y < toY; ++y)
         for (int x = fromX; x < toX; ++x) {
-            if (pixels.at(x, y).a < kSolidAlpha) continue;
+            if (pixels.at(x, y).a < solid) continue;
             low = std::min(low, x);
             high = std::max(high, x);
             up = std::min(up, y);
@@ -378,8 +380,8 @@ private:
 
     bool coversBetween(int from, int to, const Rect& area) {
         return std::ranges::any_of(m_pictures, [&](const Shown& picture) {
-            if (picture.order <= from || picture.order >= to || picture.node->getOpacity() < kSolidAlpha) return false;
-            return overhang(area, solidInWorld(*picture.node)) <= kSlack;
+            if (picture.order <= from || picture.order >= to || picture.node->getOpacity() < kOpaque) return false;
+            return overhang(area, opaqueInWorld(*picture.node, area)) <= kSlack;
         });
     }
 
@@ -397,6 +399,16 @@ private:
         if (!hasReadablePixels(*sprite)) return area->intersection(node.getWorldBoundingBox());
         const Rect local = toWorld.inverse().boundsOf(*area);
         return toWorld.boundsOf(solidPartWithin(*sprite, pixelsOf(*sprite), local));
+    }
+
+    /// The part of the area that a picture hides wholly, by the pixels that it draws opaque there.
+    Rect opaqueInWorld(const Node& node, const Rect& area) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        const Transform& toWorld = node.getNodeToWorldTransform();
+        if (!sprite || !toWorld.keepsAxes() || !hasReadablePixels(*sprite))
+            return area.intersection(node.getWorldBoundingBox());
+        const Rect local = toWorld.inverse().boundsOf(area);
+        return toWorld.boundsOf(solidPartWithin(*sprite, pixelsOf(*sprite), local, kOpaque));
     }
 
     /// Many texts stand on one board, whose solid part is found once.
