@@ -22,9 +22,6 @@
 namespace lumidor {
 namespace {
 
-// A switched-off row's caption is greyed as its picture is, but stays light enough to read on the night panel.
-constexpr Rgb kOffCaption{168, 168, 168};
-
 constexpr int kTitleText = 10;
 constexpr float kListHeight = 800;
 constexpr float kMinInner = 800;
@@ -159,7 +156,7 @@ void UIPopup_Option::dressButton(Button& button, bool off, int text, const char*
     // Paper's rows are light cards whose ink stays readable while off: the empty ring beside it shows the switch.
     if (!off || paper) return;
     if (picture) picture->setColor(meta::kOffGrey);
-    caption->setColor(kOffCaption);
+    caption->setColor(meta::kOffCaption);
 }
 
 void UIPopup_Option::UIShow() {
