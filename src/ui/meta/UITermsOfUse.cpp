@@ -43,6 +43,7 @@ constexpr float kPrivacyY = 0.51F;
 constexpr float kBoxX = 0.165F;
 constexpr float kLabelX = 0.242F;
 constexpr float kMoreX = 0.806F;
+constexpr float kRowGap = 16;
 constexpr Vec2 kAgreeAt{0.31F, 0.39F};
 constexpr Vec2 kDeclineAt{0.69F, 0.39F};
 
@@ -145,6 +146,9 @@ void UITermsOfUse::makeRow(tagUISlot& row, Document document, float y) {
         const Vec2 centre = face ? face->getContentSize().centre() : row.more->getContentSize().centre();
         row.moreCaption = meta::addLabel(*row.more, uiText(kReadText), "", kReadSize, centre);
         row.moreCaption->setColor(GameLabelMgr::warmCaptionColour());
+        // The row's name shrinks to the room left of its read button.
+        const float moreLeft = row.more->getPosition().x - 0.5F * row.more->getContentSize().width;
+        GameLabelMgr::fnFitWidth(row.label, moreLeft - row.label->getPosition().x - kRowGap);
     }
 }
 
