@@ -221,6 +221,8 @@ public:
         // A button is drawn by its images, which are pictures of their own.
         if (!label && dynamic_cast<const Sprite*>(&node) && isPicture(node) && node.getOpacity() > 0)
             m_pictures.push_back({&node, order, popupOf(node)});
+        else if (!label && dynamic_cast<const Sprite*>(&node) && node.hasRunningActions() && node.getOpacity() > 0)
+            m_passing.push_back({&node, order, nullptr});
     }
 
     void checkAll() {
@@ -278,7 +280,9 @@ private:
         }
         // What another popup lays over a text, such as a dimmer, fades it on purpose, as a button that cannot be
         // pressed now greys its caption.
-        if (m_pFrame && !laidOver(label, world) && !onDisabledButton(label)) checkContrast(label, world);
+        // A text is read on what stands still behind it, not on a coin flying past.
+        if (m_pFrame && !laidOver(label, world) && !onDisabledButton(label) && !passedUnder(label, world))
+            checkContrast(label, world);
         if (!isClipped(label)) {
             if (const float out = overhang(world, m_screen); out > kSlack)
                 report(label, fmt::format("leaves the screen by {:.0f} points", out));
@@ -320,6 +324,13 @@ private:
             if (common.size.width > kSlack && common.size.height > kSlack) return picture.node;
         }
         return nullptr;
+    }
+
+    bool passedUnder(const Label& label, const Rect& ink) const {
+        const int order = orderOf(label);
+        return std::ranges::any_of(m_passing, [&](const Shown& passing) {
+            return passing.order < order && passing.node->getWorldBoundingBox().intersects(ink);
+        });
     }
 
     bool laidOver(const Label& label, const Rect& ink) const {
@@ -462,6 +473,7 @@ private:
     std::map<const Node*, int> m_order;
     std::vector<const Label*> m_labels;
     std::vector<Shown> m_pictures;
+    std::vector<Shown> m_passing;
     std::vector<ShownText> m_texts;
     std::vector<std::string> m_problems;
     std::set<const Node*> m_cutBoards;
