@@ -285,7 +285,8 @@ TEST_F(LookCheckTest, AVeilWhosePixelsLetTheLowerPopupShowThroughDoesNotCoverIts
     auto dark = std::make_shared<Texture>(Size{720, 1280}, [pixels](int) { return Image(pixels, Rgba{0, 0, 0, 200}); });
     upper->addChild(std::make_unique<Sprite>(SpriteFrame{dark, {{}, {720, 1280}}}))->setPosition(kMiddle);
     upper->addChild(label("Account"))->setPosition(kMiddle);
-    EXPECT_THAT(problems(), ElementsAre(HasSubstr("\"Account\" at 360 640 is drawn over \"Options\" of another popup")));
+    EXPECT_THAT(problems(),
+                ElementsAre(HasSubstr("\"Account\" at 360 640 is drawn over \"Options\" of another popup")));
 }
 
 TEST_F(LookCheckTest, AGlyphThatNoFontHasAndAnUnfilledPlaceholderAreCaught) {

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -270,11 +271,14 @@ private:
             // scrolling or clipped area about it shows them.
             const Rect glyphs = shownPart(label, label.getNodeToWorldTransform().boundsOf(label.getInkRect()));
             const float scale = ink.size.height > 0 ? world.size.height / ink.size.height : 1;
-            if (const Node* picture = glyphs.empty() ? nullptr : pictureRunInto(label, glyphs, scale)) {
+            // A text that an opaque picture drawn later hides, as another popup's backdrop, shows nothing to run.
+            const bool hidden =
+                !glyphs.empty() && coversBetween(orderOf(label), std::numeric_limits<int>::max(), glyphs);
+            if (const Node* picture = glyphs.empty() || hidden ? nullptr : pictureRunInto(label, glyphs, scale)) {
                 const Rect bounds = picture->getWorldBoundingBox();
                 report(label, fmt::format("runs into a picture of {:.0f} by {:.0f} beside it at {:.0f} {:.0f}",
-                                          bounds.size.width, bounds.size.height,
-                                          designPoint(bounds.centre()).x, designPoint(bounds.centre()).y));
+                                          bounds.size.width, bounds.size.height, designPoint(bounds.centre()).x,
+                                          designPoint(bounds.centre()).y));
             }
             if (!glyphs.empty()) m_texts.push_back({&label, glyphs, orderOf(label), popupOf(label)});
         }
