@@ -68,6 +68,9 @@ constexpr Vec2 kEventMarkAt{564, 996};
 constexpr Vec2 kEventLabelAt{564, 999.2F};
 constexpr float kEventMarkSize = 28;
 constexpr float kEventLineHeight = 36.7F;
+// The seal's points leave a round middle of this radius, in the seal's own points, and its text keeps this margin.
+constexpr float kSealInnerRadius = 47;
+constexpr float kSealMargin = 8;
 /// The event's words drawn a little smaller than their size, so that two lines stay on the burst behind them.
 constexpr float kEventWordsFit = 0.72F;
 constexpr Vec2 kLowButtonAt{360, 264};
