@@ -328,8 +328,9 @@ void UIGameSelect::placeRow(int r, float /*rowHeight*/, float narrow) {
     place(row.light, kLightX, top - kLightDrop);
     place(row.icon, kIconX, top - narrow * h / 2);
     place(row.name, r == kClosedRow ? 0 : kNameX, top - narrow * h / 2);
-    place(row.stageIcon, kStageIconX, top - kStageDrop);
-    place(row.stageCounter, kStageCounterX, top - kStageDrop);
+    // The counter row drops with the row's height, so a narrow row keeps the name clear under it.
+    place(row.stageIcon, kStageIconX, top - narrow * kStageDrop);
+    place(row.stageCounter, kStageCounterX, top - narrow * kStageDrop);
     place(row.trophy1Icon, kTrophy1IconX, top - narrow * h / kTrophyDivisor);
     place(row.trophy1, kTrophy1X, top - narrow * h / kTrophyDivisor);
     place(row.trophy2Icon, kTrophy2IconX, top - narrow * h / kTrophyDivisor);
