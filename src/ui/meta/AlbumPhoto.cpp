@@ -27,7 +27,6 @@ using namespace album;
 
 // In the list the name stands in the strip under the photo, clear of it.
 constexpr float kListNameY = 40;
-constexpr float kDetailNameY = 60;
 constexpr float kListNameSize = 54;
 constexpr float kDetailNameSize = 50;
 constexpr float kDetailNameScale = 1.4F;
