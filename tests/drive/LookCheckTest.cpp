@@ -191,6 +191,12 @@ TEST_F(LookCheckTest, AWordKeepsASpacesWidthFromAPictureBesideItAndACountMayStan
             EXPECT_THAT(problems(), IsEmpty());
     }
 
+    // A guide line, thin and long, may run up to a text or under it.
+    scene().removeAllChildren();
+    scene().addChild(picture({20, 260}))->setPosition({360, 800});
+    addLabel("2", {360, 660});
+    EXPECT_THAT(problems(), IsEmpty());
+
     // A picture solid in only part of its bounds, as a band across a corner, is held to where it is solid: a word
     // beside its clear lower half runs into nothing, one beside its solid upper half runs into it.
     for (const auto& [height, found] : {std::pair{600.0F, false}, std::pair{680.0F, true}}) {

@@ -34,6 +34,9 @@ constexpr float kLeadingShare = 0.2F;
 constexpr std::uint8_t kSolidAlpha = 192;
 // A picture hides what is beneath it where its pixels are this opaque; a dimmer lets it show through.
 constexpr std::uint8_t kOpaque = 250;
+// A picture no wider than this and many times as long is a guide line, which a text may cross or lie on.
+constexpr float kGuideWidest = 24;
+constexpr float kGuideLength = 8;
 // A picture thinner than this is a line or a dot.
 constexpr float kThinnest = 16;
 // A text keeps a little more than a space's width, this share of its size, clear of the solid part of a picture
@@ -319,7 +322,10 @@ private:
                         {ink.size.width + 2 * clearance, ink.size.height + 2 * clearance}};
         for (const Shown& picture : m_pictures) {
             if (picture.popup != popup || picture.order <= above || picture.node == holder) continue;
-            if (picture.node->getWorldBoundingBox().contains(centre)) continue;
+            const Rect bounds = picture.node->getWorldBoundingBox();
+            if (bounds.contains(centre)) continue;
+            const auto [thin, thick] = std::minmax(bounds.size.width, bounds.size.height);
+            if (thin <= kGuideWidest && thick >= kGuideLength * thin) continue;
             // A picture in a scrolling list shows only inside the list.
             Rect common = shownPart(*picture.node, solidInWorld(*picture.node)).intersection(near);
             if (common.size.width <= kSlack || common.size.height <= kSlack) continue;
