@@ -193,8 +193,8 @@ TEST_F(LookCheckTest, AWordKeepsASpacesWidthFromAPictureBesideItAndACountMayStan
 
     // A guide line, thin and long, may run up to a text or under it.
     scene().removeAllChildren();
-    scene().addChild(picture({20, 260}))->setPosition({360, 800});
-    addLabel("2", {360, 660});
+    scene().addChild(picture({20, 260}))->setPosition({372, 800});
+    addLabel("2", {360, 680});
     EXPECT_THAT(problems(), IsEmpty());
 
     // A picture solid in only part of its bounds, as a band across a corner, is held to where it is solid: a word
