@@ -27,7 +27,8 @@ constexpr float kDimmerScale = 25;
 constexpr int kPraiseEdge = 4;
 constexpr Rgb kPraiseFill{255, 210, 63};
 constexpr Rgb kPraiseEdgeColour{138, 74, 0};
-constexpr Rgb kPaperPraiseFill{240, 138, 18};
+// A deep orange, so that the word reads on its white edge.
+constexpr Rgb kPaperPraiseFill{179, 90, 0};
 constexpr Rgba kPaperPraiseShadow{0, 0, 0, 46};
 constexpr Vec2 kPaperPraiseShadowOffset{0, -4};
 

@@ -35,7 +35,7 @@ constexpr Vec2 kRouletteButton{360, 264};
 constexpr Vec2 kLevelUpVideo{360, 264};
 constexpr Vec2 kLanguageRow{360, 705};
 constexpr Vec2 kGermanRow{360, 1018};
-constexpr Vec2 kHomeLevel{77, 1220};
+constexpr Vec2 kHomeLevel{77, 1226};
 constexpr float kNear = 60;
 /// The hand of the first games' tutorials.
 constexpr const char* kTutorialHand = "game/Vevuzivo/tuto_hand0002.png";

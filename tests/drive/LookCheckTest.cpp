@@ -1,9 +1,11 @@
 #include "harness/LookCheck.h"
+#include "core/UIBase.h"
 #include "engine/Headless.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ScrollView.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 // The look check on small scenes that each hold one fault, or a near miss that is none.
@@ -36,6 +38,18 @@ std::unique_ptr<Sprite> onCanvas(Size canvas, int cardWidth) {
     return std::make_unique<Sprite>(SpriteFrame{texture, {{}, canvas}});
 }
 
+/// A picture solid above its diagonal from the lower left to the upper right corner, and clear below it.
+std::unique_ptr<Sprite> upperRightHalf(Size size) {
+    const PixelSize pixels{static_cast<int>(size.width), static_cast<int>(size.height)};
+    auto texture = std::make_shared<Texture>(size, [pixels](int) {
+        Image image(pixels);
+        for (int y = 0; y < pixels.height; ++y)
+            for (int x = y; x < pixels.width; ++x) image.at(x, y) = Rgba{};
+        return image;
+    });
+    return std::make_unique<Sprite>(SpriteFrame{texture, {{}, size}});
+}
+
 std::unique_ptr<Label> label(const std::string& text, Size box = {}) {
     return std::make_unique<Label>(text, Font{Font::kSystem, kTextSize}, box, HAlign::Centre, VAlign::Centre);
 }
@@ -50,6 +64,19 @@ protected:
         button->setPosition(kMiddle);
         button->setTitleLabel(label(title));
         scene().addChild(std::move(button));
+    }
+
+    /// A frame of one colour, and the same frame with the label's glyphs drawn on it in every other column.
+    DrawnFrame frameBehind(const Label& label, Rgb backdrop) {
+        const Viewport viewport{kPhoneScreen, engine().getVisibleRect()};
+        DrawnFrame frame{Image(kPhoneScreen, backdrop), Image(kPhoneScreen, backdrop), viewport};
+        const Rect glyphs = label.getNodeToWorldTransform().boundsOf(label.getInkRect());
+        const Rgba ink = label.getDrawnTextColor();
+        for (int y = kPhoneScreen.height - static_cast<int>(glyphs.maxY());
+             y < kPhoneScreen.height - static_cast<int>(glyphs.minY()); ++y)
+            for (int x = static_cast<int>(glyphs.minX()); x < static_cast<int>(glyphs.maxX()); x += 2)
+                frame.withText.at(x, y) = ink;
+        return frame;
     }
 
     Label* addLabel(const std::string& text, Vec2 at, Size box = {}) {
@@ -123,7 +150,7 @@ TEST_F(LookCheckTest, APopupsBoardCutByTheScreensEdgeIsCaughtOnceAndABackgroundL
     EXPECT_THAT(lookProblems(scene(), narrow), IsEmpty());
 }
 
-TEST_F(LookCheckTest, TextOverAPictureMustStayOnItAndTextBesideAnIconMustNotRunIntoIt) {
+TEST_F(LookCheckTest, TextOverAPictureMustStayOnIt) {
     Sprite* tile = scene().addChild(picture({100, 100}));
     tile->setPosition(kMiddle);
     addLabel("A caption wider than its tile", kMiddle);
@@ -147,19 +174,134 @@ TEST_F(LookCheckTest, TextOverAPictureMustStayOnItAndTextBesideAnIconMustNotRunI
     line->setPosition(kMiddle + Vec2{140, 0});
     addLabel("3", kMiddle)->setScale(2);
     EXPECT_THAT(problems(), IsEmpty());
+}
 
-    scene().removeAllChildren();
-    Sprite* icon = scene().addChild(picture({60, 60}));
-    icon->setPosition({200, 640});
-    // The caption's centre lies right of the icon, but its start covers half of it.
-    addLabel("Overlapping caption", {330, 640});
-    EXPECT_THAT(problems(), ElementsAre(HasSubstr("runs into a picture beside it")));
+TEST_F(LookCheckTest, AWordKeepsASpacesWidthFromAPictureBesideItAndACountMayStandRightByItsCoin) {
+    // The coin's right edge is at 230; each text's first glyph starts the gap given right of it.
+    const struct {
+        std::string text;
+        float gap;
+        bool found;
+    } cases[] = {
+        {"Unlock", -20, true}, // starts on the coin
+        {"Unlock", 4, true},   // touches it, to the eye
+        {"Unlock", 14, false}, {"150", 3, false}, {"150", -6, true},
+    };
+    for (const auto& [text, gap, found] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", text, gap));
+        scene().removeAllChildren();
+        scene().addChild(picture({60, 60}))->setPosition({200, 640});
+        Label* caption = addLabel(text, kMiddle);
+        caption->setAnchorPoint({0, 0.5F});
+        caption->setPosition({230 + gap - caption->getInkRect().minX(), 640});
+        if (found)
+            EXPECT_THAT(problems(), ElementsAre(HasSubstr("runs into a picture of")));
+        else
+            EXPECT_THAT(problems(), IsEmpty());
+    }
 
+    // A guide line, thin and long, may run up to a text or under it.
     scene().removeAllChildren();
-    icon = scene().addChild(picture({60, 60}));
-    icon->setPosition({200, 640});
-    addLabel("Clear caption", {330, 640});
+    scene().addChild(picture({20, 260}))->setPosition({372, 800});
+    addLabel("2", {360, 680});
     EXPECT_THAT(problems(), IsEmpty());
+
+    // A picture solid in only part of its bounds, as a band across a corner, is held to where it is solid: a word
+    // beside its clear lower half runs into nothing, one beside its solid upper half runs into it.
+    for (const auto& [height, found] : {std::pair{600.0F, false}, std::pair{680.0F, true}}) {
+        SCOPED_TRACE(height);
+        scene().removeAllChildren();
+        scene().addChild(upperRightHalf({100, 100}))->setPosition(kMiddle);
+        addLabel("Played", {300, height});
+        if (found)
+            EXPECT_THAT(problems(), ElementsAre(HasSubstr("runs into a picture of")));
+        else
+            EXPECT_THAT(problems(), IsEmpty());
+    }
+}
+
+TEST_F(LookCheckTest, TextThatDoesNotStandOutFromWhatIsBehindItInTheFrameIsCaught) {
+    const struct {
+        Rgb backdrop;
+        Rgb text;
+        bool found;
+    } cases[] = {
+        {{0xf6, 0xf3, 0xec}, kWhite, true}, // white on a paper card
+        {{0x3e, 0xcf, 0x8e}, kWhite, true}, // white on the main action's green
+        {{0x1d, 0x24, 0x52}, kWhite, false},
+        {kWhite, {0x56, 0x5c, 0x63}, false},
+    };
+    for (const auto& [backdrop, text, found] : cases) {
+        SCOPED_TRACE(fmt::format("#{:02x}{:02x}{:02x}", backdrop.r, backdrop.g, backdrop.b));
+        scene().removeAllChildren();
+        Label* caption = addLabel("Claim", kMiddle);
+        caption->setColor(text);
+        DrawnFrame frame = frameBehind(*caption, backdrop);
+        if (found)
+            EXPECT_THAT(lookProblems(scene(), engine().getVisibleRect(), &frame),
+                        ElementsAre(HasSubstr("stands out from what is behind it by only")));
+        else
+            EXPECT_THAT(lookProblems(scene(), engine().getVisibleRect(), &frame), IsEmpty());
+    }
+
+    // A text that nothing of the frame shows, as one under a popup's board, is not read, so not measured.
+    scene().removeAllChildren();
+    Label* hidden = addLabel("Claim", kMiddle);
+    DrawnFrame frame = frameBehind(*hidden, kWhite);
+    frame.withText = frame.withoutText;
+    EXPECT_THAT(lookProblems(scene(), engine().getVisibleRect(), &frame), IsEmpty());
+
+    // A button that cannot be pressed now greys its caption on purpose.
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled);
+        scene().removeAllChildren();
+        addButton(300, "Spin");
+        auto* button = dynamic_cast<Button*>(scene().getChildren().front());
+        button->setEnabled(enabled);
+        Label* caption = button->getTitleLabel();
+        const DrawnFrame greyed = frameBehind(*caption, {0xf6, 0xf3, 0xec});
+        EXPECT_THAT(lookProblems(scene(), engine().getVisibleRect(), &greyed), testing::SizeIs(enabled ? 1 : 0));
+    }
+}
+
+TEST_F(LookCheckTest, ATextOfOnePopupOverATextOfAnotherIsCaughtUnlessASolidBoardCoversTheLowerOne) {
+    const struct {
+        std::optional<std::uint8_t> board;
+        bool found;
+    } cases[] = {{std::nullopt, true}, {std::uint8_t{128}, true}, {std::uint8_t{255}, false}};
+    for (const auto& [board, found] : cases) {
+        SCOPED_TRACE(int{board.value_or(0)});
+        scene().removeAllChildren();
+        auto* lower = scene().addChild(std::make_unique<UIBase>());
+        lower->addChild(label("Daily Gift"))->setPosition(kMiddle);
+        auto* upper = scene().addChild(std::make_unique<UIBase>());
+        if (board) {
+            Sprite* sheet = upper->addChild(picture({600, 400}));
+            sheet->setPosition(kMiddle);
+            sheet->setOpacity(*board);
+        }
+        upper->addChild(label("Settings"))->setPosition(kMiddle);
+        // Two texts of one popup are its own layout, and not held to this.
+        lower->addChild(label("Daily"))->setPosition({360, 200});
+        lower->addChild(label("Gift"))->setPosition({360, 200});
+        if (found)
+            EXPECT_THAT(problems(), ElementsAre(HasSubstr("\"Settings\" at 360 640 is drawn over \"Daily Gift\" of "
+                                                          "another popup")));
+        else
+            EXPECT_THAT(problems(), IsEmpty());
+    }
+}
+
+TEST_F(LookCheckTest, AVeilWhosePixelsLetTheLowerPopupShowThroughDoesNotCoverItsText) {
+    auto* lower = scene().addChild(std::make_unique<UIBase>());
+    lower->addChild(label("Options"))->setPosition(kMiddle);
+    auto* upper = scene().addChild(std::make_unique<UIBase>());
+    const PixelSize pixels{720, 1280};
+    auto dark = std::make_shared<Texture>(Size{720, 1280}, [pixels](int) { return Image(pixels, Rgba{0, 0, 0, 200}); });
+    upper->addChild(std::make_unique<Sprite>(SpriteFrame{dark, {{}, {720, 1280}}}))->setPosition(kMiddle);
+    upper->addChild(label("Account"))->setPosition(kMiddle);
+    EXPECT_THAT(problems(),
+                ElementsAre(HasSubstr("\"Account\" at 360 640 is drawn over \"Options\" of another popup")));
 }
 
 TEST_F(LookCheckTest, AGlyphThatNoFontHasAndAnUnfilledPlaceholderAreCaught) {

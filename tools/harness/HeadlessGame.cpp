@@ -188,12 +188,33 @@ std::vector<VisibleText> HeadlessGame::texts() {
     return texts;
 }
 
+std::optional<DrawnFrame> HeadlessGame::drawnFrame() {
+    std::optional<Image> withText = m_director.screenshot();
+    if (!withText) return std::nullopt;
+    // The same frame again with its texts hidden, which shows what lies behind them.
+    std::vector<Label*> shown;
+    const auto gather = [&](Node& root) {
+        root.forEachShown([&](Node& node) {
+            if (auto* label = dynamic_cast<Label*>(&node)) shown.push_back(label);
+        });
+    };
+    if (Scene* scene = m_director.getScene()) gather(*scene);
+    if (Node* box = m_director.messageBox().current()) gather(*box);
+    for (Label* label : shown) label->setVisible(false);
+    std::optional<Image> withoutText = m_director.screenshot();
+    for (Label* label : shown) label->setVisible(true);
+    if (!withoutText) return std::nullopt;
+    return DrawnFrame{std::move(*withText), std::move(*withoutText), m_director.viewport()};
+}
+
 std::vector<std::string> HeadlessGame::lookProblems() {
     std::vector<std::string> problems;
     const Rect screen = m_director.getVisibleRect();
-    if (Scene* scene = m_director.getScene()) problems = lumidor::lookProblems(*scene, screen);
+    const std::optional<DrawnFrame> frame = drawnFrame();
+    const DrawnFrame* pixels = frame ? &*frame : nullptr;
+    if (Scene* scene = m_director.getScene()) problems = lumidor::lookProblems(*scene, screen, pixels);
     if (Node* box = m_director.messageBox().current())
-        std::ranges::move(lumidor::lookProblems(*box, screen), std::back_inserter(problems));
+        std::ranges::move(lumidor::lookProblems(*box, screen, pixels), std::back_inserter(problems));
     return problems;
 }
 

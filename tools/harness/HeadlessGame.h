@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "engine/base/Log.h"
 #include "engine/desktop/SdlView.h"
+#include "harness/LookCheck.h"
 #include "harness/RecordingHost.h"
 
 #include <ctime>
@@ -84,7 +85,8 @@ public:
 
     /// Labels that show text with their centre on the screen, the message box's included, in drawing order.
     std::vector<VisibleText> texts();
-    /// What lookProblems finds in the scene and the message box as they are drawn now.
+    /// What lookProblems finds in the scene and the message box as they are drawn now, with the frame's pixels where
+    /// there is a screen to draw on.
     std::vector<std::string> lookProblems();
     /// The centres of the buttons and menu items that a touch could press now, the message box's included.
     std::vector<Vec2> pressables();
@@ -99,6 +101,8 @@ public:
     Director& director() { return m_director; }
 
 private:
+    /// The frame as it is drawn now, with and without its texts; nothing without a screen.
+    std::optional<DrawnFrame> drawnFrame();
     class LogWatch {
     public:
         std::vector<std::string> take();

@@ -4,6 +4,8 @@
 #include "engine/render/Canvas.h"
 #include "engine/text/TextCache.h"
 
+#include <tuple>
+
 namespace lumidor {
 
 Label::Label(std::string text, Font font, Size box, HAlign hAlign, VAlign vAlign)
@@ -68,6 +70,32 @@ void Label::draw(Canvas& canvas) {
     if (isShadowEnabled()) drawPicture(canvas, m_outlineWidth, m_shadowOffset, m_shadowColor);
     if (m_outlineWidth > 0) drawPicture(canvas, m_outlineWidth, {}, m_outlineColor);
     drawPicture(canvas, 0, {}, m_textColor);
+}
+
+Rect Label::getInkRect() const {
+    // An edge pixel counts where its glyph covers at least half of it, as the eye sees the letter end there.
+    constexpr std::uint8_t kInked = 128;
+    if (m_text.empty() || !m_pBlock) return {};
+    const Texture& picture = m_pBlock->picture(0);
+    const Image pixels = picture.pixels(1);
+    const PixelSize count = pixels.size();
+    int left = count.width;
+    int right = -1;
+    int top = count.height;
+    int bottom = -1;
+    for (int y = 0; y < count.height; ++y)
+        for (int x = 0; x < count.width; ++x)
+            if (pixels.at(x, y).a >= kInked)
+                std::tie(left, right, top, bottom) =
+                    std::tuple{std::min(left, x), std::max(right, x), std::min(top, y), std::max(bottom, y)};
+    if (right < left) return {};
+    const Size size = picture.getSize();
+    const float across = size.width / static_cast<float>(count.width);
+    const float upward = size.height / static_cast<float>(count.height);
+    const Vec2 corner = getTextRect().centre() - size.centre();
+    return Rect::between(
+        corner + Vec2{static_cast<float>(left) * across, static_cast<float>(count.height - 1 - bottom) * upward},
+        corner + Vec2{static_cast<float>(right + 1) * across, static_cast<float>(count.height - top) * upward});
 }
 
 void Label::drawPicture(Canvas& canvas, int outline, Vec2 offset, Rgba color) const {

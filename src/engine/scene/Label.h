@@ -25,12 +25,17 @@ public:
     /// Where the text lies in the label's own space, placed in the content by the alignment.
     Rect getTextRect() const;
     int getLineCount() const;
+    /// The part of the text rectangle that its glyphs ink, by the pixels of its picture; empty for a blank text.
+    Rect getInkRect() const;
 
     /// Multiplies with the node's colour.
     Rgba getTextColor() const { return m_textColor; }
     void setTextColor(Rgba color) { m_textColor = color; }
+    /// The colour the glyphs are drawn in: the text colour with the node's own.
+    Rgba getDrawnTextColor() const { return m_textColor * drawColor(); }
     void enableOutline(Rgba color, int width);
     int getOutlineSize() const { return m_outlineWidth; }
+    Rgba getDrawnOutlineColor() const { return m_outlineColor * drawColor(); }
     void enableShadow(Rgba color, Vec2 offset);
     bool isShadowEnabled() const { return m_shadowColor.a > 0; }
 

@@ -48,6 +48,7 @@ constexpr float kIconTextGap = 12;
 constexpr float kEventTextSize = 40;
 constexpr float kEventTimeSize = 28;
 constexpr float kEventTitleSize = 44;
+constexpr float kEventTitleClearance = 16;
 constexpr float kIconTextSize = 28;
 constexpr int kEventTitleZ = 48;
 constexpr float kSingleLogoScale = 0.7F;
@@ -170,6 +171,13 @@ void UIAskBox::fnEventInfoPopupShow() {
     if (event == 1) m_pEvent->eventTitle->setString(uiText(kFirstEventTitle));
     if (event == 2) m_pEvent->eventTitle->setString(uiText(kNewYearEventTitle));
     colourTitle(m_pEvent->eventTitle, true);
+    // The title shrinks to the room that the close cross beside it leaves on both sides.
+    Label* title = m_pEvent->eventTitle;
+    if (m_pClose && title->getParent()) {
+        const Rect close = m_pClose->getWorldBoundingBox();
+        const float left = title->getParent()->convertToNodeSpace({close.minX(), close.centre().y}).x;
+        GameLabelMgr::fnFitWidth(title, 2 * (left - title->getPosition().x - kEventTitleClearance));
+    }
 }
 
 void UIAskBox::fnEventTimeUpdate(const std::string& timeLeft) {

@@ -41,6 +41,9 @@ constexpr int kTitleZ = 48;
 constexpr int kTextZ = 49;
 /// Texts wrap within the panel drawn in the middle of the board's canvas.
 constexpr float kTextWidthShare = 0.75F;
+// A title keeps this far from the close cross beside it, and shrinks to the room that leaves it on both sides.
+constexpr float kTitleClearance = 16;
+constexpr float kTitleWidthShare = 0.9F;
 /// The places of a video as the analytics event names them.
 constexpr int kVideoPlaceDaily = 2;
 constexpr int kVideoPlaceGlobal = 3;
@@ -328,6 +331,13 @@ void UIBluePopupBox::setTitle(const std::string& title, float size, Vec2 at) {
     if (!m_pBoard) return;
     m_pTitle = m_pBoard->addChild(GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(title, "bold", size), kTitleZ);
     placeOn(m_pTitle, at);
+    float widest = m_pBoard->getContentSize().width * kTitleWidthShare;
+    if (m_pCloseBtn && m_pCloseBtn->isVisible()) {
+        const Rect close = m_pCloseBtn->getWorldBoundingBox();
+        const float left = m_pBoard->convertToNodeSpace({close.minX(), close.centre().y}).x;
+        widest = std::min(widest, 2 * (left - m_pTitle->getPosition().x - kTitleClearance));
+    }
+    GameLabelMgr::fnFitWidth(m_pTitle, widest);
 }
 
 void UIBluePopupBox::setText(const std::string& text, float size, Vec2 at) {

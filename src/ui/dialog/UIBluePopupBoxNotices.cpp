@@ -37,7 +37,7 @@ constexpr int kAlbumButtonText = 595;
 constexpr int kLaterText = 596;
 constexpr Vec2 kShowcaseTitleAt{0.5F, 0.91F};
 constexpr float kShowcaseTitleSize = 46;
-constexpr Vec2 kAlbumTextAt{0.5F, 0.81F};
+constexpr Vec2 kAlbumTextAt{0.5F, 0.826F};
 constexpr float kAlbumTextSize = 30;
 constexpr Vec2 kAlbumButtonAt{0.5F, 0.26F};
 constexpr float kAlbumButtonSize = 36;

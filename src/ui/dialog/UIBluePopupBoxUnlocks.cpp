@@ -33,6 +33,8 @@ constexpr float kPayNudge = 17;
 constexpr float kPriceGap = 10;
 constexpr float kPriceHeight = 0.45F;
 constexpr float kPaySize = 30;
+// The caption keeps this clear of the price's coin, and shrinks to the room that leaves it.
+constexpr float kPayClearance = 8;
 constexpr Vec2 kMiddleLeft{0, 0.5F};
 /// The first stages of a bought game count as cleared, as the try-out has shown them.
 constexpr int kTriedStages = 5;
@@ -104,9 +106,11 @@ void UIBluePopupBox::payButton(int caption, int price) {
     m_pPriceCoin = m_pVideoBtn->addChild(std::move(coin));
     m_pCaption = captionOn(*m_pVideoBtn, caption, kPaySize);
     m_pCaption->setPosition({kPayCaptionX * button.width + kPayNudge, button.height / 2});
+    const Size coinSize = m_pPriceCoin->getContentSize();
+    const float coinLeft = m_pPriceCoin->getPosition().x - 0.5F * coinSize.width * m_pPriceCoin->getScale();
+    GameLabelMgr::fnFitWidth(m_pCaption, 2 * (coinLeft - m_pCaption->getPosition().x - kPayClearance));
     auto amount = labels.fnLabelCreate(fmt::format("{}", price), "", kPaySize, {}, HAlign::Left);
     amount->setAnchorPoint(kMiddleLeft);
-    const Size coinSize = m_pPriceCoin->getContentSize();
     amount->setPosition({coinSize.width + kPriceGap, kPriceHeight * coinSize.height});
     if (isPaperSkin()) amount->setColor(kWhite);
     m_pPrice = m_pPriceCoin->addChild(std::move(amount));

@@ -21,6 +21,9 @@
 namespace lumidor {
 namespace {
 
+constexpr Rgba kGaugeCountEdge{29, 36, 82, 255};
+constexpr int kGaugeCountEdgeWidth = 3;
+
 using Kind = eWHITE_POPUP_TYPE;
 
 constexpr Vec2 kCentre{360, 640};
@@ -258,7 +261,9 @@ void UIWhitePopupBox::addStageClearGauge() {
     auto label = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(fmt::format("{}/{}", count, kStageClearGoal), "",
                                                                      kGaugeTextSize);
     label->setPosition(gaugeAt);
-    addSoftShadow(label.get());
+    // The count stands half on the lit fill and half on the dark track, so it is white with a deep edge.
+    paintLabel(*label, kWhite);
+    label->enableOutline(kGaugeCountEdge, kGaugeCountEdgeWidth);
     m_pGaugeCount = gift.addChild(std::move(label), 3);
     if (auto box = images.fnCreateImg("ui/stage_reward_giftbox_a.png")) {
         box->setPosition(kGaugeBoxAt);

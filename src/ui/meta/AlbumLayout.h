@@ -16,6 +16,8 @@ inline constexpr Vec2 kLayerCentre{323, 382};
 inline constexpr Vec2 kStampAt{62, 580};
 inline constexpr int kStampZ = 100;
 inline constexpr float kFullGauge = 100;
+/// The open photo's name, in its frame's points, stands clear under the photo in every script.
+inline constexpr float kDetailNameY = 46;
 
 /// The banner's height, 0 when none is shown.
 float bannerHeight();

@@ -25,12 +25,13 @@ namespace {
 
 using namespace album;
 
-constexpr float kListNameY = 62;
-constexpr float kDetailNameY = 60;
-constexpr float kListNameSize = 60;
+// In the list the name stands in the strip under the photo, clear of it.
+constexpr float kListNameY = 40;
+constexpr float kListNameSize = 54;
 constexpr float kDetailNameSize = 50;
 constexpr float kDetailNameScale = 1.4F;
-constexpr Rgb kNameGreyed{153, 153, 153};
+// A locked place's name is light on the dark strip of its greyed card, so that it still reads.
+constexpr Rgb kNameGreyed{245, 245, 245};
 constexpr Rgb kNameInk{86, 86, 86};
 constexpr float kLockY = 423;
 constexpr float kLockBarY = 276;

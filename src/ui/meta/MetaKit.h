@@ -66,6 +66,8 @@ inline constexpr Vec2 kClosePlace{240, 87};
 inline constexpr int kMenuZ = 3;
 inline constexpr int kCaptionZ = 4;
 inline constexpr Rgb kOffGrey{130, 130, 130};
+/// The caption of a row that is off is greyed as its picture is, but stays light enough to read on the night panel.
+inline constexpr Rgb kOffCaption{168, 168, 168};
 
 } // namespace meta
 } // namespace lumidor

@@ -68,7 +68,6 @@ constexpr float kCellMargin = 23;
 /// The row pitch when the frame image cannot be read.
 constexpr float kFallbackRowPitch = 346.96F;
 constexpr float kZoomTime = 0.3F;
-constexpr float kDetailNameY = 60;
 constexpr float kBlinkOut = 0.3F;
 constexpr float kBlinkRest = 0.2F;
 constexpr float kBlinkIn = 0.25F;

@@ -70,7 +70,7 @@ constexpr Size kRewardBox{100, 48};
 constexpr Rgb kGreyCaption{170, 170, 170};
 constexpr Rgb kPaperGreyCaption{96, 100, 106};
 constexpr Rgb kPaperInk{86, 92, 99};
-constexpr Rgb kCompleteColour{230, 47, 110};
+constexpr Rgb kCompleteColour{208, 36, 95};
 
 /// Rows overlap a little: each steps by this share of the slot's height.
 constexpr float kRowStep = 0.84F;

@@ -176,9 +176,8 @@ void UIPopup_Google::tintRow(Sprite* icon, Label* label, bool on) const {
         GameLabelMgr::getShareGameLabelMgr()->fnColorChange(label);
         return;
     }
-    const Rgb tint = on ? kWhite : meta::kOffGrey;
-    if (icon) icon->setColor(tint);
-    if (label) label->setColor(tint);
+    if (icon) icon->setColor(on ? kWhite : meta::kOffGrey);
+    if (label) label->setColor(on ? kWhite : meta::kOffCaption);
 }
 
 void UIPopup_Google::Change_Btn_Google(bool in) {

@@ -156,7 +156,7 @@ void UIPopup_Option::dressButton(Button& button, bool off, int text, const char*
     // Paper's rows are light cards whose ink stays readable while off: the empty ring beside it shows the switch.
     if (!off || paper) return;
     if (picture) picture->setColor(meta::kOffGrey);
-    caption->setColor(meta::kOffGrey);
+    caption->setColor(meta::kOffCaption);
 }
 
 void UIPopup_Option::UIShow() {

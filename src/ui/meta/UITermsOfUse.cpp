@@ -28,9 +28,10 @@ constexpr int kDeclineText = 229;
 constexpr float kDimmerScale = 25;
 // The dimmer only sets the room back a little, so the card stands in the lamp's light of the picture behind.
 constexpr std::uint8_t kRoomDimmerOpacity = 40;
-// The answer that waits for both ticks is faded, so it does not read as the same button as its neighbour.
+// The answer that waits for both ticks is faded, so it does not read as the same button as its neighbour; its
+// caption stays readable, in a deep ink on the paper skin's faded picture.
 constexpr std::uint8_t kWaitingOpacity = 110;
-constexpr std::uint8_t kFullOpacity = 255;
+constexpr Rgb kWaitingInk{58, 63, 69};
 constexpr float kTitleSize = 36;
 constexpr float kRowTextSize = 34;
 constexpr float kReadSize = 32;
@@ -42,6 +43,7 @@ constexpr float kPrivacyY = 0.51F;
 constexpr float kBoxX = 0.165F;
 constexpr float kLabelX = 0.242F;
 constexpr float kMoreX = 0.806F;
+constexpr float kRowGap = 16;
 constexpr Vec2 kAgreeAt{0.31F, 0.39F};
 constexpr Vec2 kDeclineAt{0.69F, 0.39F};
 
@@ -144,6 +146,9 @@ void UITermsOfUse::makeRow(tagUISlot& row, Document document, float y) {
         const Vec2 centre = face ? face->getContentSize().centre() : row.more->getContentSize().centre();
         row.moreCaption = meta::addLabel(*row.more, uiText(kReadText), "", kReadSize, centre);
         row.moreCaption->setColor(GameLabelMgr::warmCaptionColour());
+        // The row's name shrinks to the room left of its read button.
+        const float moreLeft = row.more->getPosition().x - 0.5F * row.more->getContentSize().width;
+        GameLabelMgr::fnFitWidth(row.label, moreLeft - row.label->getPosition().x - kRowGap);
     }
 }
 
@@ -152,7 +157,14 @@ void UITermsOfUse::UIShow() {
     showBox(m_privacy, false);
     if (m_pAgreeImage) m_pAgreeImage->setVisible(true);
     if (m_pAgree) m_pAgree->setVisible(false);
-    if (m_pAgreeCaption) m_pAgreeCaption->setOpacity(kWaitingOpacity);
+    paintAgreeCaption(false);
+}
+
+void UITermsOfUse::paintAgreeCaption(bool ready) {
+    if (!m_pAgreeCaption) return;
+    if (!isPaperSkin()) return;
+    meta::paintWhite(m_pAgreeCaption);
+    if (!ready) m_pAgreeCaption->setColor(kWaitingInk);
 }
 
 void UITermsOfUse::showBox(tagUISlot& row, bool ticked) {
@@ -176,7 +188,7 @@ void UITermsOfUse::fnAgreeGate() {
     const bool both = !m_terms.isEmpty() && !m_privacy.isEmpty();
     if (m_pAgree) m_pAgree->setVisible(both);
     if (m_pAgreeImage) m_pAgreeImage->setVisible(!both);
-    if (m_pAgreeCaption) m_pAgreeCaption->setOpacity(both ? kFullOpacity : kWaitingOpacity);
+    paintAgreeCaption(both);
 }
 
 void UITermsOfUse::openPage(Document document) {

@@ -59,6 +59,7 @@ private:
     void tick(tagUISlot& row, TouchEventType type);
     void untick(tagUISlot& row, TouchEventType type);
     void showBox(tagUISlot& row, bool ticked);
+    void paintAgreeCaption(bool ready);
     void fnAgreeGate();
     static void openPage(Document document);
 

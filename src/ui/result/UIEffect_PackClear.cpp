@@ -31,7 +31,8 @@ constexpr float kCaptionSize = 42;
 constexpr int kCaptionText = 91;
 
 // The paper skin, on the design space.
-constexpr Rgb kPaperNameColour{98, 109, 189};
+// A deep indigo, so that the name reads on the light veil too.
+constexpr Rgb kPaperNameColour{79, 90, 171};
 /// A deep gold, so that it reads on the light veil.
 constexpr Rgb kPaperCaptionColour{128, 104, 0};
 constexpr Vec2 kPaperNameAt{360, 497};

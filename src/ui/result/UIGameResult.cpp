@@ -46,7 +46,7 @@ constexpr int kRewardText = 363;
 constexpr float kPromptSize = 45;
 constexpr Rgb kPromptColour{67, 203, 248};
 /// The paper skin's light card needs a deeper blue for the prompt to be read.
-constexpr Rgb kPaperPromptColour{22, 112, 168};
+constexpr Rgb kPaperPromptColour{16, 92, 140};
 constexpr int kPromptZ = 100;
 constexpr Vec2 kPromptAt{240, 140};
 constexpr Vec2 kDailyPromptAt{240, 90};

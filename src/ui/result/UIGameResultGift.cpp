@@ -78,6 +78,17 @@ void UIGameResultGift::buildEventMarks() {
     paintLabel(*label, kWhite);
     addSoftShadow(label.get());
     if (latinLineHeight()) label->setLineHeight(kEventLineHeight);
+    // Both lines fit the round middle of the seal, as wide as its inner circle is where they stand; a longer
+    // text comes to rest smaller.
+    m_fEventWordsRest = kEventWordsFit;
+    if (m_pEventMark) {
+        const Size text = label->getTextSize();
+        const float radius = kSealInnerRadius * kEventMarkRest * m_pEventMark->getScale();
+        const float halfLine =
+            0.5F * kEventWordsFit * text.height / static_cast<float>(std::max(1, label->getLineCount()));
+        const float chord = 2 * std::sqrt(std::max(0.0F, radius * radius - halfLine * halfLine));
+        if (text.width > 0) m_fEventWordsRest = std::min(kEventWordsFit, (chord - 2 * kSealMargin) / text.width);
+    }
     m_pEventLabel = addChild(std::move(label));
 }
 
@@ -99,7 +110,7 @@ void UIGameResultGift::buildButtons() {
         m_pGreySpinBtn->setPosition(lowAt);
         m_pGreySpinBtn->setScale(screenScale());
         auto caption = labels.fnLabelCreate(uiText(kSpinText), "bold", kSpinSize);
-        paintLabel(*caption, kGreyCaption);
+        paintLabel(*caption, isPaperSkin() ? kPaperGreyCaption : kGreyCaption);
         caption->setPosition(centreOf(*m_pGreySpinBtn));
         m_pGreySpinBtn->addChild(std::move(caption));
         m_pGreySpinBtn->setVisible(false);
@@ -293,8 +304,8 @@ void UIGameResultGift::startEventMarks() {
             m_pEventLabel->setScale(0);
             m_pEventLabel->setOpacity(0);
             m_pEventLabel->runAction(
-                sequence(delay(kChoiceWait), spawn(sequence(scaleTo(kChoiceGrow, kChoiceOvershoot * kEventWordsFit),
-                                                            scaleTo(kChoiceSettle, kEventWordsFit)),
+                sequence(delay(kChoiceWait), spawn(sequence(scaleTo(kChoiceGrow, kChoiceOvershoot * m_fEventWordsRest),
+                                                            scaleTo(kChoiceSettle, m_fEventWordsRest)),
                                                    fadeIn(kChoiceFade))));
             addSoftShadow(m_pEventLabel);
         }

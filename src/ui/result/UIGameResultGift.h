@@ -155,6 +155,7 @@ private:
     Label* m_pEventWord = nullptr;
     Sprite* m_pEventMark = nullptr;
     Label* m_pEventLabel = nullptr;
+    float m_fEventWordsRest = 1;
     std::array<Node*, 6> m_aResultNodes{};
     Vec2 m_lidPlace;
     float m_fLidHinge = 0;

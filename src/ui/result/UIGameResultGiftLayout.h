@@ -50,7 +50,9 @@ inline Vec2 eventOffset(bool event) {
     return event ? Vec2{0, -70} : Vec2{0, 0};
 }
 
-constexpr Rgba kGreyCaption{150, 150, 150, 255};
+// The waiting spin button's caption is greyed with its face, yet still reads on it in both skins.
+constexpr Rgba kGreyCaption{210, 212, 224, 255};
+constexpr Rgba kPaperGreyCaption{61, 58, 52, 255};
 constexpr Rgb kCloseTint{150, 150, 150};
 constexpr std::uint8_t kOpaque = 255;
 constexpr Vec2 kBottomCentre{0.5F, 0};
@@ -66,6 +68,9 @@ constexpr Vec2 kEventMarkAt{564, 996};
 constexpr Vec2 kEventLabelAt{564, 999.2F};
 constexpr float kEventMarkSize = 28;
 constexpr float kEventLineHeight = 36.7F;
+// The seal's points leave a round middle of this radius, in the seal's own points, and its text keeps this margin.
+constexpr float kSealInnerRadius = 47;
+constexpr float kSealMargin = 8;
 /// The event's words drawn a little smaller than their size, so that two lines stay on the burst behind them.
 constexpr float kEventWordsFit = 0.72F;
 constexpr Vec2 kLowButtonAt{360, 264};

@@ -61,6 +61,8 @@ constexpr Vec2 kButtonAt{360, 264};
 constexpr float kVideoIconX = 0.49F;
 constexpr float kVideoLabelX = 0.555F;
 constexpr float kVideoLabelSize = 38;
+constexpr Rgba kAmountEdge{29, 36, 82, 255};
+constexpr int kAmountEdgeWidth = 3;
 constexpr float kOkLabelSize = 38;
 constexpr int kOkText = 363;
 constexpr int kParticlesZ = 50;
@@ -246,6 +248,8 @@ void UILevelUpReward::UIShow() {
             amount->setPosition({m_pCoin->getContentSize().width / 2, -kLevelUpAmountBelow});
             amount->setOpacity(0);
             addSoftShadow(amount.get());
+            // The night's beam of light behind the amount is bright, so a white figure needs a dark edge there.
+            if (!isPaperSkin()) amount->enableOutline(kAmountEdge, kAmountEdgeWidth);
             m_pAmount = m_pCoin->addChild(std::move(amount));
         }
     }

@@ -51,7 +51,9 @@ constexpr float kCounterSize = 28;
 constexpr float kTrophySize = 26;
 constexpr float kRibbonSize = 20;
 constexpr float kRibbonLineHeight = 22;
-constexpr float kRibbonAt = 0.72F;
+// The ribbon's text stands on the middle of its band, and shrinks to the band's length where it is long.
+constexpr Vec2 kRibbonAt{0.645F, 0.675F};
+constexpr float kRibbonWidest = 84;
 constexpr float kRibbonTurn = 45;
 constexpr float kTrophyScale = 0.55F;
 constexpr float kBadgeScale = 0.52F;
@@ -290,11 +292,11 @@ void UIGameSelect::buildRow(int r, float /*rowHeight*/, float narrow) {
     if (std::unique_ptr<Sprite> ribbon = frame("title_icon_played.png")) {
         std::unique_ptr<Label> played =
             GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(select::text(kRibbonText), "", kRibbonSize);
-        const std::string language = select::hub() ? select::hub()->currentLanguage() : "en";
-        if (language == "en" || language == "pt" || language == "de" || language == "es")
-            played->setLineHeight(kRibbonLineHeight);
+        // Both lines fit the band in every script only when they stand close.
+        played->setLineHeight(kRibbonLineHeight);
         select::whiteOnPaper(played.get());
-        played->setPosition(ribbon->getContentSize().asVec2() * kRibbonAt);
+        played->setPosition(ribbon->getContentSize().asVec2().scaled(kRibbonAt));
+        GameLabelMgr::fnFitWidth(played.get(), kRibbonWidest);
         played->setRotation(kRibbonTurn);
         ribbon->addChild(std::move(played));
         row.ribbon = m_pList->addChild(std::move(ribbon));
@@ -326,8 +328,9 @@ void UIGameSelect::placeRow(int r, float /*rowHeight*/, float narrow) {
     place(row.light, kLightX, top - kLightDrop);
     place(row.icon, kIconX, top - narrow * h / 2);
     place(row.name, r == kClosedRow ? 0 : kNameX, top - narrow * h / 2);
-    place(row.stageIcon, kStageIconX, top - kStageDrop);
-    place(row.stageCounter, kStageCounterX, top - kStageDrop);
+    // The counter row drops with the row's height, so a narrow row keeps the name clear under it.
+    place(row.stageIcon, kStageIconX, top - narrow * kStageDrop);
+    place(row.stageCounter, kStageCounterX, top - narrow * kStageDrop);
     place(row.trophy1Icon, kTrophy1IconX, top - narrow * h / kTrophyDivisor);
     place(row.trophy1, kTrophy1X, top - narrow * h / kTrophyDivisor);
     place(row.trophy2Icon, kTrophy2IconX, top - narrow * h / kTrophyDivisor);

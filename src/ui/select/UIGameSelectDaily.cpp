@@ -38,8 +38,9 @@ constexpr float kStripNarrowScale = 0.92F;
 constexpr float kListGap = 30;
 // The medal, the icon and the title sit in the strip's pocket, which spans 22 to 186 of its width.
 constexpr Vec2 kMedalAt{104, 76};
-constexpr Vec2 kIconAt{104, 81};
-constexpr Vec2 kTitleAt{104, 40};
+// The caption keeps clear of the icon above it, in scripts whose glyphs stand as high as capitals too.
+constexpr Vec2 kIconAt{104, 86};
+constexpr Vec2 kTitleAt{104, 36};
 // A title longer than the pocket is set smaller.
 constexpr float kTitleWidest = 152;
 constexpr Vec2 kGaugeAt{407, 110};

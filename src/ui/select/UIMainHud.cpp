@@ -94,8 +94,11 @@ constexpr float kCoinSize = 30;
 constexpr float kCoinIconRise = 2;
 constexpr Vec2 kGaugeStarPlace{-8, 38};
 constexpr Vec2 kGaugeBarPlace{103, 32};
-constexpr Vec2 kLevelPlace{-8, 31};
-constexpr float kLevelSize = 32;
+// The level stands in the middle of the star's body, between its shoulders and the notch of its legs, and a
+// level of three figures shrinks to the body's width.
+constexpr Vec2 kLevelPlace{-8, 37};
+constexpr float kLevelSize = 30;
+constexpr float kLevelWidest = 34;
 constexpr float kDailyStepSize = 31;
 constexpr float kDailyGameSize = 28;
 constexpr Rgba kDailyStepColor{192, 229, 59, 255};
@@ -351,6 +354,7 @@ void UIMainHud::writeLevel() {
     const CGameDataMgr& data = *CGameDataMgr::getShareGameDataManager();
     const int experience = UserSaveData::getInstance()->m_nExp;
     m_pLevelLabel->setString(fmt::format("{}", data.getLevel_at_Exp(experience)));
+    GameLabelMgr::fnFitWidth(m_pLevelLabel, kLevelWidest);
     m_pExpGauge->setPercentage(data.getPercent_at_Exp(experience));
 }
 

@@ -48,7 +48,9 @@ constexpr int kBoxNoticeTitle = 520;
 constexpr int kBoxNoticeText = 521;
 constexpr int kRewardPopupKind = 10;
 constexpr int kBoxNoticeKind = 3;
-constexpr Rgba kFullCountColor{255, 0, 72, 255};
+// The full box's word is lit, as a prize is, and shrinks to the plate between its round ends.
+constexpr Rgba kFullCountColor{255, 210, 63, 255};
+constexpr float kCountWidest = 72;
 constexpr float kGlowScale = 0.3F;
 constexpr std::uint8_t kGlowOpacity = 204;
 constexpr float kGlowTurn = 30;
@@ -242,10 +244,12 @@ void UIMainHud::fnStageClearRewardShow(bool show) {
     m_pStageRewardCountLabel->setOpacity(255);
     if (!full) {
         m_pStageRewardCountLabel->setString(fmt::format("{}/{}", count, kMaxStageClearCount));
+        GameLabelMgr::fnFitWidth(m_pStageRewardCountLabel, kCountWidest);
         paint(*m_pStageRewardCountLabel, kWhite);
         return;
     }
     m_pStageRewardCountLabel->setString(text(kClaimText));
+    GameLabelMgr::fnFitWidth(m_pStageRewardCountLabel, kCountWidest);
     paint(*m_pStageRewardCountLabel,
           GameImageMgr::getShareGameImageMgr()->getSkinIndex() == kPaperSkin ? Rgba(kWhite) : kFullCountColor);
     m_pStageRewardCountLabel->runAction(repeatForever(sequence({fadeOut(0.4F), fadeIn(0.4F), delay(0.3F)})));

@@ -36,8 +36,8 @@ constexpr Size kDescBox{692, 150};
 constexpr Vec2 kDescPlace{240, 670};
 constexpr Vec2 kDescRaised{240, 680};
 // Deep enough to read on the paper skin's light dimmer.
-constexpr Rgba kTitleOnPaper{184, 80, 8, 255};
-constexpr Rgba kDescOnPaper{22, 110, 150, 255};
+constexpr Rgba kTitleOnPaper{127, 54, 4, 255};
+constexpr Rgba kDescOnPaper{13, 79, 108, 255};
 constexpr Rgba kDescOnNight{255, 202, 38, 255};
 // White would vanish on the paper skin's light dimmer.
 constexpr Rgb kDotOnPaper{22, 110, 150};

@@ -109,7 +109,7 @@ TEST_F(TutorialTest, OnPaperTheCurrentDotShowsAndTheAlbumsPageKeepsTheLightDimme
     const auto paper = std::ranges::find(images.getSkinList(), kPaperSkin, &tagSKININFO::index);
     ASSERT_NE(paper, images.getSkinList().end());
     images.fnChangeSkinInfo(&*paper);
-    const Rgba deepBlue{22, 110, 150, 255};
+    const Rgba deepBlue{13, 79, 108, 255};
     hub().setEN_Select_Game(VUVERIDUR);
     popups().setShowTutorialUI(true, false, false);
     ASSERT_NE(pages()->pages(VUVERIDUR), nullptr);
