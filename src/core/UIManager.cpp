@@ -51,7 +51,7 @@ constexpr std::array<PopupRow, kPopupCount> kRows{{
     {P::PopupGoogleSignIn, 1007,  false, false, true,  false, false, true},
     {P::AskBox,            3000,  true,  true,  true,  false, false, false},
     {P::TermsOfUse,        0,     false, false, true,  false, false, true},
-    {P::Tutorial,          2019,  false, false, true,  false, false, false},
+    {P::Tutorial,          2019,  false, false, true,  false, false, true},
     {P::Mission,           1010,  false, false, true,  false, false, true},
     {P::LanguageChange,    1012,  false, false, true,  false, false, true},
     {P::BluePopupBox,      1013,  true,  true,  true,  false, false, false},

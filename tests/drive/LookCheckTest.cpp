@@ -1,6 +1,7 @@
 #include "harness/LookCheck.h"
 #include "core/UIBase.h"
 #include "engine/Headless.h"
+#include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ScrollView.h"
@@ -262,15 +263,33 @@ TEST_F(LookCheckTest, TextThatDoesNotStandOutFromWhatIsBehindItInTheFrameIsCaugh
         const DrawnFrame greyed = frameBehind(*caption, {0xf6, 0xf3, 0xec});
         EXPECT_THAT(lookProblems(scene(), engine().getVisibleRect(), &greyed), testing::SizeIs(enabled ? 1 : 0));
     }
+
+    // A coin flying past, drawn under the text or over it, is no part of what the text is read on.
+    for (const bool over : {false, true}) {
+        SCOPED_TRACE(over);
+        scene().removeAllChildren();
+        if (!over) scene().addChild(picture({60, 60}))->setPosition(kMiddle);
+        Label* count = addLabel("20", kMiddle);
+        if (over) scene().addChild(picture({60, 60}))->setPosition(kMiddle);
+        Node* coin = scene().getChildren()[over ? 1 : 0];
+        const DrawnFrame pale = frameBehind(*count, {0xf6, 0xf3, 0xec});
+        EXPECT_THAT(lookProblems(scene(), engine().getVisibleRect(), &pale), testing::SizeIs(1)) << "standing still";
+        coin->runAction(moveBy(1, {300, 0}));
+        EXPECT_THAT(lookProblems(scene(), engine().getVisibleRect(), &pale), IsEmpty()) << "on its way";
+    }
 }
 
 TEST_F(LookCheckTest, ATextOfOnePopupOverATextOfAnotherIsCaughtUnlessASolidBoardCoversTheLowerOne) {
     const struct {
         std::optional<std::uint8_t> board;
+        bool sliding;
         bool found;
-    } cases[] = {{std::nullopt, true}, {std::uint8_t{128}, true}, {std::uint8_t{255}, false}};
-    for (const auto& [board, found] : cases) {
-        SCOPED_TRACE(int{board.value_or(0)});
+    } cases[] = {{std::nullopt, false, true},
+                 {std::uint8_t{128}, false, true},
+                 {std::uint8_t{255}, false, false},
+                 {std::uint8_t{255}, true, false}};
+    for (const auto& [board, sliding, found] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", int{board.value_or(0)}, sliding));
         scene().removeAllChildren();
         auto* lower = scene().addChild(std::make_unique<UIBase>());
         lower->addChild(label("Daily Gift"))->setPosition(kMiddle);
@@ -279,6 +298,8 @@ TEST_F(LookCheckTest, ATextOfOnePopupOverATextOfAnotherIsCaughtUnlessASolidBoard
             Sprite* sheet = upper->addChild(picture({600, 400}));
             sheet->setPosition(kMiddle);
             sheet->setOpacity(*board);
+            // A board on its way in covers what it stands over as much as one that has arrived.
+            if (sliding) sheet->runAction(moveBy(1, {0, 0}));
         }
         upper->addChild(label("Settings"))->setPosition(kMiddle);
         // Two texts of one popup are its own layout, and not held to this.

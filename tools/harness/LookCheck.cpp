@@ -289,8 +289,8 @@ private:
         }
         // What another popup lays over a text, such as a dimmer, fades it on purpose, as a button that cannot be
         // pressed now greys its caption.
-        // A text is read on what stands still behind it, not on a coin flying past.
-        if (m_pFrame && !laidOver(label, world) && !onDisabledButton(label) && !passedUnder(label, world))
+        // A text is read on what stands still about it, not while a coin flies past, under it or over it.
+        if (m_pFrame && !laidOver(label, world) && !onDisabledButton(label) && !passedBy(world))
             checkContrast(label, world);
         if (!isClipped(label)) {
             if (const float out = overhang(world, m_screen); out > kSlack)
@@ -338,11 +338,9 @@ private:
         return nullptr;
     }
 
-    bool passedUnder(const Label& label, const Rect& ink) const {
-        const int order = orderOf(label);
-        return std::ranges::any_of(m_passing, [&](const Shown& passing) {
-            return passing.order < order && passing.node->getWorldBoundingBox().intersects(ink);
-        });
+    bool passedBy(const Rect& ink) const {
+        return std::ranges::any_of(
+            m_passing, [&](const Shown& passing) { return passing.node->getWorldBoundingBox().intersects(ink); });
     }
 
     bool laidOver(const Label& label, const Rect& ink) const {
@@ -401,11 +399,14 @@ private:
             }
     }
 
+    /// Whether a picture drawn between two texts hides the lower one there in this frame; one on its way, such as a
+    /// board sliding in and holding still, hides it as well as one that stands.
     bool coversBetween(int from, int to, const Rect& area) {
-        return std::ranges::any_of(m_pictures, [&](const Shown& picture) {
+        const auto covers = [&](const Shown& picture) {
             if (picture.order <= from || picture.order >= to || picture.node->getOpacity() < kOpaque) return false;
             return overhang(area, opaqueInWorld(*picture.node, area)) <= kSlack;
-        });
+        };
+        return std::ranges::any_of(m_pictures, covers) || std::ranges::any_of(m_passing, covers);
     }
 
     int orderOf(const Node& node) const {

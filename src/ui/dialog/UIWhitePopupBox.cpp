@@ -229,6 +229,13 @@ void UIWhitePopupBox::fnWhitePopupStageClearReward(const std::string& title, con
     placeImage(image, false, kEventImageAt);
     addStageClearGauge();
     placeText(text, kSmallText, kGiftTextAt);
+    // A text that wraps in another language grows downwards, away from the gauge above it: its first line stays
+    // where a single line stands.
+    if (m_pText && m_pText->getLineCount() > 1) {
+        const float lineHeight = m_pText->getContentSize().height / static_cast<float>(m_pText->getLineCount());
+        const float extra = m_pText->getContentSize().height - lineHeight;
+        m_pText->setPosition(m_pText->getPosition() - Vec2{0, extra * (1 - m_pText->getAnchorPoint().y)});
+    }
     askbox::setShown(m_pOk, true);
 }
 
