@@ -249,9 +249,14 @@ screens=$(printf '%s\n' \
     "terms-ticked	-	home;open terms;wait 1;tap 119 762;tap 119 653;wait 0.5")
 
 # The screens with text that are also shot in the seven other languages, the main screens that are also shot on the
-# other shapes, and the screens where the editions differ; each set is a list of the names above.
+# tablet (every screen is shot on the tall phone), and the screens where the editions differ; each set is a list of
+# the names above.
 languages="ko es ja de pt ru zh"
 shapes="1080x2400 1536x2048"
+tallPhone=1080x2400
+shapeSheet() { # SIZE
+    if [ "$1" = "$tallPhone" ]; then echo tall; else echo tablet; fi
+}
 mainScreens="start games packages-tab2 stages hud-stage result-first-clear options missions album-list shop ask-exit week-first blue-package missions-tab-bar language-list"
 edition2="start games games-tall daily shop-short-of-coins ask-exit"
 edition3="start games roulette-box-offer roulette-hud roulette-hud-prize"
@@ -311,11 +316,12 @@ runs=$(echo "$screens" | {
                 skin=$((1 - skin))
             done
         fi
-        if listed "$name" "$mainScreens"; then
-            for size in $shapes; do
-                for skin in 0 1; do extra 6 "shapes-skin$skin" "$name-$size" "--size $size $more" $skin; done
-            done
-        fi
+        # Every screen on the tall phone, the main ones on the tablet too.
+        for size in $shapes; do
+            case "$options" in *--size*) continue ;; esac
+            [ "$size" = "$tallPhone" ] || listed "$name" "$mainScreens" || continue
+            for skin in 0 1; do extra 6 "shapes-$(shapeSheet "$size")-skin$skin" "$name-$size" "--size $size $more" $skin; done
+        done
         for edition in 2 3; do
             if [ $edition = 2 ]; then list=$edition2; else list=$edition3; fi
             listed "$name" "$list" || continue

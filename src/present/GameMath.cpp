@@ -62,6 +62,11 @@ float GameMath::fnScreenViewSizeScale() {
     return std::min(x, y);
 }
 
+float GameMath::fnFitVisibleWidth(float width, float margin) {
+    const float room = director().getVisibleSize().width - 2 * margin;
+    return width > room && width > 0 ? std::max(0.0F, room) / width : 1.0F;
+}
+
 float GameMath::fnDistanceOfPointInPoint(Vec2 a, Vec2 b) {
     const double x = a.x - b.x;
     const double y = a.y - b.y;

@@ -29,6 +29,9 @@ public:
     static Vec2 fnDisPlaySizeToPos(Vec2 pos);
     /// What keeps a board of the design space on a narrower or shorter screen; never above 1.
     static float fnScreenViewSizeScale();
+    /// The scale at which something of the width given, with the margin on either side, fits the visible width; 1
+    /// where it fits as it is.
+    static float fnFitVisibleWidth(float width, float margin);
     static float fnChildScale(float a, float b) { return a == 0 || b == 0 ? 0 : a / b; }
 
     // Points

@@ -18,6 +18,8 @@
 namespace lumidor {
 namespace {
 
+/// The room kept clear beside the board on a screen narrower than it.
+constexpr float kBoardMargin = 6;
 constexpr std::uint8_t kPaperDimmerOpacity = 204;
 constexpr float kBackdropScale = 30;
 constexpr Vec2 kFirstCloseAt{0.865F, 0.776F};
@@ -174,7 +176,9 @@ void UIBluePopupBox::fnBluePopupShowInit() {
     }
     if (m_pBoard) {
         m_pBoard->setVisible(false);
-        m_pBoard->setScale(GameMath::fnScreenViewSizeScale());
+        // Shrunk as the screen is, and further where that still leaves the frame wider than a narrow screen.
+        m_pBoard->setScale(std::min(GameMath::fnScreenViewSizeScale(),
+                                    GameMath::fnFitVisibleWidth(m_pBoard->getContentSize().width, kBoardMargin)));
         m_pBoard->setPosition(gridPoint(kPopupCentre));
     }
     for (Node* part : std::initializer_list<Node*>{m_pBackdrop, m_pCloseBtn, m_pVideoBtn, m_pVideoIcon, m_pVideoCaption,

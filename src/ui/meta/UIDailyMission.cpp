@@ -170,6 +170,8 @@ void UIDailyMission::initUI() {
     }
     auto title = label(uiText(kTitleText), "bold", kTitleSize);
     title->setPosition(designPoint(kTitleAt));
+    // On a narrow screen the title shrinks with it, clear of the coin counter beside it.
+    title->setScale(GameMath::fnScreenViewSizeScale());
     m_pTitle = addChild(std::move(title));
     auto coins = label("", "bold", kCoinSize);
     coins->setPosition(designPoint(kCoinAt));

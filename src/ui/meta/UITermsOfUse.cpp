@@ -10,6 +10,7 @@
 #include "platform/HostMethods.h"
 #include "present/GameImageMgr.h"
 #include "present/GameLabelMgr.h"
+#include "present/GameMath.h"
 #include "ui/PopupKit.h"
 #include "ui/meta/MetaKit.h"
 
@@ -20,6 +21,8 @@
 namespace lumidor {
 namespace {
 
+/// The room kept clear beside the board on a screen narrower than it.
+constexpr float kBoardMargin = 6;
 constexpr int kTermsText = 225;
 constexpr int kPrivacyText = 226;
 constexpr int kReadText = 227;
@@ -89,6 +92,9 @@ void UITermsOfUse::initUI() {
     auto board = images.fnCreateImg("New_Resource/ui/board_popup_policy.png");
     if (!board) return;
     board->setPosition(gridPoint(kPopupCentre));
+    // A screen narrower or shorter than the design shrinks the board about its middle, so its frame stays whole.
+    board->setScale(std::min(GameMath::fnScreenViewSizeScale(),
+                             GameMath::fnFitVisibleWidth(board->getContentSize().width, kBoardMargin)));
     m_pBoard = addChild(std::move(board), 0);
     const Size size = m_pBoard->getContentSize();
     const auto at = [size](float x, float y) { return Vec2{size.width * x, size.height * y}; };

@@ -12,6 +12,7 @@
 #include "present/GameButtonMgr.h"
 #include "present/GameImageMgr.h"
 #include "present/GameLabelMgr.h"
+#include "present/GameMath.h"
 #include "present/TextFormat.h"
 #include "ui/PopupKit.h"
 #include "ui/RewardKit.h"
@@ -27,6 +28,8 @@ using roulette::removeNode;
 
 namespace {
 
+/// The room kept clear beside the board on a screen narrower than it.
+constexpr float kBoardMargin = 6;
 constexpr float kDimmerScale = 25;
 constexpr std::uint8_t kPaperDimmerOpacity = 204;
 constexpr Vec2 kBoardAt{360, 640};
@@ -95,6 +98,9 @@ void UIExperience::initUI() {
     }
     if ((m_pBoard = addChild(images.fnCreateImg("ui/board_popup_start.png"), kBoardZ))) {
         m_pBoard->setPosition(designPoint(kBoardAt));
+        // A screen narrower or shorter than the design shrinks the board about its middle, so its frame stays whole.
+        m_pBoard->setScale(std::min(GameMath::fnScreenViewSizeScale(),
+                                    GameMath::fnFitVisibleWidth(m_pBoard->getContentSize().width, kBoardMargin)));
         const Size board = m_pBoard->getContentSize();
         if ((m_pCloseBtn = m_pBoard->addChild(GameButtonMgr::getShareGameButtonMgr()->fnCreateBtn(
                  "btn_popup_close0001.png", "btn_popup_close0001.png", "", TextureResType::SheetFrame)))) {

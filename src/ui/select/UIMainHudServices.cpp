@@ -6,6 +6,7 @@
 #include "engine/widget/Button.h"
 #include "present/GameImageMgr.h"
 #include "present/GameLabelMgr.h"
+#include "present/GameMath.h"
 #include "ui/select/HudShared.h"
 #include "ui/select/UIMainHud.h"
 
@@ -17,6 +18,8 @@ using namespace hud;
 
 namespace {
 
+/// The room kept clear beside a tutorial caption on a screen narrower than it.
+constexpr float kCaptionMargin = 16;
 constexpr float kBarShift = 200;
 constexpr float kBarLeave = 0.5F;
 constexpr float kBarFade = 0.3F;
@@ -102,6 +105,8 @@ void UIMainHud::Tutorial_LB_setting(int code) {
     if (caption != kCaptions.end()) {
         m_pTutoLabel->setString(text(caption->text));
         m_pTutoLabel->setPosition(grid(caption->place));
+        // A caption longer than a narrow screen is wide shrinks to it.
+        m_pTutoLabel->setScale(GameMath::fnFitVisibleWidth(m_pTutoLabel->getContentSize().width, kCaptionMargin));
         m_pTutoLabel->setVisible(true);
     }
     paint(*m_pTutoLabel, captionColor());
@@ -138,6 +143,7 @@ void UIMainHud::fnTutorialTextInit() {
 void UIMainHud::fnSetStringTutorialText(const std::string& line) {
     if (!m_pTutoTextLabel) fnTutorialTextInit();
     m_pTutoTextLabel->setString(line);
+    m_pTutoTextLabel->setScale(GameMath::fnFitVisibleWidth(m_pTutoTextLabel->getContentSize().width, kCaptionMargin));
 }
 
 void UIMainHud::fnTutorialTextDestroy() {

@@ -25,6 +25,8 @@ using namespace hud;
 
 namespace {
 
+/// The room kept clear beside the page's text on a screen narrower than it.
+constexpr float kDescMargin = 16;
 constexpr int kDimmerZ = 1;
 constexpr int kCloseZ = 2;
 constexpr int kTextZ = 10;
@@ -112,6 +114,8 @@ void UITutorial::initUI() {
     title->setPosition(GameManager::Change_Position(kTutorialTitlePlace));
     m_pTitleLabel = addChild(std::move(title), kTextZ);
     std::unique_ptr<Label> desc = labels.fnLabelCreate(text(kPages[0].texts[0]), "bold", kDescSize, kDescBox);
+    // Its lines keep to a screen narrower than the design.
+    desc->setScale(GameMath::fnFitVisibleWidth(kDescBox.width, kDescMargin));
     desc->setPosition(GameManager::Change_Position(kDescPlace));
     m_pDescLabel = addChild(std::move(desc), kTextZ);
     Looks looks{images.fnCreateImgAtCash("btn_back_b0001.png"), images.fnCreateImgAtCash("btn_back_b0002.png")};
