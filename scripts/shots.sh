@@ -287,8 +287,9 @@ areaOf() {
     esac
 }
 # Every run of the screen runner, one a line: the sheet it goes on, the file's name, its options, its steps, its skin.
-# SHOTS=quick (the CI test) shoots every screen in both skins but only a share of the extra runs, turn about, so that
-# each language, shape and edition is still seen: every 32nd language run and every sixth shape and edition run.
+# SHOTS=quick (the CI test) shoots every screen in both skins, on the design shape and the tall phone, but only a share
+# of the other runs, turn about, so that each language, shape and edition is still seen: every 32nd language run and
+# every sixth tablet and edition run.
 # SHOTS=text (the language checks, with LUMIDOR_DRIVE_OPTIONS="--lang xx") shoots only the screens with text, in
 # both skins, and nothing more.
 runs=$(echo "$screens" | {
@@ -320,7 +321,9 @@ runs=$(echo "$screens" | {
         for size in $shapes; do
             case "$options" in *--size*) continue ;; esac
             [ "$size" = "$tallPhone" ] || listed "$name" "$mainScreens" || continue
-            for skin in 0 1; do extra 6 "shapes-$(shapeSheet "$size")-skin$skin" "$name-$size" "--size $size $more" $skin; done
+            share=6
+            [ "$size" = "$tallPhone" ] && share=1
+            for skin in 0 1; do extra $share "shapes-$(shapeSheet "$size")-skin$skin" "$name-$size" "--size $size $more" $skin; done
         done
         for edition in 2 3; do
             if [ $edition = 2 ]; then list=$edition2; else list=$edition3; fi
