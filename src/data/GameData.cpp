@@ -18,19 +18,18 @@ namespace {
 /// The twelve path colours, as the palette's link_1 to link_12 paint the pictures of each colour. Any two of them
 /// stand well apart in lightness or hue on the dark board and on paper alike, so that a board of twelve pairs
 /// never shows two lines a player could take for one.
-constexpr std::array<Rgb, 12> kPathColors{{
-    {232, 214, 0},
-    {221, 34, 102},
-    {17, 189, 239},
-    {49, 238, 0},
-    {255, 154, 7},
-    {239, 153, 221},
-    {17, 119, 255},
-    {5, 190, 158},
-    {199, 3, 255},
-    {187, 84, 33},
-    {0, 136, 12},
-    {139, 118, 0}}};
+constexpr std::array<Rgb, 12> kPathColors{{{232, 214, 0},
+                                           {221, 34, 102},
+                                           {17, 189, 239},
+                                           {49, 238, 0},
+                                           {255, 154, 7},
+                                           {239, 153, 221},
+                                           {17, 119, 255},
+                                           {5, 190, 158},
+                                           {199, 3, 255},
+                                           {187, 84, 33},
+                                           {0, 136, 12},
+                                           {139, 118, 0}}};
 
 /// The games whose tables go when the player returns to the game list, in the order they are freed.
 constexpr EN_GAME_NAME kFreedOnGameList[] = {VUVERIDUR, ONELINE, HONEYCELL, SLIDE, REZIVIVEDUZ, FILL_ONE_LINE,

@@ -83,8 +83,7 @@ double ciede2000(Lab p, Lab q) {
     const double sC = 1 + 0.045 * cBarPrime;
     const double sH = 1 + 0.015 * cBarPrime * t;
     const double rT = -std::sin(radians(2 * turn)) * rC;
-    return std::sqrt(std::pow(dL / sL, 2) + std::pow(dC / sC, 2) + std::pow(dH / sH, 2) +
-                     rT * (dC / sC) * (dH / sH));
+    return std::sqrt(std::pow(dL / sL, 2) + std::pow(dC / sC, 2) + std::pow(dH / sH, 2) + rT * (dC / sC) * (dH / sH));
 }
 
 TEST(BoardColoursTest, TheDifferenceIsTheStandardOne) {

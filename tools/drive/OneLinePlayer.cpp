@@ -41,7 +41,8 @@ public:
         m_zoom = oneLineFigureZoom({maxX - minX, maxY - minY});
     }
     Vec2 point(Vec2 cell) const {
-        return HeadlessGame::toDesign(GameMath::fnDisPlaySizeToPos(kOneLineBoardCentre) + (local(cell) - m_middle) * m_zoom);
+        return HeadlessGame::toDesign(GameMath::fnDisPlaySizeToPos(kOneLineBoardCentre) +
+                                      (local(cell) - m_middle) * m_zoom);
     }
 
 private:
