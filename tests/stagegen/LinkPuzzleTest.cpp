@@ -18,6 +18,35 @@ struct SolveCase {
     SolutionCount expected;
 };
 
+std::vector<std::pair<int, int>> rowEnds(int side) {
+    std::vector<std::pair<int, int>> ends;
+    for (int row = 0; row < side; ++row) ends.emplace_back(row * side, row * side + side - 1);
+    return ends;
+}
+
+/// Whether the cells of colour k hold a path from at to the colour's second bulb through every one of them.
+bool walksAll(int width, int k, int at, int last, int left, std::vector<int>& colour) {
+    if (at == last) return left == 0;
+    colour[at] = -1;
+    bool found = false;
+    for (const int n : {at - 1, at + 1, at - width, at + width})
+        if (!found && n >= 0 && n < std::ssize(colour) && colour[n] == k &&
+            (std::abs(n - at) == width || n / width == at / width))
+            found = walksAll(width, k, n, last, left - 1, colour);
+    colour[at] = k;
+    return found;
+}
+
+/// Whether a solution joins each pair with a path of its colour and fills the board.
+bool joinsEachPair(int width, const std::vector<std::pair<int, int>>& ends, std::vector<int> colourOfCell) {
+    if (std::ranges::count(colourOfCell, -1) > 0) return false;
+    for (int k = 0; k < std::ssize(ends); ++k) {
+        const auto cells = static_cast<int>(std::ranges::count(colourOfCell, k));
+        if (!walksAll(width, k, ends[k].first, ends[k].second, cells - 1, colourOfCell)) return false;
+    }
+    return true;
+}
+
 TEST(LinkSolverTest, CountsTheSolutionsOfSmallBoards) {
     const SolveCase cases[] = {
         {"two rows", 2, 2, {{0, 1}, {2, 3}}, SolutionCount::One},
@@ -26,6 +55,10 @@ TEST(LinkSolverTest, CountsTheSolutionsOfSmallBoards) {
         {"pairs that must cross", 2, 2, {{0, 3}, {1, 2}}, SolutionCount::None},
         {"a path whose ends cannot cover the board", 3, 3, {{0, 1}}, SolutionCount::None},
         {"a cell walled in by two finished pairs", 3, 2, {{0, 2}, {3, 4}}, SolutionCount::None},
+        // A player may bend a path back beside itself; here only that fills the board.
+        {"a path that must touch itself", 3, 2, {{0, 3}}, SolutionCount::One},
+        {"twelve straight rows", 12, 12, rowEnds(12), SolutionCount::One},
+        {"a board wider than the solver holds", 16, 2, {{0, 15}, {16, 31}}, SolutionCount::Unknown},
     };
     for (const SolveCase& c : cases) {
         const LinkSolve solve = solveLinks(c.width, c.height, c.ends, kBudget);
@@ -91,7 +124,11 @@ TEST(LinkSolverTest, AgreesWithWalkingEveryPathOnSmallBoards) {
         for (int k = 0; k < pairs; ++k) ends.emplace_back(cells[2 * k], cells[2 * k + 1]);
         const SolutionCount expected = PlainCount(width, height, ends).run();
         ++seen[static_cast<int>(expected)];
-        EXPECT_EQ(solveLinks(width, height, ends, kBudget).count, expected) << "board " << board;
+        const LinkSolve solve = solveLinks(width, height, ends, kBudget);
+        EXPECT_EQ(solve.count, expected) << "board " << board;
+        if (expected != SolutionCount::None) {
+            EXPECT_TRUE(joinsEachPair(width, ends, solve.colourOfCell)) << "board " << board;
+        }
     }
     EXPECT_GT(seen[0], 0);
     EXPECT_GT(seen[1], 0);

@@ -20,12 +20,14 @@ enum class SolutionCount { None, One, Several, Unknown };
 
 struct LinkSolve {
     SolutionCount count = SolutionCount::None;
-    long nodes = 0;                ///< moves the search tried
-    std::vector<int> colourOfCell; ///< the first solution found: each cell's path index
+    long nodes = 0;                ///< the part-laid boards the solver kept, cell after cell: the difficulty
+    std::vector<int> colourOfCell; ///< a solution, when there is one: each cell's path index
 };
 
-/// Joins each pair of end cells with a path so that the paths fill the board, the way a player may: paths may bend
-/// and touch themselves. Stops at two solutions, or with Unknown once the search has tried budget moves.
+/// Counts, exactly up to two, the ways to join each pair of end cells with a path so that the paths fill the board,
+/// the way a player may: paths may bend and touch themselves. It lays the board cell by cell, row by row, keeping of
+/// the part laid only what the cells ahead can see: which lines cross into the next row and whose they are. Unknown
+/// when more than budget such states stand at one cell, or the board is wider than 15 or has more than 20 pairs.
 LinkSolve solveLinks(int width, int height, const std::vector<std::pair<int, int>>& ends, long budget);
 
 /// The ends of every path.

@@ -13,6 +13,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <deque>
+#include <future>
 #include <set>
 
 namespace lumidor::stagegen {
@@ -23,8 +25,11 @@ constexpr const char* kPackList = "data/datafile.csv";
 constexpr const char* kStageFileName = "linkdata";
 constexpr const char* kStageFile = "data/linkdata.csv";
 constexpr int kFirstPackageTitle = 130; // the name text of the first package
-constexpr long kSolveBudget = 1500000;
+constexpr long kSolveBudget = 1500000;  // part-laid states at one cell; the largest boards keep some tens of thousands
 constexpr int kTriesPerStage = 4000;
+constexpr int kWalkedSide = 12;  // from this side on, joining single cells rarely gets down to few enough paths
+constexpr int kWalkMoves = 3000; // reshaping moves that take a walked filling far from its straight rows
+constexpr int kWorkers = 4;      // fillings of the largest boards are made and solved side by side
 
 /// A package's board side and its range of path counts; the second tab starts where the first is midway.
 struct PackageShape {
@@ -33,12 +38,21 @@ struct PackageShape {
     int mostPaths;
 };
 constexpr PackageShape kShapes[kPackages] = {
-    {5, 4, 5}, {5, 4, 5}, {6, 5, 6}, {6, 5, 6}, {7, 6, 7},  {7, 6, 7},   {8, 7, 9},   {10, 9, 12},  {11, 10, 12},
-    {7, 6, 7}, {7, 6, 7}, {8, 7, 9}, {8, 7, 9}, {9, 8, 10}, {10, 9, 12}, {10, 9, 12}, {11, 10, 12}, {11, 10, 12}};
+    {5, 4, 5}, {5, 4, 5}, {6, 5, 6}, {6, 5, 6}, {7, 6, 7},  {7, 6, 7},   {8, 7, 9},    {10, 9, 12},  {12, 11, 12},
+    {7, 6, 7}, {7, 6, 7}, {8, 7, 9}, {8, 7, 9}, {9, 8, 10}, {10, 9, 12}, {11, 10, 12}, {12, 11, 12}, {12, 11, 12}};
 
 bool neighbours(int a, int b, int side) {
     const int d = std::abs(a - b);
     return (d == 1 && a / side == b / side) || d == side;
+}
+
+/// Colours in the order of the first bulb a row-by-row look meets, as the board numbers them.
+LinkStage numbered(int side, std::vector<std::vector<int>> paths) {
+    LinkStage stage{.width = side, .height = side, .paths = std::move(paths)};
+    std::ranges::sort(stage.paths, {}, [](const auto& path) { return std::min(path.front(), path.back()); });
+    for (auto& path : stage.paths)
+        if (path.back() < path.front()) std::ranges::reverse(path);
+    return stage;
 }
 
 /// Joins single cells into paths, two path ends at a time, never letting a path touch itself. Where no join is
@@ -118,15 +132,111 @@ std::optional<LinkStage> randomFilling(int side, int target, Random& random) {
         --count;
     }
     if (count > target || shortPaths()) return std::nullopt;
-    LinkStage stage{.width = side, .height = side, .paths = {}};
-    for (auto& path : paths)
-        if (!path.empty()) stage.paths.push_back(std::move(path));
-    // Colours in the order of the first bulb a row-by-row look meets, as the board numbers them.
-    std::ranges::sort(stage.paths, {}, [](const auto& path) { return std::min(path.front(), path.back()); });
-    for (auto& path : stage.paths)
-        if (path.back() < path.front()) std::ranges::reverse(path);
-    return stage;
+    std::erase_if(paths, [](const auto& path) { return path.empty(); });
+    return numbered(side, std::move(paths));
 }
+
+/// A board filled with paths that never touch themselves, reshaped by moves that keep it filled: it starts as one
+/// straight path per row, and a path's end steps onto a neighbouring path, taking that path's cells from there to
+/// one of its ends (or only its end cell) while the rest stays a path of its own. Splits and whole joins bring the
+/// count of paths to the target.
+class WalkedFilling {
+public:
+    explicit WalkedFilling(int side) : m_side(side), m_owner(side * side) {
+        for (int row = 0; row < side; ++row) {
+            m_paths.emplace_back();
+            for (int column = 0; column < side; ++column) {
+                m_paths.back().push_back(row * side + column);
+                m_owner[row * side + column] = row;
+            }
+        }
+    }
+
+    LinkStage walk(int target, int moves, Random& random) {
+        for (int move = 0; move < moves || count() != target; ++move)
+            if (count() < target)
+                split(random);
+            else
+                reshape(target, random);
+        return numbered(m_side, m_paths);
+    }
+
+private:
+    static constexpr std::size_t kShortest = 3;
+
+    int count() const { return static_cast<int>(m_paths.size()); }
+
+    void split(Random& random) {
+        std::vector<int>& path = m_paths[random.between(0, count() - 1)];
+        if (path.size() < 2 * kShortest) return;
+        const int cut = random.between(kShortest, static_cast<int>(path.size() - kShortest));
+        std::vector<int> tail(path.begin() + cut, path.end());
+        path.resize(cut);
+        for (const int cell : tail) m_owner[cell] = count();
+        m_paths.push_back(std::move(tail));
+    }
+
+    /// Whether path followed by its new part touches itself.
+    bool touches(int k, const std::vector<int>& path, const std::vector<int>& part) const {
+        const int q = m_owner[part.front()];
+        const int base = static_cast<int>(path.size());
+        for (int i = 0; i < std::ssize(part); ++i)
+            for (const int n : {part[i] - 1, part[i] + 1, part[i] - m_side, part[i] + m_side}) {
+                if (n < 0 || n >= m_side * m_side || !neighbours(part[i], n, m_side)) continue;
+                int at = -1;
+                if (m_owner[n] == k) {
+                    at = static_cast<int>(std::ranges::find(path, n) - path.begin());
+                } else if (m_owner[n] == q) {
+                    const auto found = std::ranges::find(part, n);
+                    if (found != part.end()) at = base + static_cast<int>(found - part.begin());
+                }
+                if (at >= 0 && std::abs(at - (base + i)) != 1) return true;
+            }
+        return false;
+    }
+
+    void reshape(int target, Random& random) {
+        const int k = random.between(0, count() - 1);
+        std::vector<int>& path = m_paths[k];
+        if (random.chance(50)) std::ranges::reverse(path);
+        const int end = path.back();
+        const int onto = std::array{end - 1, end + 1, end - m_side, end + m_side}[random.between(0, 3)];
+        if (onto < 0 || onto >= m_side * m_side || !neighbours(end, onto, m_side) || m_owner[onto] == k) return;
+        const int q = m_owner[onto];
+        std::vector<int>& other = m_paths[q];
+        const int at = static_cast<int>(std::ranges::find(other, onto) - other.begin());
+        const bool atEnd = at == 0 || at + 1 == std::ssize(other);
+        std::vector<int> part, rest;
+        if (atEnd && count() > target && random.chance(30)) {
+            part = other;
+            if (at != 0) std::ranges::reverse(part);
+        } else if (atEnd && random.chance(50)) {
+            part = {onto};
+            rest = other;
+            rest.erase(rest.begin() + at);
+        } else if (atEnd ? at == 0 : random.chance(50)) {
+            part.assign(other.begin() + at, other.end());
+            rest.assign(other.begin(), other.begin() + at);
+        } else {
+            part.assign(other.rbegin() + (std::ssize(other) - 1 - at), other.rend());
+            rest.assign(other.begin() + at + 1, other.end());
+        }
+        if ((!rest.empty() && rest.size() < kShortest) || touches(k, path, part)) return;
+        path.insert(path.end(), part.begin(), part.end());
+        for (const int cell : part) m_owner[cell] = k;
+        if (!rest.empty()) {
+            other = std::move(rest);
+            return;
+        }
+        m_paths.erase(m_paths.begin() + q);
+        for (int i = 0; i < count(); ++i)
+            for (const int cell : m_paths[i]) m_owner[cell] = i;
+    }
+
+    int m_side;
+    std::vector<std::vector<int>> m_paths;
+    std::vector<int> m_owner;
+};
 
 std::string keyOf(const LinkStage& stage) {
     std::vector<MarkGroup> groups;
@@ -170,9 +280,16 @@ public:
         const LinkStage tutorial = tutorialStage();
         const LinkSolve solve = solveLinks(tutorial.width, tutorial.height, linkEnds(tutorial), kSolveBudget);
         seen.insert(keyOf(tutorial));
+        std::deque<Judged> ready;
         const std::vector<LinkStage> order =
-            packagesInOrder<LinkStage>(kPackages, Judged{tutorial, static_cast<double>(solve.nodes)},
-                                       [&](int package) { return makeStage(kShapes[package], random, seen); });
+            packagesInOrder<LinkStage>(kPackages, Judged{tutorial, static_cast<double>(solve.nodes)}, [&](int package) {
+                const PackageShape& shape = kShapes[package];
+                if (shape.side < kWalkedSide) return makeStage(shape, random, seen);
+                if (ready.empty() || ready.front().stage.width != shape.side) ready = walkedStages(shape, random, seen);
+                Judged next = std::move(ready.front());
+                ready.pop_front();
+                return next;
+            });
         std::string stages = "stage,size_w,size_h,dot\n";
         for (int i = 0; i < std::ssize(order); ++i)
             stages += fmt::format("{},{},{},{}\n", i + 1, order[i].width, order[i].height, dotText(order[i]));
@@ -195,6 +312,7 @@ public:
         if (packs.size() != 1 || packs.begin()->number("index") != 0 ||
             packs.begin()->text("datafilename") != kStageFileName)
             faults.push_back(fmt::format("{}: one row is needed, index 0, naming {}", kPackList, kStageFileName));
+        std::vector<Solving> solving;
         judgeRows(Table(*stageText), kStageFile, judgement,
                   [&](const TableRow& row, int package, int stageNumber, int position, const RowFault& fault) {
                       LinkStage stage{.width = row.number("size_w"), .height = row.number("size_h"), .paths = {}};
@@ -208,20 +326,77 @@ public:
                       if (position == 1)
                           for (const auto& path : stage.paths)
                               if (!isStraight(stage, path)) fault("the tutorial's paths must run straight");
-                      const LinkSolve solve = solveLinks(stage.width, stage.height, linkEnds(stage), kSolveBudget);
-                      if (solve.count != SolutionCount::One)
-                          fault(solve.count == SolutionCount::Unknown ? "the solver could not settle it"
-                                : solve.count == SolutionCount::None  ? "it has no solution"
-                                                                      : "it has more than one solution");
-                      judgement.stages.push_back({.package = package,
-                                                  .stage = stageNumber,
-                                                  .difficulty = static_cast<double>(solve.nodes),
-                                                  .key = keyOf(stage)});
+                      solving.push_back({.stage = std::move(stage),
+                                         .package = package,
+                                         .stageNumber = stageNumber,
+                                         .position = position,
+                                         .solve = {}});
                   });
+        // The largest boards take the solver a good part of a second each, so they are solved side by side.
+        std::vector<std::future<void>> parts;
+        for (int part = 0; part < kWorkers; ++part)
+            parts.push_back(std::async(std::launch::async, [&solving, part] {
+                for (std::size_t i = part; i < solving.size(); i += kWorkers) {
+                    const LinkStage& stage = solving[i].stage;
+                    solving[i].solve = solveLinks(stage.width, stage.height, linkEnds(stage), kSolveBudget);
+                }
+            }));
+        for (auto& part : parts) part.get();
+        for (const Solving& each : solving) {
+            const SolutionCount count = each.solve.count;
+            if (count != SolutionCount::One)
+                faults.push_back(fmt::format("{}: package {} stage {} (row {}): {}", kStageFile, each.package + 1,
+                                             each.stageNumber, each.position,
+                                             count == SolutionCount::Unknown ? "the solver could not settle it"
+                                             : count == SolutionCount::None  ? "it has no solution"
+                                                                             : "it has more than one solution"));
+            judgement.stages.push_back({.package = each.package,
+                                        .stage = each.stageNumber,
+                                        .difficulty = static_cast<double>(each.solve.nodes),
+                                        .key = keyOf(each.stage)});
+        }
         return judgement;
     }
 
 private:
+    /// A stage that keeps the rules, waiting for its solver's word.
+    struct Solving {
+        LinkStage stage;
+        int package = 0, stageNumber = 0, position = 0;
+        LinkSolve solve;
+    };
+
+    /// A walked filling with one solution, or nothing.
+    static std::optional<Judged> walkedStage(const PackageShape& shape, std::uint64_t seed) {
+        Random random(seed);
+        WalkedFilling filling(shape.side);
+        LinkStage stage = filling.walk(random.between(shape.fewestPaths, shape.mostPaths), kWalkMoves, random);
+        if (!linkRuleFaults(stage).empty()) return std::nullopt;
+        const LinkSolve solve = solveLinks(shape.side, shape.side, linkEnds(stage), kSolveBudget);
+        if (solve.count != SolutionCount::One) return std::nullopt;
+        return Judged{std::move(stage), static_cast<double>(solve.nodes)};
+    }
+
+    /// New stages of the largest boards, at least one: fillings walked from seeds of the package's random source and
+    /// solved side by side, kept in the order of their seeds.
+    static std::deque<Judged> walkedStages(const PackageShape& shape, Random& random, std::set<std::string>& seen) {
+        std::deque<Judged> made;
+        for (int round = 0; round * kWorkers < kTriesPerStage && made.empty(); ++round) {
+            std::vector<std::future<std::optional<Judged>>> tries;
+            for (int i = 0; i < kWorkers; ++i)
+                tries.push_back(std::async(std::launch::async, walkedStage, shape, random.next()));
+            for (auto& each : tries) {
+                std::optional<Judged> stage = each.get();
+                if (!stage || !seen.insert(keyOf(stage->stage)).second) continue;
+                made.push_back(std::move(*stage));
+            }
+        }
+        if (made.empty())
+            throw std::runtime_error(
+                fmt::format("no {}x{} stage with one solution in {} tries", shape.side, shape.side, kTriesPerStage));
+        return made;
+    }
+
     static Judged makeStage(const PackageShape& shape, Random& random, std::set<std::string>& seen) {
         for (int attempt = 0; attempt < kTriesPerStage; ++attempt) {
             const int target = random.between(shape.fewestPaths, shape.mostPaths);
