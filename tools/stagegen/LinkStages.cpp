@@ -334,6 +334,7 @@ public:
                   });
         // The largest boards take the solver a good part of a second each, so they are solved side by side.
         std::vector<std::future<void>> parts;
+        parts.reserve(kWorkers);
         for (int part = 0; part < kWorkers; ++part)
             parts.push_back(std::async(std::launch::async, [&solving, part] {
                 for (std::size_t i = part; i < solving.size(); i += kWorkers) {
@@ -383,6 +384,7 @@ private:
         std::deque<Judged> made;
         for (int round = 0; round * kWorkers < kTriesPerStage && made.empty(); ++round) {
             std::vector<std::future<std::optional<Judged>>> tries;
+            tries.reserve(kWorkers);
             for (int i = 0; i < kWorkers; ++i)
                 tries.push_back(std::async(std::launch::async, walkedStage, shape, random.next()));
             for (auto& each : tries) {
