@@ -96,6 +96,10 @@ bool Director::openView(const std::string& title) {
     return m_viewOpen;
 }
 
+void Director::finishDecoding() {
+    if (m_pDecoder) m_pDecoder->waitUntilIdle();
+}
+
 PictureDecoder& Director::decoder() {
     if (!m_pDecoder) m_pDecoder = std::make_unique<PictureDecoder>();
     return *m_pDecoder;

@@ -87,6 +87,8 @@ public:
     void invalidate();
     /// Waits for the drawing to be done, for whoever measures it.
     void finishDrawing();
+    /// Waits for the pictures being made on worker threads, for whoever looks at the memory they hold.
+    void finishDecoding();
     std::optional<Image> screenshot();
     const DrawStats& drawStats() const { return m_drawStats; }
 

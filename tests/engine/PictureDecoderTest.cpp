@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace lumidor {
@@ -60,6 +61,42 @@ TEST(PictureDecoder, WorkNobodyHoldsIsDroppedAndTheDecoderStopsWithWorkLeft) {
     }
     for (const auto& blocker : blockers) EXPECT_EQ(std::get<Image>(blocker->take()).size(), (PixelSize{1, 1}));
     EXPECT_EQ(made, 1);
+}
+
+TEST(PictureDecoder, WaitingUntilIdleSeesEveryPictureMadeAndLetGo) {
+    using namespace std::chrono_literals;
+    std::atomic<int> made = 0;
+    std::atomic<bool> started = false, go = false;
+    PictureDecoder decoder;
+    // A picture whose only holder, by the time it is made, is the worker making it.
+    auto alone = std::make_shared<PendingPixels>(
+        [&](int) {
+            started = true;
+            while (!go) std::this_thread::yield();
+            return Image({1, 1});
+        },
+        1, 1000);
+    const std::weak_ptr<PendingPixels> aloneSeen = alone;
+    decoder.add(alone);
+    while (!started) std::this_thread::yield();
+    alone.reset();
+    std::vector<std::shared_ptr<PendingPixels>> held;
+    for (int i = 0; i < 12; ++i) {
+        held.push_back(std::make_shared<PendingPixels>(
+            [&made](int) {
+                std::this_thread::sleep_for(2ms);
+                ++made;
+                return Image({1, 1});
+            },
+            1, 1));
+        decoder.add(held.back());
+    }
+    go = true;
+    decoder.waitUntilIdle();
+    EXPECT_EQ(made, 12);
+    for (const auto& each : held) EXPECT_TRUE(each->isMade());
+    EXPECT_TRUE(aloneSeen.expired());
+    decoder.waitUntilIdle(); // with nothing left, at once
 }
 
 } // namespace

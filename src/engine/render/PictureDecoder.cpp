@@ -70,8 +70,21 @@ void PictureDecoder::add(const std::shared_ptr<PendingPixels>& pixels) {
     m_wake.notify_one();
 }
 
+void PictureDecoder::waitUntilIdle() {
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return idle(); });
+}
+
 void PictureDecoder::work() {
-    while (const auto pixels = next()) pixels->makeIfWaiting();
+    for (;;) {
+        {
+            const auto pixels = next();
+            if (!pixels) break;
+            pixels->makeIfWaiting();
+        }
+        // Counted down only once this worker let go of the picture, which may have been its last holder.
+        finishedOne();
+    }
     // The picture library keeps its error text per thread and frees it only for threads of its own; each game start
     // would otherwise leave a worker's behind.
     SDL_TLSCleanup();
@@ -80,6 +93,7 @@ void PictureDecoder::work() {
 std::shared_ptr<PendingPixels> PictureDecoder::next() {
     std::unique_lock lock(m_mutex);
     for (;;) {
+        if (idle()) m_idle.notify_all();
         m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
         if (m_stopping) return nullptr;
         // The largest first, so that the frame's longest work does not start last.
@@ -89,8 +103,16 @@ std::shared_ptr<PendingPixels> PictureDecoder::next() {
         });
         auto pixels = largest->lock();
         m_queue.erase(largest);
-        if (pixels) return pixels;
+        if (pixels) {
+            ++m_busy;
+            return pixels;
+        }
     }
+}
+
+void PictureDecoder::finishedOne() {
+    const std::scoped_lock lock(m_mutex);
+    if (--m_busy == 0 && m_queue.empty()) m_idle.notify_all();
 }
 
 } // namespace lumidor

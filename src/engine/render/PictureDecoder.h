@@ -58,14 +58,20 @@ public:
 
     /// The work may be dropped unmade once nobody holds it.
     void add(const std::shared_ptr<PendingPixels>& pixels);
+    /// Waits until the workers have taken everything added and let go of it, made or dropped.
+    void waitUntilIdle();
 
 private:
     void work();
     std::shared_ptr<PendingPixels> next();
+    void finishedOne();
+    bool idle() const { return m_queue.empty() && m_busy == 0; }
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_idle;
     bool m_stopping = false;
+    int m_busy = 0; ///< workers holding a picture they took
     std::vector<std::weak_ptr<PendingPixels>> m_queue;
     std::vector<std::thread> m_workers;
 };

@@ -99,6 +99,10 @@ HeadlessGame& freshGame(const std::vector<std::pair<std::string, std::string>>& 
     return launch(options);
 }
 
+void letPicturesFinish() {
+    if (session().game) session().game->director().finishDecoding();
+}
+
 std::filesystem::path fuzzFolder() {
     return session().folder;
 }

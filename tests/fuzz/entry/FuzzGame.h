@@ -20,6 +20,9 @@ HeadlessGame& freshGame(const std::vector<std::pair<std::string, std::string>>& 
                         const std::filesystem::path& profile = {});
 /// Past the start's message boxes and popups, as a player goes on to play; an error sentence when they stay.
 std::string settle(HeadlessGame& game);
+/// Waits for the pictures that the running game makes on its worker threads. The leak check that follows each input
+/// now and then took a picture that a worker was half way through loading for memory lost.
+void letPicturesFinish();
 /// A folder of the entries' own for the length of the process.
 std::filesystem::path fuzzFolder();
 

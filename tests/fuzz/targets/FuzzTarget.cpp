@@ -1,5 +1,6 @@
 // One fuzz target: libFuzzer's inputs fed to the entry of the kind that the build names.
 #include "entry/FuzzEntries.h"
+#include "entry/FuzzGame.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -13,5 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "%s: %s\n", LUMIDOR_FUZZ_KIND, problem.c_str());
         std::abort();
     }
+    lumidor::fuzz::letPicturesFinish();
     return 0;
 }
